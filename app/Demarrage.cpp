@@ -1,0 +1,1 @@
+int Demarre(int, char**) { return 0; }

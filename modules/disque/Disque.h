@@ -1,0 +1,26 @@
+#pragma once
+// The turning disk's tables: one turn in 41 images about the centre (15000, 8000).
+#include <array>
+#include <cstdint>
+
+#include "modules/framework/Echelle.h"
+
+struct TVecteurLog {
+    int16_t X = 0;
+    int16_t Y = 0;  // pointing up
+};
+
+inline constexpr int NbImagesDisqueMax = 41;
+
+struct TTablesDisque {
+    int16_t NbImages = 0;
+    // Indexed 1 to NbImages; entry 0 is unused.
+    std::array<TPointLog, NbImagesDisqueMax + 1> TrajA{}, TrajB{}, TrajC{};
+    std::array<TVecteurLog, NbImagesDisqueMax + 1> ArcExtDebut{}, ArcExtFin{}, ArcIntDebut{}, ArcIntFin{};
+    double Rayon = 0;  // 6000 once computed
+};
+
+inline constexpr int32_t CentreDisqueX = 15000;
+inline constexpr int32_t CentreDisqueY = 8000;
+
+void CalculeDisque(TTablesDisque& t);

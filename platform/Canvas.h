@@ -1,0 +1,79 @@
+#pragma once
+// A drawing surface with the desktop's drawing rules, over one QPainter:
+// no antialiasing; a box (left, top, right, bottom) excludes its right column
+// and bottom row; a line from P to Q paints P but not Q; shapes are inscribed
+// in their box; arcs run counterclockwise on screen.
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QRect>
+#include <QString>
+
+#include "settings/Settings.h"  // TColor
+
+// A bitmap is an image in the screen's 32-bit format.
+using TBitmap = QImage;
+TBitmap NouveauBitmap(int largeur, int hauteur);
+
+enum class TPenStyle { Solid, Dot };
+enum class TBrushStyle { Solid, Clear, FDiagonal };
+enum class TBkMode { Transparent, Opaque };
+enum class TCopyMode { SrcCopy, SrcPaint };  // plain copy, bitwise OR
+
+struct TPen {
+    TColor Color = 0;
+    TPenStyle Style = TPenStyle::Solid;
+};
+struct TBrush {
+    TColor Color = 16777215;
+    TBrushStyle Style = TBrushStyle::Solid;
+};
+
+class TCanvas {
+public:
+    explicit TCanvas(QPaintDevice* device);
+    ~TCanvas();
+    TCanvas(const TCanvas&) = delete;
+    TCanvas& operator=(const TCanvas&) = delete;
+
+    TPen Pen;
+    TBrush Brush;
+    QFont Font;
+    TColor TextColor = 0;
+    TColor BkColor = 16777215;  // behind dotted lines and text when opaque
+    TBkMode BkMode = TBkMode::Opaque;
+
+    // Fills the inside with the brush, outlines with the pen inside the box.
+    void Rectangle(int l, int t, int r, int b);
+    void FillRect(const QRect& r);  // brush only, no outline
+    void Ellipse(int l, int t, int r, int b);
+    // Counterclockwise from the ray through (x3, y3) to the ray through (x4, y4).
+    void Arc(int l, int t, int r, int b, int x3, int y3, int x4, int y4);
+    void MoveTo(int x, int y);
+    void LineTo(int x, int y);  // paints the current point, not (x, y)
+    void TextOut(int x, int y, const QString& texte);  // top-left of the text
+    int TextWidth(const QString& texte) const;
+    int TextHeight(const QString& texte) const;
+
+    void Draw(int x, int y, const QImage& image);  // plain copy
+    void CopyRect(const QRect& dest, const QImage& source, const QRect& src,
+                  TCopyMode mode = TCopyMode::SrcCopy);
+    // Copies src into dest, every pixel of the colour `remplace` taking the brush colour.
+    void BrushCopy(const QRect& dest, const QImage& source, const QRect& src, TColor remplace);
+
+    // Only on a bitmap; -1 outside it.
+    TColor Pixel(int x, int y) const;
+
+    QPainter& Painter() { return painter_; }
+
+private:
+    QPaintDevice* device_;
+    QPainter painter_;
+    QPoint position_;
+};
+
+// Every pixel of the colour of the top-left one takes `couleur`, so that a
+// picture's background blends with the panel it lies on.
+void RemplaceFond(TBitmap& bitmap, TColor couleur);
+// The same with the reference pixel at (x, y).
+void RemplaceCouleurDe(TBitmap& bitmap, int x, int y, TColor couleur);

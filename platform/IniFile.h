@@ -1,0 +1,68 @@
+#pragma once
+// Settings file of the INI kind, read and written by the program itself.
+// Sections and keys keep the order of the file; new ones go at the end of
+// their section (new sections at the end of the file); lines that are not
+// ours (comments, keys of other programs) survive a save. Names compare
+// without regard to case, as the desktop's own settings functions did.
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A write the system refused: "Ne peut écrire dans <file>".
+class EEcritureIni : public std::runtime_error {
+public:
+    explicit EEcritureIni(const std::string& fichier);
+    const std::string& Fichier() const { return fichier_; }
+
+private:
+    std::string fichier_;
+};
+
+// The integer a settings value denotes: optional sign, decimal digits or
+// "0x" and hexadecimal digits (up to 32 bits, read as a two's-complement
+// value), blanks around it ignored. Anything else, or a decimal number
+// outside 32 bits, is no number.
+std::optional<int32_t> LitEntier(std::string_view texte);
+
+class TIniFile {
+public:
+    // Loads the file when it exists; a missing or unreadable file is empty.
+    explicit TIniFile(std::string chemin);
+
+    const std::string& FileName() const { return chemin_; }
+
+    int32_t ReadInteger(std::string_view section, std::string_view cle, int32_t defaut) const;
+    // Any non-zero number is true; no number gives the default.
+    bool ReadBool(std::string_view section, std::string_view cle, bool defaut) const;
+    std::optional<std::string> ReadString(std::string_view section, std::string_view cle) const;
+
+    void WriteInteger(std::string_view section, std::string_view cle, int32_t valeur);
+    void WriteBool(std::string_view section, std::string_view cle, bool valeur);  // "1" or "0"
+    void WriteString(std::string_view section, std::string_view cle, std::string_view valeur);
+
+    // Saves atomically (temporary file renamed over the old one): on any
+    // failure the old file stays whole and EEcritureIni is thrown.
+    void UpdateFile() const;
+
+    // The text UpdateFile would write (CRLF line ends).
+    std::string Texte() const;
+
+private:
+    struct Ligne {
+        std::string texte;  // the raw line, kept for lines that are not key=value
+        std::string cle;    // empty for raw lines
+        std::string valeur;
+    };
+    struct Section {
+        std::string nom;  // empty: the lines before the first header
+        bool valide = true;  // false for a header without its closing bracket
+        std::vector<Ligne> lignes;
+    };
+    const Ligne* Trouve(std::string_view section, std::string_view cle) const;
+
+    std::string chemin_;
+    std::vector<Section> sections_;
+};

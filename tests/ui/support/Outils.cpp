@@ -1,0 +1,11 @@
+#include "Outils.h"
+
+#include <QDir>
+
+QString SauveArtefact(const QImage& image, const QString& nom)
+{
+    QDir().mkpath(QStringLiteral(KINOVEX_ARTEFACTS));
+    const QString chemin = QStringLiteral(KINOVEX_ARTEFACTS) + QLatin1Char('/') + nom;
+    image.save(chemin);
+    return chemin;
+}
