@@ -42,15 +42,15 @@ public:
     bool Trace(uint8_t flag) const { return PlayFlags & flag; }
     void Pose(uint8_t flag, bool oui);
 
-    // Each returns whether the image must be recomposed; the window reads
-    // Playing() afterwards to start or stop its timer.
+    // The window reads Playing() after each of these to start or stop its
+    // timer, then recomposes the image.
     void Play();     // starts; on the last image with Loop, back to 1
     void Stop();
     void Debut();    // image 1, timer untouched
     void Fin();      // last image, timer untouched
     void Avant();    // stops, steps forward by the rule
     void Arriere();  // stops, steps back by the rule
-    // One tick: the next image, wrapping with Loop, else stopping on the last.
-    // Returns false when the tick was refused because an earlier one still runs.
-    bool Tick();
+    // One tick of the play timer: the next image, wrapping with Loop, else
+    // stopping on the last. (The window guards the tick with Occupe.)
+    void Tick();
 };
