@@ -1,0 +1,56 @@
+#include "modules/disque/Disque.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+constexpr long double Pi = std::numbers::pi_v<long double>;
+
+// One direction per image, turning by pasAngle from the angle given; the
+// angle stays a double advanced by repeated addition.
+void CalculeArc(std::array<TVecteurLog, NbImagesDisqueMax + 1>& arc, int nb, double angle, double pasAngle,
+                long double rayon)
+{
+    for (int i = 1; i <= nb; ++i) {
+        const long double a = angle;
+        arc[i].X = Bas16(Arrondi(std::cos(a) * rayon));
+        arc[i].Y = Bas16(Arrondi(std::sin(a) * rayon));
+        angle = static_cast<double>(a + pasAngle);
+    }
+}
+
+}  // namespace
+
+void CalculeDisque(TTablesDisque& t)
+{
+    t.NbImages = 41;
+    const int nb = t.NbImages;
+    const double pasAngle = static_cast<double>(2 * Pi / (nb - 1));
+    t.Rayon = 6000.0;
+    const long double rayon = t.Rayon;
+
+    double angle = 0.0;
+    for (int i = 1; i <= nb; ++i) {
+        const long double a = angle;
+        t.TrajA[i].X = Mot16(Arrondi(std::cos(a) * (0.95L * rayon)) + CentreDisqueX);
+        t.TrajA[i].Y = Mot16(CentreDisqueY - Arrondi(std::sin(a) * (0.95L * rayon)));
+        angle = static_cast<double>(a + pasAngle);
+    }
+
+    angle = static_cast<double>(Pi / 2);
+    for (int i = 1; i <= nb; ++i) {
+        const long double a = angle;
+        t.TrajB[i].X = Mot16(Arrondi(std::cos(a) * (0.5L * rayon)) + CentreDisqueX);
+        t.TrajB[i].Y = Mot16(CentreDisqueY - Arrondi(std::sin(a) * (0.5L * rayon)));
+        angle = static_cast<double>(a + pasAngle);
+    }
+
+    for (int i = 1; i <= nb; ++i)
+        t.TrajC[i] = {static_cast<uint16_t>(CentreDisqueX), static_cast<uint16_t>(CentreDisqueY)};
+
+    CalculeArc(t.ArcExtDebut, nb, static_cast<double>(Pi / 2 + 2), pasAngle, rayon);
+    CalculeArc(t.ArcExtFin, nb, static_cast<double>(3 * Pi / 2 + 2), pasAngle, rayon);
+    CalculeArc(t.ArcIntDebut, nb, static_cast<double>(Pi / 2), pasAngle, rayon);
+    CalculeArc(t.ArcIntFin, nb, static_cast<double>(Pi / 2 + 0.8L), pasAngle, rayon);
+}

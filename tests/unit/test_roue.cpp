@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include "modules/roue/Roue.h"
+
+namespace {
+
+struct Ligne {
+    int image;
+    TPointLog a, b, c;
+};
+
+class Roue : public ::testing::Test {
+protected:
+    void SetUp() override { CalculeRoue(t); }
+    TTablesRoue t;
+};
+
+void ExpectPoint(const TPointLog& vu, const TPointLog& attendu, const char* nom, int image)
+{
+    EXPECT_EQ(vu.X, attendu.X) << nom << " image " << image;
+    EXPECT_EQ(vu.Y, attendu.Y) << nom << " image " << image;
+}
+
+TEST_F(Roue, TableValues)
+{
+    const Ligne lignes[] = {
+        {1, {0, 6000}, {0, 9000}, {0, 8000}},
+        {2, {1188, 6089}, {304, 8956}, {598, 8000}},
+        {11, {6282, 9978}, {5835, 7011}, {5984, 8000}},
+        {12, {6284, 9978}, {6731, 7011}, {6582, 8000}},
+        {22, {12566, 6000}, {12566, 9000}, {12566, 8000}},
+        {43, {25133, 6000}, {25133, 9000}, {25133, 8000}},
+        {50, {31054, 9000}, {28456, 7500}, {29322, 8000}},
+    };
+    for (const Ligne& l : lignes) {
+        ExpectPoint(t.TrajA[l.image], l.a, "A", l.image);
+        ExpectPoint(t.TrajB[l.image], l.b, "B", l.image);
+        ExpectPoint(t.TrajC[l.image], l.c, "C", l.image);
+    }
+    EXPECT_EQ(t.Rayon, 2000.0);
+}
+
+TEST_F(Roue, RimPointComesClosestToTheGroundAtFourImages)
+{
+    uint16_t bas = 0;
+    for (int i = 1; i <= NbImagesRoue; ++i)
+        bas = std::max(bas, t.TrajA[i].Y);
+    EXPECT_EQ(bas, 9978);
+    for (int i = 1; i <= NbImagesRoue; ++i) {
+        const bool attendu = i == 11 || i == 12 || i == 32 || i == 33;
+        EXPECT_EQ(t.TrajA[i].Y == bas, attendu) << "image " << i;
+    }
+}
+
+TEST_F(Roue, FullTurnsPutThePointsOnOneVerticalLine)
+{
+    for (int i : {22, 43}) {
+        EXPECT_EQ(t.TrajA[i].X, t.TrajC[i].X) << "image " << i;
+        EXPECT_EQ(t.TrajB[i].X, t.TrajC[i].X) << "image " << i;
+        EXPECT_LT(t.TrajA[i].Y, t.TrajC[i].Y) << "A above the hub at image " << i;
+        EXPECT_GT(t.TrajB[i].Y, t.TrajC[i].Y) << "B below the hub at image " << i;
+    }
+}
+
+TEST_F(Roue, HubRollsAlongOneLineAndAdvancesEveryImage)
+{
+    for (int i = 1; i <= NbImagesRoue; ++i)
+        EXPECT_EQ(t.TrajC[i].Y, 8000) << "image " << i;
+    for (int i = 2; i <= NbImagesRoue; ++i) {
+        const int pas = t.TrajC[i].X - t.TrajC[i - 1].X;
+        EXPECT_TRUE(pas == 598 || pas == 599) << "image " << i << ": " << pas;
+    }
+}
+
+TEST(RoueRecalcul, ASecondComputationGivesTheSameTables)
+{
+    TTablesRoue a, b;
+    CalculeRoue(a);
+    CalculeRoue(b);
+    CalculeRoue(b);
+    for (int i = 1; i <= NbImagesRoue; ++i) {
+        EXPECT_EQ(a.TrajA[i].X, b.TrajA[i].X);
+        EXPECT_EQ(a.TrajA[i].Y, b.TrajA[i].Y);
+        EXPECT_EQ(a.TrajB[i].X, b.TrajB[i].X);
+        EXPECT_EQ(a.TrajB[i].Y, b.TrajB[i].Y);
+    }
+}
+
+}  // namespace
