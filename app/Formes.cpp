@@ -1,0 +1,64 @@
+#include "app/Formes.h"
+
+#include "accessory/AboutU.h"
+#include "accessory/Plume.h"
+#include "accessory/SplashU.h"
+#include "accessory/Tipu.h"
+#include "app/Mainu.h"
+#include "modules/balle/Balleu.h"
+#include "modules/bloc/Blocu.h"
+#include "modules/chute/Chuteu.h"
+#include "modules/disque/Disqueu.h"
+#include "modules/roue/Roueu.h"
+#include "settings/CouleurU.h"
+#include "settings/Optionu.h"
+#include "settings/Settings.h"
+
+void CreeFormes()
+{
+    MainF = new TMainF;  // reads the settings before any other window exists
+    SplashF = new TSplashF;
+    OptionF = new TOptionF;
+    CouleurF = new TCouleurF;
+    ChuteF = new TChuteF;
+    BlocF = new TBlocF;
+    if (Settings.SplashFlag) {
+        // Painted now, while the remaining windows are being created.
+        SplashF->show();
+        SplashF->repaint();
+    }
+    RoueF = new TRoueF;
+    TipF = new TTipF;
+    AboutF = new TAboutF;
+    PlumeF = new TPlumeF;
+    BalleF = new TBalleF;
+    DisqueF = new TDisqueF;
+}
+
+void DetruitFormes()
+{
+    delete DisqueF;
+    delete BalleF;
+    delete PlumeF;
+    delete AboutF;
+    delete TipF;
+    delete RoueF;
+    delete BlocF;
+    delete ChuteF;
+    delete CouleurF;
+    delete OptionF;
+    delete SplashF;
+    delete MainF;
+    DisqueF = nullptr;
+    BalleF = nullptr;
+    PlumeF = nullptr;
+    AboutF = nullptr;
+    TipF = nullptr;
+    RoueF = nullptr;
+    BlocF = nullptr;
+    ChuteF = nullptr;
+    CouleurF = nullptr;
+    OptionF = nullptr;
+    SplashF = nullptr;
+    MainF = nullptr;
+}

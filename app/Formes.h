@@ -1,1 +1,8 @@
 #pragma once
+// The form set: the twelve windows, created once, in this order.
+//   MainF, SplashF, OptionF, CouleurF, ChuteF, BlocF,
+//   (the splash shows here when wanted)
+//   RoueF, TipF, AboutF, PlumeF, BalleF, DisqueF
+void CreeFormes();
+// At the end of the run, last created first.
+void DetruitFormes();

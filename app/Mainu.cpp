@@ -1,0 +1,473 @@
+#include "app/Mainu.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QFile>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QShowEvent>
+
+#include "accessory/AboutU.h"
+#include "accessory/SplashU.h"
+#include "accessory/Tipu.h"
+#include "modules/balle/Balleu.h"
+#include "modules/bloc/Blocu.h"
+#include "modules/chute/Chuteu.h"
+#include "modules/disque/Disqueu.h"
+#include "modules/roue/Roueu.h"
+#include "platform/Aide.h"
+#include "platform/Application.h"
+#include "platform/Avertissement.h"
+#include "platform/Canvas.h"
+#include "platform/Controles.h"
+#include "platform/Couleurs.h"
+#include "platform/IniFile.h"
+#include "platform/Ressources.h"
+#include "platform/Systeme.h"
+#include "settings/Optionu.h"
+#include "settings/Placement.h"
+#include "settings/Services.h"
+#include "settings/Settings.h"
+
+TMainF* MainF = nullptr;
+
+namespace {
+constexpr TColor Bleu = RGBCouleur(0, 0, 255);
+constexpr TColor Gris = RGBCouleur(128, 128, 128);
+constexpr int LargeurMin = 500;
+constexpr int HauteurMin = 390;
+
+QString Utf8(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
+}  // namespace
+
+// The window's own surface: the pattern, the hover reset, the launcher list.
+class TSurface : public QWidget {
+public:
+    explicit TSurface(QWidget* parent) : QWidget(parent)
+    {
+        setObjectName(QStringLiteral("Surface"));
+        setMouseTracking(true);
+        setAutoFillBackground(true);
+        QPalette p = palette();
+        p.setColor(QPalette::Window, VersQColor(clBtnFace));
+        setPalette(p);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override { MainF->FormPaint(this); }
+    void mouseMoveEvent(QMouseEvent*) override { MainF->FormMouseMove(); }
+    void resizeEvent(QResizeEvent*) override
+    {
+        MainF->Bevel1->setGeometry(0, 0, width(), 3);
+        MainF->Panel1->setGeometry(0, height() - 20, width(), 20);
+        MainF->Bevel2->setGeometry(0, height() - 23, width(), 3);
+    }
+};
+
+TMainF::TMainF()
+{
+    MainF = this;
+    setObjectName(QStringLiteral("MainF"));
+    setFont(Police(QStringLiteral("Arial"), 11));
+    setWindowIcon(IconeProgramme());
+    auto* surface = new TSurface(this);
+    setCentralWidget(surface);
+
+    // Controls that raise no hover event: the pointer over them reaches nobody.
+    auto muet = [](QWidget* w) { w->setAttribute(Qt::WA_NoMousePropagation); };
+
+    const QFont policeLanceur = Police(QStringLiteral("Arial"), 16, true, true);
+    struct Lanceur {
+        TLabel** label;
+        QLabel** puce;
+        const char* nom;
+        int haut;
+        const char* texte;
+    };
+    const char* nonUtilise = " Non utilisé ( pour l'instant ) ";
+    const Lanceur lanceurs[] = {
+        {&l1, &b1, "1", 16, " Roue de bicyclette "},
+        {&l2, &b2, "2", 40, " Mouvement d'un projectile "},
+        {&l3, &b3, "3", 64, " Disque en rotation "},
+        {&l4, &b4, "4", 88, " Chute libre d'une bille "},
+        {&l7, &b7, "7", 112, nonUtilise},
+        {&l8, &b8, "8", 136, nonUtilise},
+        {&l9, &b9, "9", 160, nonUtilise},
+        {&l10, &b10, "10", 184, nonUtilise},
+        {&l11, &b11, "11", 220, " Autres logiciels de physique "},
+        {&l12, &b12, "12", 244, " Accès aux options "},
+        {&l6, &b6, "6", 268, " Aide"},
+        {&l5, &b5, "5", 292, " Quitter"},
+    };
+    for (const Lanceur& l : lanceurs) {
+        auto* label = new TLabel(QString::fromUtf8(l.texte), surface);
+        label->setObjectName(QStringLiteral("l") + QLatin1String(l.nom));
+        label->setFont(policeLanceur);
+        label->adjustSize();
+        label->move(56, l.haut);
+        *l.label = label;
+        auto* puce = new QLabel(surface);
+        puce->setObjectName(QStringLiteral("b") + QLatin1String(l.nom));
+        puce->setGeometry(32, l.haut + 5, 13, 9);
+        muet(puce);
+        *l.puce = puce;
+    }
+    for (TLabel* gris : {l7, l8, l9, l10}) {
+        gris->SetCouleur(Gris);
+        muet(gris);
+    }
+    for (TLabel* actif : Actifs()) {
+        actif->setMouseTracking(true);
+        connect(actif, &TLabel::MouseMove, this, [this, actif] { l1MouseMove(actif); });
+    }
+    for (TLabel* l : {l1, l2, l3, l4, l5, l6, l12})
+        connect(l, &TLabel::Click, this, [this, l] { l1Click(l); });
+    connect(l11, &TLabel::Click, this, &TMainF::l11Click);
+
+    bgris = new QLabel(surface);
+    brouge = new QLabel(surface);
+    bbleu = new QLabel(surface);
+    for (QLabel* source : {bgris, brouge, bbleu})
+        source->hide();
+    bgris->setObjectName(QStringLiteral("bgris"));
+    brouge->setObjectName(QStringLiteral("brouge"));
+    bbleu->setObjectName(QStringLiteral("bbleu"));
+
+    Bevel1 = new TBevel(QStringLiteral("Bevel1"), TBevel::LigneHaut, true, surface);
+    Bevel2 = new TBevel(QStringLiteral("Bevel2"), TBevel::LigneHaut, true, surface);
+    Panel1 = new QWidget(surface);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    muet(Bevel1);
+    muet(Bevel2);
+    muet(Panel1);
+    Panel1->setAutoFillBackground(true);
+    ModeLab = new QLabel(Panel1);
+    ModeLab->setObjectName(QStringLiteral("ModeLab"));
+    ModeLab->move(8, 2);
+    WarningLab = new QLabel(Panel1);
+    WarningLab->setObjectName(QStringLiteral("WarningLab"));
+    WarningLab->move(8, 2);
+
+    Button1 = new QPushButton(QStringLiteral("Button1"), surface);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setGeometry(272, 264, 89, 33);
+    Button1->setVisible(false);
+    connect(Button1, &QPushButton::clicked, this, &TMainF::Button1Click);
+
+    TipTimer.setInterval(500);
+    connect(&TipTimer, &QTimer::timeout, this, &TMainF::TipTimerTimer);
+
+    // The menu bar.
+    auto action = [this](QMenu* menu, const char* nom, const char* texte) {
+        QAction* a = menu->addAction(QString::fromUtf8(texte));
+        a->setObjectName(QLatin1String(nom));
+        return a;
+    };
+    QMenuBar* barre = menuBar();
+    Utilise1 = barre->addMenu(QStringLiteral("&Utiliser"));
+    Utilise1->setObjectName(QStringLiteral("Utilise1"));
+    m1 = action(Utilise1, "m1", "&Roue de bicyclette");
+    m2 = action(Utilise1, "m2", "&Mouvement d'un projectile");
+    m3 = action(Utilise1, "m3", "&Disque en rotation");
+    m4 = action(Utilise1, "m4", "&Chute d'une bille");
+    Utilise1->addSeparator();
+    m5 = action(Utilise1, "m5", "&Quitter");
+    Edition1 = barre->addMenu(QStringLiteral("&Edition"));
+    Edition1->setObjectName(QStringLiteral("Edition1"));
+    CalcMenu = action(Edition1, "CalcMenu", "&Calculatrice de Windows");
+    Edition1->addSeparator();
+    ClearMenu = action(Edition1, "ClearMenu", "&Vider le presse-papiers");
+    Options1 = barre->addMenu(QStringLiteral("&Options"));
+    Options1->setObjectName(QStringLiteral("Options1"));
+    Option1Menu = action(Options1, "Option1Menu", "&Générales");
+    Option2Menu = action(Options1, "Option2Menu", "&Modules");
+    Option3Menu = action(Options1, "Option3Menu", "&Couleurs");
+    Options1->addSeparator();
+    ImportMenu = action(Options1, "ImportMenu", "&Importer les options depuis une disquette");
+    ExportMenu = action(Options1, "ExportMenu", "&Exporter les options vers une disquette");
+    Aide1 = barre->addMenu(QStringLiteral("&Aide"));
+    Aide1->setObjectName(QStringLiteral("Aide1"));
+    m6 = action(Aide1, "m6", "&Aide de Kinovex");
+    Aproposde1 = action(Aide1, "Aproposde1", "A &propos de...");
+    Aide1->addSeparator();
+    Astucedujour1 = action(Aide1, "Astucedujour1", "A&stuce du jour");
+    Aide1->addSeparator();
+    Lisezmoi1 = action(Aide1, "Lisezmoi1", "&Lisez moi");
+
+    connect(m1, &QAction::triggered, this, &TMainF::m1Click);
+    connect(m2, &QAction::triggered, this, &TMainF::m2Click);
+    connect(m3, &QAction::triggered, this, &TMainF::m3Click);
+    connect(m4, &QAction::triggered, this, &TMainF::m4Click);
+    connect(m5, &QAction::triggered, this, &TMainF::m5Click);
+    connect(m6, &QAction::triggered, this, &TMainF::m6Click);
+    connect(CalcMenu, &QAction::triggered, this, &TMainF::CalcMenuClick);
+    connect(ClearMenu, &QAction::triggered, this, &TMainF::ClearMenuClick);
+    connect(Edition1, &QMenu::aboutToShow, this, &TMainF::Edition1Click);
+    for (QAction* a : {Option1Menu, Option2Menu, Option3Menu})
+        connect(a, &QAction::triggered, this, [this, a] { Option1MenuClick(a); });
+    connect(ImportMenu, &QAction::triggered, this, &TMainF::ImportMenuClick);
+    connect(ExportMenu, &QAction::triggered, this, &TMainF::ExportMenuClick);
+    connect(Aproposde1, &QAction::triggered, this, &TMainF::Aproposde1Click);
+    connect(Astucedujour1, &QAction::triggered, this, &TMainF::Astucedujour1Click);
+    connect(Lisezmoi1, &QAction::triggered, this, &TMainF::Lisezmoi1Click);
+
+    resize(461, 352 + barre->sizeHint().height());
+    FormCreate();
+}
+
+TMainF::~TMainF()
+{
+    // FormDestroy: the pattern goes, and so does the help viewer.
+    Motif = QImage();
+    Aide().Ferme();
+}
+
+std::array<TLabel*, 8> TMainF::Actifs() const
+{
+    return {l1, l2, l3, l4, l5, l6, l11, l12};
+}
+
+void TMainF::FormCreate()
+{
+    // Paths and settings come before any other window exists.
+    InitChemins(RepertoireProgramme().toStdString(), RepertoireConfiguration().toStdString());
+    LitOptions("");
+    setWindowTitle(Utf8(Settings.Titre));
+    VerifieEcran();
+
+    Aide().DefinitFichier(Utf8(Settings.RepProgramme) + QStringLiteral("/Kinovex.html"));
+    DefinitPauseBulles(700);
+    DefinitBulles(Settings.HintFlag);
+    DefinitCurseur(1, CurseurMain());
+    for (TLabel* actif : Actifs())
+        actif->setCursor(Curseur(1));
+
+    // Bullets: the background colour, taken at column 12, row 1, becomes the panel's.
+    auto puce = [](QLabel* source, const char* nom) {
+        QImage image = ChargeBitmap(QLatin1String(nom)).convertToFormat(QImage::Format_RGB32);
+        if (!image.isNull())
+            RemplaceCouleurDe(image, 12, 1, clBtnFace);
+        source->setPixmap(QPixmap::fromImage(image));
+        return image;
+    };
+    const QPixmap gris = QPixmap::fromImage(puce(bgris, "bgris"));
+    const QPixmap rouge = QPixmap::fromImage(puce(brouge, "brouge"));
+    const QPixmap bleu = QPixmap::fromImage(puce(bbleu, "bbleu"));
+    for (QLabel* b : {b1, b2, b3, b4})
+        b->setPixmap(bleu);
+    for (QLabel* b : {b5, b6, b12})
+        b->setPixmap(rouge);
+    for (QLabel* b : {b7, b8, b9, b10, b11})
+        b->setPixmap(gris);
+
+    Motif = ChargeBitmap(QStringLiteral("FOND")).convertToFormat(QImage::Format_RGB32);
+    if (!Motif.isNull())
+        RemplaceCouleurDe(Motif, 1, 1, clBtnFace);
+}
+
+void TMainF::VerifieEcran()
+{
+    const QScreen* ecran = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!ecran) {
+        Affichage = VerifieAffichage(0, 0, 0);
+        return;
+    }
+    const QSize taille = ecran->geometry().size() * ecran->devicePixelRatio();
+    Affichage = VerifieAffichage(ecran->depth(), taille.width(), taille.height());
+}
+
+void TMainF::AfficheEtat()
+{
+    ModeLab->setText(Utf8(Affichage.Texte));
+    ModeLab->adjustSize();
+    WarningLab->move(ModeLab->x() + ModeLab->width() + 10, 2);
+    QPalette p = WarningLab->palette();
+    if (Affichage.Faible) {
+        WarningLab->setText(QString::fromUtf8(TexteConseil));
+        p.setColor(QPalette::WindowText, VersQColor(RGBCouleur(255, 0, 0)));
+    } else {
+        WarningLab->setText(QString::fromUtf8(TexteConvenable));
+        p.setColor(QPalette::WindowText, VersQColor(RGBCouleur(0, 128, 0)));
+    }
+    WarningLab->setPalette(p);
+    WarningLab->adjustSize();
+}
+
+void TMainF::FormPaint(QWidget* surface)
+{
+    if (Affichage.NbCouleurs <= 256 || !Settings.MotifFlag || Motif.isNull())
+        return;
+    TCanvas c(surface);
+    const int w = Motif.width();
+    const int h = Motif.height();
+    for (int i = 0; i <= surface->height() / h; ++i)
+        for (int j = 0; j <= surface->width() / w; ++j)
+            c.Draw(w * j, h * i, Motif);
+}
+
+void TMainF::showEvent(QShowEvent* e)
+{
+    QMainWindow::showEvent(e);
+    if (e->spontaneous())
+        return;
+    DernierSurvol = nullptr;
+    if (!PremierAffichage)
+        return;
+    if (Settings.TipFlag)
+        TipTimer.start();
+    AppliquePlacement(MainF, Settings.MainF);
+    AppliquePlacement(RoueF, Settings.RoueF);
+    AppliquePlacement(BalleF, Settings.BalleF);
+    AppliquePlacement(DisqueF, Settings.DisqueF);
+    AppliquePlacement(ChuteF, Settings.ChuteF);
+    AfficheEtat();
+    PremierAffichage = false;
+}
+
+void TMainF::closeEvent(QCloseEvent* e)
+{
+    TipTimer.stop();
+    RelevePlacement(MainF, Settings.MainF);
+    RelevePlacement(RoueF, Settings.RoueF);
+    RelevePlacement(BalleF, Settings.BalleF);
+    RelevePlacement(DisqueF, Settings.DisqueF);
+    RelevePlacement(ChuteF, Settings.ChuteF);
+    try {
+        EcritOptions("");
+    } catch (const EEcritureIni& erreur) {
+        // The program still ends; the old file is whole.
+        Avertissement(QString::fromUtf8(erreur.what()), this);
+    }
+    e->accept();
+    QCoreApplication::quit();
+}
+
+void TMainF::resizeEvent(QResizeEvent* e)
+{
+    QMainWindow::resizeEvent(e);
+    const QSize ext = frameGeometry().size();
+    const QSize marges = ext - size();
+    if (isMaximized() || isFullScreen())
+        return;
+    if (ext.width() < LargeurMin || ext.height() < HauteurMin)
+        resize(qMax(ext.width(), LargeurMin) - marges.width(), qMax(ext.height(), HauteurMin) - marges.height());
+}
+
+void TMainF::l1MouseMove(TLabel* sender)
+{
+    if (DernierSurvol == sender)
+        return;
+    for (TLabel* actif : Actifs())
+        actif->SetCouleur(clBlack);
+    sender->SetCouleur(Bleu);
+    DernierSurvol = sender;
+}
+
+void TMainF::FormMouseMove()
+{
+    if (DernierSurvol == this)
+        return;
+    for (TLabel* actif : Actifs())
+        actif->SetCouleur(clBlack);
+    DernierSurvol = this;
+}
+
+void TMainF::l1Click(TLabel* sender)
+{
+    if (sender == l1)
+        m1Click();
+    else if (sender == l2)
+        m2Click();
+    else if (sender == l3)
+        m3Click();
+    else if (sender == l4)
+        m4Click();
+    else if (sender == l5)
+        m5Click();
+    else if (sender == l6)
+        m6Click();
+    else if (sender == l12)
+        Option1MenuClick(Option1Menu);
+}
+
+void TMainF::l11Click() { Aide().Rubrique(QStringLiteral("SOFTS")); }
+
+void TMainF::OuvreModule(QWidget* module)
+{
+    module->show();
+    hide();
+}
+
+void TMainF::m1Click() { OuvreModule(RoueF); }
+void TMainF::m2Click() { OuvreModule(BalleF); }
+void TMainF::m3Click() { OuvreModule(DisqueF); }
+void TMainF::m4Click() { OuvreModule(ChuteF); }
+void TMainF::m5Click() { close(); }
+void TMainF::m6Click() { Aide().Rubrique(QStringLiteral("Sommaire")); }
+
+void TMainF::Option1MenuClick(QAction* sender)
+{
+    OptionF->Classeur->setCurrentIndex(sender == Option1Menu ? 0 : sender == Option2Menu ? 1 : 2);
+    OptionF->exec();
+}
+
+void TMainF::Aproposde1Click() { AboutF->exec(); }
+void TMainF::Astucedujour1Click() { TipF->exec(); }
+
+void TMainF::Lisezmoi1Click()
+{
+    OuvreTexte(Utf8(Settings.RepProgramme) + QStringLiteral("/lisezmoi.txt"));
+}
+
+void TMainF::Edition1Click()
+{
+    const QMimeData* contenu = QApplication::clipboard()->mimeData();
+    ClearMenu->setEnabled(contenu && contenu->hasImage());
+}
+
+void TMainF::CalcMenuClick() { LanceCalculatrice(); }
+void TMainF::ClearMenuClick() { QApplication::clipboard()->clear(); }
+
+void TMainF::ImportMenuClick()
+{
+    if (!DisqueDispo('a')) {
+        Avertissement(QStringLiteral("Il n'y a pas de disquette\rdans le lecteur A\r"), this);
+        return;
+    }
+    if (!QFile::exists(Utf8(CheminOptions("A:\\")))) {
+        Avertissement(QStringLiteral("La disquette ne contient pas\rde fichier Kinovex.ini\r"), this);
+        return;
+    }
+    LitOptions("A:\\");
+}
+
+void TMainF::ExportMenuClick()
+{
+    if (!DisqueDispo('a')) {
+        Avertissement(QStringLiteral("Il n'y a pas de disquette\rdans le lecteur A\r"), this);
+        return;
+    }
+    try {
+        EcritOptions("A:\\");
+    } catch (const EEcritureIni& erreur) {
+        Avertissement(QString::fromUtf8(erreur.what()), this);
+    }
+}
+
+void TMainF::TipTimerTimer()
+{
+    if (SplashF->isVisible())
+        return;
+    TipTimer.stop();
+    TipF->exec();
+}
+
+void TMainF::Button1Click() { BlocF->show(); }

@@ -1,1 +1,85 @@
 #pragma once
+// The home window: launcher labels, menu bar, status line, background pattern.
+#include <QImage>
+#include <QMainWindow>
+#include <QTimer>
+#include <array>
+
+#include "app/Main.h"
+
+class QAction;
+class QLabel;
+class QMenu;
+class QPushButton;
+class TBevel;
+class TLabel;
+
+class TMainF : public QMainWindow {
+    Q_OBJECT
+public:
+    TMainF();
+    ~TMainF() override;
+
+    // Launcher labels and their bullets, by their design names.
+    TLabel *l1, *l2, *l3, *l4, *l5, *l6, *l7, *l8, *l9, *l10, *l11, *l12;
+    QLabel *b1, *b2, *b3, *b4, *b5, *b6, *b7, *b8, *b9, *b10, *b11, *b12;
+    QLabel *bgris, *brouge, *bbleu;
+    TBevel *Bevel1, *Bevel2;
+    QWidget* Panel1;
+    QLabel *ModeLab, *WarningLab;
+    QPushButton* Button1;
+    QTimer TipTimer;
+    QMenu *Utilise1, *Edition1, *Options1, *Aide1;
+    QAction *m1, *m2, *m3, *m4, *m5, *CalcMenu, *ClearMenu, *Option1Menu, *Option2Menu, *Option3Menu,
+        *ImportMenu, *ExportMenu, *m6, *Aproposde1, *Astucedujour1, *Lisezmoi1;
+
+    // Window state.
+    bool PremierAffichage = true;
+    QObject* DernierSurvol = nullptr;
+    TAffichage Affichage;  // TexteAffichage, AffichageFaible, NbCouleurs
+    QImage Motif;
+
+    // The eight labels that show the pointing hand and turn blue under it.
+    std::array<TLabel*, 8> Actifs() const;
+
+    void l1MouseMove(TLabel* sender);
+    void FormMouseMove();
+    void l1Click(TLabel* sender);
+    void l11Click();
+    void m1Click();
+    void m2Click();
+    void m3Click();
+    void m4Click();
+    void m5Click();
+    void m6Click();
+    void Option1MenuClick(QAction* sender);
+    void Aproposde1Click();
+    void Astucedujour1Click();
+    void Lisezmoi1Click();
+    void Edition1Click();
+    void CalcMenuClick();
+    void ClearMenuClick();
+    void ImportMenuClick();
+    void ExportMenuClick();
+    void TipTimerTimer();
+    void Button1Click();
+
+    // The display check from the screen; tests give their own mode.
+    void VerifieEcran();
+    void AfficheEtat();  // fills ModeLab and WarningLab from Affichage
+
+    // Shows a module window and hides this one.
+    void OuvreModule(QWidget* module);
+
+protected:
+    void showEvent(QShowEvent* e) override;    // FormShow
+    void closeEvent(QCloseEvent* e) override;  // FormClose
+    void resizeEvent(QResizeEvent* e) override;  // FormResize
+
+private:
+    void FormCreate();
+    void FormPaint(QWidget* surface);
+    friend class TSurface;
+};
+
+extern TMainF* MainF;

@@ -1,1 +1,78 @@
 #pragma once
+// The few controls of the desktop's component library that Qt lacks as such.
+#include <QFrame>
+#include <QLabel>
+#include <QToolButton>
+#include <QWidget>
+#include <functional>
+
+#include "settings/Settings.h"  // TColor
+
+// A text label that reports clicks and the pointer moving over it.
+class TLabel : public QLabel {
+    Q_OBJECT
+public:
+    TLabel(const QString& texte, QWidget* parent);
+    void SetCouleur(TColor couleur);  // font colour
+    TColor Couleur() const { return couleur_; }
+
+signals:
+    void Click();
+    void MouseMove();
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+
+private:
+    TColor couleur_ = 0;
+    bool appuye_ = false;
+};
+
+// A flat button with a picture; with `bascule`, each click flips it down or up.
+class TSpeedButton : public QToolButton {
+    Q_OBJECT
+public:
+    TSpeedButton(const QString& nom, const QString& glyphe, QWidget* parent, bool bascule = false);
+    bool Down() const { return isChecked(); }
+    void SetDown(bool bas);  // without running the click
+};
+
+// A bevel: a raised or sunken line.
+class TBevel : public QFrame {
+public:
+    enum Forme { LigneHaut, LigneDroite };
+    TBevel(const QString& nom, Forme forme, bool sureleve, QWidget* parent);
+};
+
+// A filled square or rounded rectangle, outlined in black.
+class TShape : public QWidget {
+public:
+    enum Forme { Carre, RectangleArrondi };
+    TShape(const QString& nom, Forme forme, QWidget* parent);
+    void SetCouleur(TColor couleur);
+    TColor Couleur() const { return couleur_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    Forme forme_;
+    TColor couleur_ = 16777215;
+};
+
+// A paint box: the owner draws it through OnPaint, inside the paint event.
+class TPaintBox : public QWidget {
+public:
+    TPaintBox(const QString& nom, QWidget* parent);
+    std::function<void()> OnPaint;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+};
+
+// A form as designed: its name, caption, window font (Arial 11 px), client size.
+void ConcoitForme(QWidget* forme, const QString& nom, const QString& titre, int largeur, int hauteur);
+// Places a window at the centre of the screen.
+void CentreEcran(QWidget* forme);

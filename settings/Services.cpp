@@ -1,0 +1,66 @@
+#include "settings/Services.h"
+
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QPointer>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QStorageInfo>
+
+#include "platform/Systeme.h"
+
+bool DisqueDispo(char lettre)
+{
+    if (lettre >= 'a')
+        lettre = static_cast<char>(lettre - 32);
+    if (lettre != 'A')
+        return false;
+    const QString racine = RacineLecteurA();
+    if (racine.isEmpty())
+        return false;
+    const QFileInfo info(racine);
+    return info.isDir() && info.isReadable() && QStorageInfo(racine).bytesAvailable() != -1;
+}
+
+namespace {
+QProcess*& Calculatrice()
+{
+    static QProcess* processus = nullptr;
+    return processus;
+}
+
+// Raises the calculator's window through the desktop's own tools, when present.
+bool AmeneAuPremierPlan(qint64 pid)
+{
+    const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+    if (xdotool.isEmpty())
+        return false;
+    return QProcess::startDetached(xdotool, {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                             QStringLiteral("--pid"), QString::number(pid),
+                                             QStringLiteral("windowactivate")});
+}
+}  // namespace
+
+void LanceCalculatrice()
+{
+    QProcess*& calc = Calculatrice();
+    if (calc && calc->state() == QProcess::Running) {
+        AmeneAuPremierPlan(calc->processId());
+        return;
+    }
+    const QString programme = TrouveCalculatrice();
+    if (programme.isEmpty())
+        return;
+    if (!calc)
+        calc = new QProcess;  // lives as long as the program
+    calc->setProgram(programme);
+    calc->setArguments({});
+    calc->start();
+}
+
+void CocheSansClic(QCheckBox* boite, bool coche)
+{
+    const QSignalBlocker bloque(boite);
+    boite->setChecked(coche);
+}
+

@@ -1,1 +1,13 @@
 #pragma once
+#include <QWidget>
+
+class TBlocF : public QWidget {
+    Q_OBJECT
+public:
+    TBlocF();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+};
+
+extern TBlocF* BlocF;

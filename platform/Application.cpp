@@ -1,0 +1,61 @@
+#include "platform/Application.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QMap>
+#include <QPixmap>
+#include <QProxyStyle>
+
+namespace {
+int pauseBulles = 700;
+bool bulles = true;
+
+QMap<int, QCursor>& Curseurs()
+{
+    static QMap<int, QCursor> table;
+    return table;
+}
+
+class TStyleBulles : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* retour) const override
+    {
+        if (hint == SH_ToolTip_WakeUpDelay)
+            return pauseBulles;
+        return QProxyStyle::styleHint(hint, option, widget, retour);
+    }
+};
+
+// Swallows hint requests while hints are switched off.
+class TFiltreBulles : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject*, QEvent* e) override { return e->type() == QEvent::ToolTip && !bulles; }
+};
+}  // namespace
+
+void InitApplication(QApplication& app)
+{
+    app.setStyle(new TStyleBulles);
+    app.installEventFilter(new TFiltreBulles(&app));
+}
+
+void DefinitPauseBulles(int ms) { pauseBulles = ms; }
+void DefinitBulles(bool visibles) { bulles = visibles; }
+bool BullesVisibles() { return bulles; }
+
+void DefinitCurseur(int n, const QCursor& curseur) { Curseurs().insert(n, curseur); }
+
+QCursor Curseur(int n)
+{
+    return Curseurs().value(n, QCursor(Qt::ArrowCursor));
+}
+
+QCursor CurseurMain()
+{
+    const QPixmap main(QStringLiteral(":/C_MAIN"));
+    if (main.isNull())
+        return QCursor(Qt::PointingHandCursor);
+    return QCursor(main, 0, 0);
+}

@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Installs the Debian packages Kinovex needs to build, run and test, when missing.
+set -euo pipefail
+paquets=(cmake g++ make qt6-base-dev libgl-dev fonts-liberation2 libgtest-dev libbenchmark-dev
+         xvfb xauth xdotool x11-utils)
+manquants=()
+for p in "${paquets[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || manquants+=("$p")
+done
+[ ${#manquants[@]} -eq 0 ] && exit 0
+echo "Installation de : ${manquants[*]}"
+if [ "$(id -u)" -eq 0 ]; then sudo=(); else sudo=(sudo); fi
+"${sudo[@]}" apt-get update -q
+DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${manquants[@]}"
