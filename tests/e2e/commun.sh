@@ -1,0 +1,64 @@
+# Shared by the end-to-end scripts: a private X server, settings folder and helpers.
+# Usage: source commun.sh PROGRAM ARTEFACTS
+set -euo pipefail
+PROG=$1
+ARTEFACTS=$2
+mkdir -p "$ARTEFACTS"
+TMP=$(mktemp -d)
+export XDG_CONFIG_HOME=$TMP/config XDG_RUNTIME_DIR=$TMP/run
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+INI=$XDG_CONFIG_HOME/Kinovex.ini
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+PIDS=()
+
+fin() {
+  for p in "${PIDS[@]}"; do kill "$p" 2>/dev/null || true; done
+  [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null || true
+  rm -rf "$TMP"
+}
+trap fin EXIT
+
+# A private X server on a free display number.
+for n in $(seq 90 140); do
+  if [ ! -e /tmp/.X11-unix/X$n ] && [ ! -e /tmp/.X$n-lock ]; then
+    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+    XVFB_PID=$!
+    export DISPLAY=":$n"
+    break
+  fi
+done
+for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
+
+echec() { echo "ÉCHEC : $*" >&2; exit 1; }
+
+# Waits for a visible window whose title matches, prints its id.
+attend_fenetre() {
+  local titre=$1 id
+  for _ in $(seq 200); do
+    id=$(xdotool search --onlyvisible --name "$titre" 2>/dev/null | head -n 1 || true)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.05
+  done
+  echec "pas de fenêtre « $titre »"
+}
+
+attend_fin() {
+  local pid=$1
+  for _ in $(seq 200); do kill -0 "$pid" 2>/dev/null || { wait "$pid"; return $?; }; sleep 0.05; done
+  echec "le processus $pid ne se termine pas"
+}
+
+capture() {
+  xwd -root -silent | convert xwd:- "$ARTEFACTS/$1" 2>/dev/null || true
+}
+
+# Clicks at a point of a window's client area.
+clic() {
+  xdotool mousemove --window "$1" "$2" "$3" click 1
+}
+
+sections() {
+  grep -o '^\[[A-Za-z]*\]' "$INI" | tr -d '[]' | tr '\n' ' '
+}
+ORDRE="MainF RoueF BalleF DisqueF ChuteF General Couleurs Modules "

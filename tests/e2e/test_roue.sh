@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# From the home window, open the wheel, trace A, play to the end, close, quit.
+source "$(dirname "$0")/commun.sh" "$@"
+
+printf '[General]\r\nTipFlag=0\r\nSplashFlag=0\r\nIps=50\r\n[RoueF]\r\nX=10\r\nY=10\r\nW=477\r\nH=328\r\n' > "$INI"
+"$PROG" & PIDS+=($!); pid=$!
+fen=$(attend_fenetre "^Kinovex version 1.0$")
+capture accueil.png
+# The launcher label " Roue de bicyclette " lies at 56, 16 of the window's surface, under the menu bar.
+eval "$(xdotool getwindowgeometry --shell "$fen")"
+clic "$fen" 100 $((16 + 10 + 25))
+roue=$(attend_fenetre "^ Roue de bicyclette$")
+eval "$(xdotool getwindowgeometry --shell "$roue")"
+haut=$((HEIGHT - 63))
+clic "$roue" 160 $((haut + 3 + 8))       # TraceACheck
+clic "$roue" $((291 + 16)) $((haut + 32 + 14))  # PlayBout
+sleep 3.5
+capture roue-fin.png
+clic "$roue" $((3 + 16)) $((haut + 32 + 14))    # CloseBout
+fen=$(attend_fenetre "^Kinovex version 1.0$")
+xdotool windowfocus --sync "$fen"
+xdotool key --clearmodifiers alt+u
+sleep 0.3
+xdotool key q
+attend_fin "$pid" || echec "fin en erreur"
+[ "$(sections)" = "$ORDRE" ] || echec "sections : $(sections)"
+echo "e2e roue : OK"

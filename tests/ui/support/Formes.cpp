@@ -1,0 +1,73 @@
+#include "Formes.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTest>
+#include <QTimer>
+
+#include "app/Formes.h"
+#include "app/Mainu.h"
+#include "platform/Systeme.h"
+#include "settings/Settings.h"
+
+void FormesTest::SetUp()
+{
+    ancienConfig_ = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config_.path()));
+    Settings = TSettings();
+    DefinitHorloge(nullptr);
+    DefinitLecteurA(QString());
+    DefinitRacineLecteur([](char lettre) {
+        return (lettre == 'A' || lettre == 'a') ? RacineLecteurA().toStdString() : std::string();
+    });
+}
+
+void FormesTest::TearDown()
+{
+    DetruitFormes();
+    qputenv("XDG_CONFIG_HOME", ancienConfig_);
+}
+
+QString FormesTest::Fichier() const
+{
+    return config_.path() + QStringLiteral("/Kinovex.ini");
+}
+
+void FormesTest::EcritFichier(const QByteArray& contenu)
+{
+    QFile f(Fichier());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(contenu);
+}
+
+QByteArray FormesTest::LitFichier() const
+{
+    QFile f(Fichier());
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+void FormesTest::Demarre(bool afficher)
+{
+    CreeFormes();
+    if (afficher) {
+        MainF->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(MainF));
+    }
+}
+
+void RepondModal(std::function<void(QWidget*)> reponse)
+{
+    auto* minuterie = new QTimer;
+    minuterie->setInterval(10);
+    QObject::connect(minuterie, &QTimer::timeout, [minuterie, reponse] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        minuterie->stop();
+        minuterie->deleteLater();
+        reponse(modal);
+    });
+    minuterie->start();
+}

@@ -1,0 +1,143 @@
+// What the wheel and disk windows draw, read from their composed bitmaps
+// at the design size (a canvas 467 pixels wide).
+#include <QCheckBox>
+#include <QTest>
+
+#include "Formes.h"
+#include "Outils.h"
+#include "app/Mainu.h"
+#include "modules/disque/Disqueu.h"
+#include "modules/roue/Roueu.h"
+#include "platform/Controles.h"
+#include "settings/Settings.h"
+
+namespace {
+TColor PixelDe(const QImage& image, int x, int y)
+{
+    const QRgb p = image.pixel(x, y);
+    return qRed(p) + 256 * qGreen(p) + 65536 * qBlue(p);
+}
+}  // namespace
+
+class ImagesTest : public FormesTest {
+protected:
+    void Ouvre(TModuleF* f)
+    {
+        if (f == RoueF)
+            MainF->m1Click();
+        else
+            MainF->m3Click();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+        f->resize(477, 328);  // the design's client size
+        f->DessineImage();
+    }
+};
+
+TEST_F(ImagesTest, WheelAtTheDesignSize)
+{
+    Demarre();
+    Ouvre(RoueF);
+    ASSERT_EQ(RoueF->LargeurCanevas, 467);
+    EXPECT_EQ(RoueF->Echelle.Valeur, 64);
+    EXPECT_EQ(RoueF->RayonPx, 31);
+    const QImage& im = RoueF->ImageBmp;
+    struct Cas {
+        int x, y;
+        TColor couleur;
+        const char* quoi;
+    } cas[] = {
+        {300, 0, Settings.clCadre, "frame, top"},
+        {466, 200, Settings.clCadre, "frame, right"},
+        {0, 125, Settings.clTraceC, "hub marker at image 1"},
+        {0, 93, Settings.clTraceA, "A at the top of the wheel"},
+        {0, 140, Settings.clTraceB, "B below the hub"},
+        {20, 110, Settings.clObjet, "the wheel's disc"},
+        {60, 125, Settings.clFond, "beyond the rim"},
+        {100, 155, Settings.clFond, "above the ground"},
+        {100, 156, Settings.clTexte, "ground, top edge"},
+        {100, 186, Settings.clTexte, "ground, bottom edge"},
+        {100, 187, Settings.clFond, "below the ground"},
+        {4, 170, Settings.clFond, "5 px in from the left"},
+        {5, 170, Settings.clTexte, "ground, left edge"},
+        {461, 170, Settings.clTexte, "ground, right edge"},
+    };
+    for (const Cas& c : cas)
+        EXPECT_EQ(PixelDe(im, c.x, c.y), c.couleur) << c.quoi;
+    // The hatch: only the brush colour and the background inside the band.
+    int hachures = 0;
+    for (int x = 10; x < 450; ++x) {
+        const TColor p = PixelDe(im, x, 170);
+        EXPECT_TRUE(p == Settings.clContour || p == Settings.clFond) << x;
+        hachures += p == Settings.clContour;
+    }
+    EXPECT_GT(hachures, 40);
+}
+
+TEST_F(ImagesTest, WheelTracesAtTheLastImage)
+{
+    Demarre();
+    Ouvre(RoueF);
+    for (QCheckBox* b : {RoueF->TraceACheck, RoueF->TraceBCheck, RoueF->TraceCCheck})
+        QTest::mouseClick(b, Qt::LeftButton);
+    QTest::mouseClick(RoueF->FinBout, Qt::LeftButton);
+    const QImage& im = RoueF->ImageBmp;
+    SauveArtefact(im, QStringLiteral("roue-traces.png"));
+    // C's crosses: a straight row along the hub's line; A's come down near the ground.
+    int croixC = 0;
+    int basA = 0;
+    for (int x = 0; x < im.width(); ++x) {
+        croixC += PixelDe(im, x, 125) == Settings.clTraceC;
+        for (int y = 0; y < im.height(); ++y)
+            if (PixelDe(im, x, y) == Settings.clTraceA)
+                basA = std::max(basA, y);
+        for (int y : {100, 150})
+            EXPECT_NE(PixelDe(im, x, y), Settings.clTraceB) << "B stays between rows 109 and 140, x " << x;
+    }
+    EXPECT_GT(croixC, 300);
+    EXPECT_GE(basA, 155);
+    EXPECT_LE(basA, 159);  // 9978 / 64 = 155, plus the arm of the cross
+}
+
+TEST_F(ImagesTest, DiskAtTheDesignSize)
+{
+    Demarre();
+    Ouvre(DisqueF);
+    ASSERT_EQ(DisqueF->LargeurCanevas, 467);
+    EXPECT_EQ(DisqueF->RayonPx, 93);
+    const QImage& im = DisqueF->ImageBmp;
+    struct Cas {
+        int x, y;
+        TColor couleur;
+        const char* quoi;
+    } cas[] = {
+        {234, 125, Settings.clTraceC, "C at the centre"},
+        {323, 125, Settings.clTraceA, "A at 3 o'clock"},
+        {234, 78, Settings.clTraceB, "B at 12 o'clock"},
+        {194, 165, Settings.clObjet, "the disk"},
+        {234, 217, Settings.clCadre, "the rim's lower half, redrawn"},
+        {234, 32, Settings.clContour, "the rim's upper half, as drawn"},
+        {234, 20, Settings.clFond, "outside the disk"},
+    };
+    for (const Cas& c : cas)
+        EXPECT_EQ(PixelDe(im, c.x, c.y), c.couleur) << c.quoi;
+    SauveArtefact(im, QStringLiteral("disque.png"));
+}
+
+TEST_F(ImagesTest, LayoutLimits)
+{
+    Demarre();
+    Ouvre(RoueF);
+    struct Cas {
+        QSize demande, obtenu;
+    } cas[] = {{{300, 200}, {400, 300}}, {{400, 500}, {400, 400}}, {{800, 300}, {800, 300}}, {{600, 700}, {600, 600}}};
+    for (const Cas& c : cas) {
+        RoueF->resize(c.demande);
+        EXPECT_EQ(RoueF->size(), c.obtenu) << c.demande.width() << "x" << c.demande.height();
+        EXPECT_EQ(RoueF->LargeurCanevas, c.obtenu.width() - 10);
+        EXPECT_EQ(RoueF->HauteurCanevas, c.obtenu.height() - 80);
+        EXPECT_EQ(RoueF->ImageBmp.size(), QSize(RoueF->LargeurCanevas, RoueF->HauteurCanevas));
+    }
+    RoueF->resize(600, 400);
+    EXPECT_EQ(RoueF->Echelle.Valeur, 50);
+    EXPECT_EQ(RoueF->RayonPx, 40);
+}

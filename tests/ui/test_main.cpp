@@ -1,0 +1,240 @@
+// The home window: status line, pattern, minimum size, hover, menus, floppy.
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QTabWidget>
+#include <QTest>
+
+#include "Formes.h"
+#include "Outils.h"
+#include "app/Mainu.h"
+#include "modules/roue/Roueu.h"
+#include "platform/Canvas.h"
+#include "platform/Controles.h"
+#include "platform/Couleurs.h"
+#include "platform/Systeme.h"
+#include "settings/Optionu.h"
+#include "settings/Settings.h"
+
+namespace {
+constexpr TColor Bleu = RGBCouleur(0, 0, 255);
+
+QString TexteModal(QWidget* modal)
+{
+    auto* boite = qobject_cast<QMessageBox*>(modal);
+    return boite ? boite->text() : QString();
+}
+}  // namespace
+
+class MainTest : public FormesTest {};
+
+TEST_F(MainTest, StatusLineFollowsTheColourDepth)
+{
+    Demarre();
+    struct Cas {
+        int bits, largeur, hauteur;
+        const char* mode;
+        const char* avis;
+        QColor couleur;
+    } cas[] = {
+        {8, 1024, 768, "Affichage 1024 sur 768 pixels, 256 couleurs.",
+         "Affichage conseillé : 800 sur 600 pixels, 65536 couleurs", QColor(255, 0, 0)},
+        {16, 640, 480, "Affichage 640 sur 480 pixels, 65536 couleurs.", "Affichage convenable", QColor(0, 128, 0)},
+    };
+    for (const Cas& c : cas) {
+        MainF->Affichage = VerifieAffichage(c.bits, c.largeur, c.hauteur);
+        MainF->AfficheEtat();
+        EXPECT_EQ(MainF->ModeLab->text(), QString::fromUtf8(c.mode));
+        EXPECT_EQ(MainF->WarningLab->text(), QString::fromUtf8(c.avis));
+        EXPECT_EQ(MainF->WarningLab->palette().color(QPalette::WindowText), c.couleur);
+        EXPECT_EQ(MainF->WarningLab->x(), MainF->ModeLab->x() + MainF->ModeLab->width() + 10);
+    }
+}
+
+TEST_F(MainTest, PatternOnlyAboveTwoHundredFiftySixColours)
+{
+    Demarre();
+    QWidget* surface = MainF->centralWidget();
+    const QImage& motif = MainF->Motif;
+    ASSERT_FALSE(motif.isNull());
+    // A line pixel of the tile that falls on empty window surface.
+    QPoint trait(-1, -1);
+    for (int y = 60; y < 160 && trait.x() < 0; ++y)
+        for (int x = surface->width() - 100; x < surface->width() - 10; ++x)
+            if (motif.pixelColor(x % motif.width(), y % motif.height()) != VersQColor(clBtnFace)) {
+                trait = QPoint(x, y);
+                break;
+            }
+    ASSERT_GE(trait.x(), 0);
+    const QColor couleurTrait = motif.pixelColor(trait.x() % motif.width(), trait.y() % motif.height());
+    struct Cas {
+        int32_t couleurs;
+        bool motif;
+        bool dessine;
+    } cas[] = {{16777216, true, true}, {65536, true, true}, {256, true, false}, {16, true, false},
+               {16777216, false, false}};
+    for (const Cas& c : cas) {
+        MainF->Affichage.NbCouleurs = c.couleurs;
+        Settings.MotifFlag = c.motif;
+        const QColor vu = surface->grab().toImage().pixelColor(trait);
+        EXPECT_EQ(vu == couleurTrait, c.dessine) << c.couleurs << " " << c.motif;
+    }
+    Settings.MotifFlag = true;
+    MainF->Affichage.NbCouleurs = 16777216;
+    SauveArtefact(MainF->grab().toImage(), QStringLiteral("main-window.png"));
+}
+
+TEST_F(MainTest, NeverSmallerThanFiveHundredByThreeHundredNinety)
+{
+    Demarre();
+    MainF->resize(300, 200);
+    EXPECT_EQ(MainF->frameGeometry().width(), 500);
+    EXPECT_EQ(MainF->frameGeometry().height(), 390);
+    MainF->resize(640, 480);
+    EXPECT_EQ(MainF->size(), QSize(640, 480));
+}
+
+TEST_F(MainTest, FirstShowAppliesPlacementsOnceOnly)
+{
+    EcritFichier("[MainF]\r\nX=40\r\nY=30\r\nW=600\r\nH=450\r\n[General]\r\nTipFlag=1\r\nSplashFlag=0\r\n");
+    Demarre();
+    EXPECT_EQ(MainF->frameGeometry().topLeft(), QPoint(40, 30));
+    EXPECT_EQ(MainF->frameGeometry().size(), QSize(600, 450));
+    EXPECT_EQ(RoueF->frameGeometry().size(), QSize(510, 400));
+    EXPECT_TRUE(MainF->TipTimer.isActive());
+    MainF->TipTimer.stop();
+
+    MainF->move(100, 90);
+    MainF->m1Click();
+    EXPECT_TRUE(RoueF->isVisible());
+    EXPECT_FALSE(MainF->isVisible());
+    RoueF->CloseBout->click();
+    EXPECT_FALSE(RoueF->isVisible());
+    EXPECT_TRUE(MainF->isVisible());
+    EXPECT_EQ(MainF->frameGeometry().topLeft(), QPoint(100, 90));
+    EXPECT_FALSE(MainF->TipTimer.isActive());
+}
+
+TEST_F(MainTest, HoverTurnsOnlyTheLastLabelBlue)
+{
+    Demarre();
+    QWidget* surface = MainF->centralWidget();
+    QTest::mouseMove(MainF->l3, QPoint(10, 5));
+    QTest::mouseMove(MainF->l2, QPoint(10, 5));
+    EXPECT_EQ(MainF->l2->Couleur(), Bleu);
+    EXPECT_EQ(MainF->l3->Couleur(), clBlack);
+    // A grey label raises nothing: l2 stays blue until the surface is crossed.
+    QTest::mouseMove(MainF->l7, QPoint(10, 5));
+    EXPECT_EQ(MainF->l2->Couleur(), Bleu);
+    QTest::mouseMove(surface, QPoint(surface->width() - 10, 150));
+    EXPECT_EQ(MainF->l2->Couleur(), clBlack);
+    EXPECT_EQ(MainF->l3->Couleur(), clBlack);
+    EXPECT_EQ(MainF->DernierSurvol, MainF);
+    EXPECT_EQ(MainF->l7->Couleur(), RGBCouleur(128, 128, 128));
+}
+
+TEST_F(MainTest, OptionsOpenOnThePageOfTheirItem)
+{
+    Demarre();
+    struct Cas {
+        std::function<void()> ouvre;
+        int page;
+    } cas[] = {
+        {[] { MainF->Option2Menu->trigger(); }, 1},
+        {[] { MainF->Option3Menu->trigger(); }, 2},
+        {[] { QTest::mouseClick(MainF->l12, Qt::LeftButton, {}, QPoint(10, 5)); }, 0},
+    };
+    for (const Cas& c : cas) {
+        int vue = -1;
+        RepondModal([&vue](QWidget* modal) {
+            EXPECT_EQ(modal, OptionF);
+            vue = OptionF->Classeur->currentIndex();
+            OptionF->reject();
+        });
+        c.ouvre();
+        EXPECT_EQ(vue, c.page);
+    }
+}
+
+TEST_F(MainTest, FloppyMessagesAndExport)
+{
+    Demarre();
+    QTemporaryDir lecteur;
+    DefinitLecteurA(lecteur.path() + QStringLiteral("/absent"));
+    QString message;
+    RepondModal([&message](QWidget* m) { message = TexteModal(m); m->close(); });
+    MainF->ExportMenu->trigger();
+    EXPECT_EQ(message, QStringLiteral("Il n'y a pas de disquette\ndans le lecteur A"));
+    EXPECT_TRUE(QDir(lecteur.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+
+    DefinitLecteurA(lecteur.path());
+    RepondModal([&message](QWidget* m) { message = TexteModal(m); m->close(); });
+    MainF->ImportMenu->trigger();
+    EXPECT_EQ(message, QStringLiteral("La disquette ne contient pas\nde fichier Kinovex.ini"));
+
+    Settings.Ips = 200;
+    MainF->ExportMenu->trigger();
+    QFile exporte(lecteur.path() + QStringLiteral("/Kinovex.ini"));
+    ASSERT_TRUE(exporte.open(QIODevice::ReadOnly));
+    const QByteArray texte = exporte.readAll();
+    EXPECT_TRUE(texte.contains("Ips=200"));
+    EXPECT_FALSE(texte.contains("Minutes"));
+
+    Settings.Ips = 50;
+    Settings.Minutes = 77;
+    MainF->ImportMenu->trigger();
+    EXPECT_EQ(Settings.Ips, 200);
+    EXPECT_EQ(Settings.Minutes, 77);
+}
+
+TEST_F(MainTest, ClearMenuOnlyForAPicture)
+{
+    Demarre();
+    QClipboard* pp = QApplication::clipboard();
+    pp->setText(QStringLiteral("du texte"));
+    MainF->Edition1Click();
+    EXPECT_FALSE(MainF->ClearMenu->isEnabled());
+    QImage image(4, 4, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    pp->setImage(image);
+    MainF->Edition1Click();
+    EXPECT_TRUE(MainF->ClearMenu->isEnabled());
+    MainF->ClearMenu->trigger();
+    EXPECT_FALSE(pp->mimeData()->hasImage());
+}
+
+TEST_F(MainTest, MenusHoldEveryItem)
+{
+    Demarre();
+    QStringList vus;
+    for (QMenu* menu : {MainF->Utilise1, MainF->Edition1, MainF->Options1, MainF->Aide1}) {
+        vus << menu->title();
+        for (QAction* a : menu->actions())
+            vus << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    }
+    const QStringList attendus = {
+        "&Utiliser", "&Roue de bicyclette", "&Mouvement d'un projectile", "&Disque en rotation", "&Chute d'une bille",
+        "-", "&Quitter", "&Edition", "&Calculatrice de Windows", "-", "&Vider le presse-papiers", "&Options",
+        "&Générales", "&Modules", "&Couleurs", "-", "&Importer les options depuis une disquette",
+        "&Exporter les options vers une disquette", "&Aide", "&Aide de Kinovex", "A &propos de...", "-",
+        "A&stuce du jour", "-", "&Lisez moi"};
+    EXPECT_EQ(vus, attendus);
+}
+
+TEST_F(MainTest, ClosingWritesTheFileAndARefusedWriteWarns)
+{
+    EcritFichier("[General]\r\nIps=200\r\n");
+    QFile(Fichier()).setPermissions(QFile::ReadOwner | QFile::ReadGroup);
+    Demarre();
+    QString message;
+    RepondModal([&message](QWidget* m) { message = TexteModal(m); m->close(); });
+    MainF->m5->trigger();
+    EXPECT_EQ(message, QStringLiteral("Ne peut écrire dans ") + Fichier());
+    EXPECT_FALSE(MainF->isVisible());
+    EXPECT_EQ(LitFichier(), QByteArray("[General]\r\nIps=200\r\n"));
+}
