@@ -1,0 +1,66 @@
+#!/usr/bin/env python3
+"""Checks the pictures the program loads: XPM syntax, sizes, and the key
+pixels whose colour the windows repaint in the button-face colour.
+
+Run from anywhere: python3 resources/tools/verifie.py  (exit status 1 on a fault)
+"""
+
+import os
+import struct
+import sys
+import zlib
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from xpm import lit_xpm  # noqa: E402
+
+RES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+GLYPHES = ["Debut", "Stop", "Arriere", "Play", "Avant", "Boucle", "Fin", "Close", "Aide", "Copier", "Calc"]
+
+
+def couleur(couleurs, lignes, x, y):
+    return couleurs[lignes[y][x]]
+
+
+def verifie():
+    fautes = []
+
+    def exige(cond, message):
+        if not cond:
+            fautes.append(message)
+
+    w, h, couleurs, lignes = lit_xpm(os.path.join(RES, "images", "FOND.xpm"))
+    exige((w, h) == (190, 190), "FOND: size")
+    exige(len(couleurs) == 2, "FOND: two colours")
+    exige(couleur(couleurs, lignes, 1, 1).upper() == "#C0C0C0", "FOND: pixel (1, 1) must be the silver ground")
+
+    for nom in ("bgris", "brouge", "bbleu"):
+        w, h, couleurs, lignes = lit_xpm(os.path.join(RES, "images", nom + ".xpm"))
+        exige((w, h) == (13, 9), nom + ": size")
+        cle = lignes[1][12]
+        exige(sum(ligne.count(cle) for ligne in lignes) < w * h, nom + ": empty")
+        exige(list(couleurs.values()).count(couleurs[cle]) == 1, nom + ": key colour used twice")
+
+    w, h, couleurs, lignes = lit_xpm(os.path.join(RES, "images", "C_MAIN.xpm"))
+    exige((w, h) == (32, 32), "C_MAIN: size")
+    exige(couleur(couleurs, lignes, 0, 0) == "#000000", "C_MAIN: the hot spot (0, 0) must be ink")
+    exige("None" in couleurs.values(), "C_MAIN: no transparency")
+
+    for nom in GLYPHES:
+        w, h, couleurs, lignes = lit_xpm(os.path.join(RES, "glyphes", nom + ".xpm"))
+        exige((w, h) == (20, 20), nom + ": size")
+        exige("None" in couleurs.values(), nom + ": no transparency")
+
+    with open(os.path.join(RES, "images", "kinovex.png"), "rb") as f:
+        png = f.read()
+    exige(png[:8] == b"\x89PNG\r\n\x1a\n", "kinovex.png: signature")
+    largeur, hauteur, bits, type_ = struct.unpack(">IIBB", png[16:26])
+    exige((largeur, hauteur, bits, type_) == (48, 48, 8, 6), "kinovex.png: 48 x 48 RGBA")
+    exige(zlib.crc32(png[12:29]) & 0xFFFFFFFF == struct.unpack(">I", png[29:33])[0], "kinovex.png: IHDR crc")
+    return fautes
+
+
+if __name__ == "__main__":
+    fautes = verifie()
+    for f in fautes:
+        print(f)
+    sys.exit(1 if fautes else 0)
