@@ -7,9 +7,10 @@ The bullets are two chevrons, a light stroke with a dark shadow edge, on a
 silver key colour; the program repaints the colour of pixel (12, 1) in the
 button-face colour, so column 12 is always key.
 
-The hand is built from rounded shapes laid along the diagonal, drawn back to
-front, each filled white with a black one-pixel outline; the tip of the
-index finger is pixel (0, 0), the cursor's hot spot.
+The hand is one outline drawn round rounded shapes laid along the diagonal
+(finger, knuckles, thumb, back of the hand), filled white and ringed in
+black, with short folds inked between the fingers and a cuff over the
+wrist; the tip of the index finger is pixel (0, 0), the cursor's hot spot.
 
 Run from anywhere: python3 resources/tools/petits.py
 """
@@ -113,14 +114,6 @@ def peint(px, m):
     contour = bord(m)
     for (x, y) in m:
         px[y][x] = "#" if (x, y) in contour else "o"
-
-
-def trait(px, m, umax):
-    """Inks the outline of a part only where it is nearer the fingertip than
-    umax: the folds between fingers fade out into the back of the hand."""
-    for (x, y) in bord(m):
-        if vers_main(x + 0.5, y + 0.5)[0] <= umax and px[y][x] == "o":
-            px[y][x] = "#"
 
 
 # Folds between the fingers and along the thumb, as runs of ink pixels.
