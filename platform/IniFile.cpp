@@ -1,0 +1,346 @@
+#include "platform/IniFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+EEcritureIni::EEcritureIni(const std::string& fichier)
+    : std::runtime_error("Ne peut écrire dans " + fichier), fichier_(fichier)
+{
+}
+
+namespace {
+
+bool EstBlanc(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
+
+std::string_view Rogne(std::string_view s)
+{
+    while (!s.empty() && EstBlanc(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && EstBlanc(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
+char Minuscule(char c)
+{
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// ASCII only: the names are ours, and bytes of other code pages must not move.
+bool MemeNom(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (Minuscule(a[i]) != Minuscule(b[i]))
+            return false;
+    return true;
+}
+
+int ValeurHexa(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+bool EstVide(std::string_view ligne)
+{
+    return Rogne(ligne).empty();
+}
+
+std::string Fichier(const std::string& chemin)
+{
+    std::error_code ec;
+    // Only a plain file: a FIFO or a device would block the read.
+    if (!fs::is_regular_file(chemin, ec))
+        return {};
+    std::ifstream f(chemin, std::ios::binary);
+    if (!f)
+        return {};
+    std::string octets;
+    char bloc[65536];
+    while (f.read(bloc, sizeof bloc) || f.gcount() > 0)
+        octets.append(bloc, static_cast<std::size_t>(f.gcount()));
+    if (f.bad())
+        return {};
+    return octets;
+}
+
+bool EcritTout(int fd, const std::string& octets)
+{
+    const char* p = octets.data();
+    std::size_t reste = octets.size();
+    while (reste > 0) {
+        const ssize_t n = ::write(fd, p, reste);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        p += n;
+        reste -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<int32_t> LitEntier(std::string_view texte)
+{
+    std::string_view s = Rogne(texte);
+    bool negatif = false;
+    if (!s.empty() && (s.front() == '+' || s.front() == '-')) {
+        negatif = s.front() == '-';
+        s.remove_prefix(1);
+    }
+    if (s.size() >= 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X')) {
+        s.remove_prefix(2);
+        if (s.empty() || s.size() > 8)
+            return std::nullopt;
+        uint32_t v = 0;
+        for (char c : s) {
+            const int h = ValeurHexa(c);
+            if (h < 0)
+                return std::nullopt;
+            v = v * 16 + static_cast<uint32_t>(h);
+        }
+        if (negatif)
+            v = 0u - v;
+        return static_cast<int32_t>(v);
+    }
+    if (s.empty())
+        return std::nullopt;
+    const int64_t limite = negatif ? int64_t{2147483648} : int64_t{2147483647};
+    int64_t v = 0;
+    for (char c : s) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        v = v * 10 + (c - '0');
+        if (v > limite)
+            return std::nullopt;
+    }
+    return static_cast<int32_t>(negatif ? -v : v);
+}
+
+TIniFile::TIniFile(std::string chemin) : chemin_(std::move(chemin))
+{
+    // The lines before the first header: kept, never looked up.
+    sections_.push_back(Section{{}, false, {}, {}});
+    const std::string octets = Fichier(chemin_);
+    std::string_view reste(octets);
+    while (!reste.empty()) {
+        const std::size_t fin = reste.find('\n');
+        std::string_view ligne = reste.substr(0, fin);
+        reste.remove_prefix(fin == std::string_view::npos ? reste.size() : fin + 1);
+        if (!ligne.empty() && ligne.back() == '\r')
+            ligne.remove_suffix(1);
+
+        const std::string_view nette = Rogne(ligne);
+        if (!nette.empty() && nette.front() == '[') {
+            Section s;
+            s.entete = std::string(ligne);
+            const std::size_t ferme = nette.find(']');
+            s.valide = ferme != std::string_view::npos;
+            if (s.valide)
+                s.nom = std::string(Rogne(nette.substr(1, ferme - 1)));
+            sections_.push_back(std::move(s));
+            continue;
+        }
+        Ligne l;
+        l.texte = std::string(ligne);
+        const std::size_t egal = nette.find('=');
+        if (sections_.back().valide && egal != std::string_view::npos && nette.front() != ';') {
+            const std::string_view cle = Rogne(nette.substr(0, egal));
+            if (!cle.empty()) {
+                l.cle = std::string(cle);
+                l.valeur = std::string(Rogne(nette.substr(egal + 1)));
+            }
+        }
+        sections_.back().lignes.push_back(std::move(l));
+    }
+}
+
+const TIniFile::Section* TIniFile::TrouveSection(std::string_view section) const
+{
+    section = Rogne(section);
+    for (const Section& s : sections_)
+        if (s.valide && MemeNom(s.nom, section))
+            return &s;
+    return nullptr;
+}
+
+const TIniFile::Ligne* TIniFile::Trouve(std::string_view section, std::string_view cle) const
+{
+    const Section* s = TrouveSection(section);
+    if (!s)
+        return nullptr;
+    cle = Rogne(cle);
+    for (const Ligne& l : s->lignes)
+        if (!l.cle.empty() && MemeNom(l.cle, cle))
+            return &l;
+    return nullptr;
+}
+
+std::optional<std::string> TIniFile::ReadString(std::string_view section, std::string_view cle) const
+{
+    const Ligne* l = Trouve(section, cle);
+    if (!l)
+        return std::nullopt;
+    return l->valeur;
+}
+
+int32_t TIniFile::ReadInteger(std::string_view section, std::string_view cle, int32_t defaut) const
+{
+    const Ligne* l = Trouve(section, cle);
+    if (!l)
+        return defaut;
+    return LitEntier(l->valeur).value_or(defaut);
+}
+
+bool TIniFile::ReadBool(std::string_view section, std::string_view cle, bool defaut) const
+{
+    const Ligne* l = Trouve(section, cle);
+    if (!l)
+        return defaut;
+    const std::optional<int32_t> v = LitEntier(l->valeur);
+    return v ? *v != 0 : defaut;
+}
+
+void TIniFile::WriteInteger(std::string_view section, std::string_view cle, int32_t valeur)
+{
+    WriteString(section, cle, std::to_string(valeur));
+}
+
+void TIniFile::WriteBool(std::string_view section, std::string_view cle, bool valeur)
+{
+    WriteString(section, cle, valeur ? "1" : "0");
+}
+
+void TIniFile::WriteString(std::string_view section, std::string_view cle, std::string_view valeur)
+{
+    section = Rogne(section);
+    cle = Rogne(cle);
+    // A line break inside a value would split it into two lines of the file.
+    std::string v;
+    for (char c : Rogne(valeur))
+        v.push_back(c == '\r' || c == '\n' ? ' ' : c);
+
+    Section* s = const_cast<Section*>(TrouveSection(section));
+    if (!s) {
+        Section& derniere = sections_.back();
+        const bool fichierVide = sections_.size() == 1 && derniere.lignes.empty();
+        const bool finBlanche = derniere.lignes.empty() ? derniere.entete.empty()
+                                                        : EstVide(derniere.lignes.back().texte);
+        // A blank line between sections, for whoever edits the file by hand.
+        if (!fichierVide && !finBlanche)
+            derniere.lignes.push_back(Ligne{});
+        Section nouvelle;
+        nouvelle.nom = std::string(section);
+        nouvelle.entete = "[" + nouvelle.nom + "]";
+        sections_.push_back(std::move(nouvelle));
+        s = &sections_.back();
+    }
+    for (Ligne& l : s->lignes) {
+        if (!l.cle.empty() && MemeNom(l.cle, cle)) {
+            l.valeur = v;
+            l.texte = l.cle + "=" + v;
+            return;
+        }
+    }
+    // After the section's last line that is not blank, so that the blank
+    // line separating it from the next section stays in place.
+    auto pos = s->lignes.end();
+    while (pos != s->lignes.begin() && EstVide((pos - 1)->texte))
+        --pos;
+    Ligne l;
+    l.cle = std::string(cle);
+    l.valeur = v;
+    l.texte = l.cle + "=" + v;
+    s->lignes.insert(pos, std::move(l));
+}
+
+std::string TIniFile::Texte() const
+{
+    std::string t;
+    for (const Section& s : sections_) {
+        if (!s.entete.empty())
+            t.append(s.entete).append("\r\n");
+        for (const Ligne& l : s.lignes)
+            t.append(l.texte).append("\r\n");
+    }
+    return t;
+}
+
+void TIniFile::UpdateFile() const
+{
+    const std::string texte = Texte();
+    std::error_code ec;
+    fs::path cible(chemin_);
+    // Through a symbolic link to its file: the link itself stays.
+    if (fs::is_symlink(fs::symlink_status(cible, ec))) {
+        cible = fs::canonical(cible, ec);
+        if (ec)
+            throw EEcritureIni(chemin_);
+    }
+
+    struct stat ancien {};
+    const bool existe = ::stat(cible.c_str(), &ancien) == 0;
+    if (!existe && errno != ENOENT)
+        throw EEcritureIni(chemin_);
+    // The mode bits, not access(): root may write anything, yet a file the
+    // user made read-only must stay as it is.
+    if (existe && (!S_ISREG(ancien.st_mode) || (ancien.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0))
+        throw EEcritureIni(chemin_);
+
+    fs::path dossier = cible.parent_path();
+    if (dossier.empty())
+        dossier = ".";
+    static std::atomic<unsigned> compteur{0};
+    std::string temporaire;
+    int fd = -1;
+    for (int essai = 0; essai < 100 && fd < 0; ++essai) {
+        temporaire = (dossier / ("." + cible.filename().string() + "." + std::to_string(::getpid()) + "-" +
+                                 std::to_string(compteur++) + ".tmp"))
+                         .string();
+        fd = ::open(temporaire.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
+    if (fd < 0)
+        throw EEcritureIni(chemin_);
+
+    bool ok = EcritTout(fd, texte);
+    if (ok && existe && ::fchmod(fd, ancien.st_mode & 07777) != 0) {
+        // FAT media keep no mode bits: the copy is still good.
+    }
+    ok = ok && ::fsync(fd) == 0;
+    ok = (::close(fd) == 0) && ok;
+    ok = ok && ::rename(temporaire.c_str(), cible.c_str()) == 0;
+    if (!ok) {
+        ::unlink(temporaire.c_str());
+        throw EEcritureIni(chemin_);
+    }
+    // The new name must reach the disk too; a failure here loses nothing already written.
+    const int rep = ::open(dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (rep >= 0) {
+        ::fsync(rep);
+        ::close(rep);
+    }
+}

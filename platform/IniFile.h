@@ -60,7 +60,9 @@ private:
         std::string nom;  // empty: the lines before the first header
         bool valide = true;  // false for a header without its closing bracket
         std::vector<Ligne> lignes;
+        std::string entete;  // the header line as read; empty before the first header
     };
+    const Section* TrouveSection(std::string_view section) const;
     const Ligne* Trouve(std::string_view section, std::string_view cle) const;
 
     std::string chemin_;

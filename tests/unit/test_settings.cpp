@@ -1,0 +1,359 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "DossierTemporaire.h"
+#include "platform/IniFile.h"
+#include "settings/Settings.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// 2023-03-15 at midnight, and 90 minutes later: both exact in a double.
+constexpr double Jour = 45000.0;
+constexpr double Plus90Minutes = Jour + 1.0 / 16;
+
+class SettingsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Settings = TSettings{};
+        Settings.RepWindows = dossier.Chemin().string();
+        maintenant = Jour;
+        DefinitHorloge([this] { return maintenant; });
+        fs::create_directory(dossier / "floppy");
+        DefinitRacineLecteur([this](char lettre) {
+            return lettre == 'A' || lettre == 'a' ? dossier / "floppy" : std::string();
+        });
+    }
+    void TearDown() override
+    {
+        DefinitHorloge(nullptr);
+        DefinitRacineLecteur(nullptr);
+        Settings = TSettings{};
+    }
+
+    std::string Fichier() const { return dossier / "Kinovex.ini"; }
+    std::string Disquette() const { return dossier / "floppy/Kinovex.ini"; }
+
+    TDossierTemporaire dossier;
+    double maintenant = 0;
+};
+
+void AttendsLesDefauts()
+{
+    for (const TPlacement* p : {&Settings.MainF, &Settings.RoueF, &Settings.BalleF, &Settings.DisqueF,
+                                &Settings.ChuteF}) {
+        EXPECT_EQ(p->X, 1);
+        EXPECT_EQ(p->Y, 1);
+        EXPECT_EQ(p->W, 510);
+        EXPECT_EQ(p->H, 400);
+        EXPECT_FALSE(p->Maxis);
+    }
+    EXPECT_TRUE(Settings.TipFlag);
+    EXPECT_TRUE(Settings.MotifFlag);
+    EXPECT_TRUE(Settings.HintFlag);
+    EXPECT_EQ(Settings.TipIndex, 0);
+    EXPECT_EQ(Settings.Ips, 100);
+    EXPECT_TRUE(Settings.SplashFlag);
+    EXPECT_FALSE(Settings.LockFlag);
+    EXPECT_EQ(Settings.Minutes, 0);
+    EXPECT_EQ(Settings.clFond, 8421504);
+    EXPECT_EQ(Settings.clTraceA, 255);
+    EXPECT_EQ(Settings.clTraceB, 65280);
+    EXPECT_EQ(Settings.clTraceC, 16776960);
+    EXPECT_EQ(Settings.clObjet, 0);
+    EXPECT_EQ(Settings.clContour, 12632256);
+    EXPECT_EQ(Settings.clTexte, 0);
+    EXPECT_EQ(Settings.clCadre, 16777215);
+    EXPECT_EQ(Settings.clCurseur, 65535);
+    EXPECT_EQ(Settings.HauteurUm, 1200000);
+}
+
+TEST_F(SettingsTest, NoFileGivesEveryDefaultAndStartsTheClock)
+{
+    LitOptions("");
+    AttendsLesDefauts();
+    EXPECT_EQ(Settings.DebutCompte, Jour);
+}
+
+TEST_F(SettingsTest, UnreadableFilesGiveTheDefaults)
+{
+    std::string charabia;
+    for (unsigned i = 0; i < 70000; ++i)
+        charabia.push_back(static_cast<char>((i * 2654435761u) >> 13));
+    const std::string cas[] = {
+        "",
+        charabia,
+        std::string(5000, '\0'),
+        "[General\r\nIps=50\r\nTipFlag=0\r\n[Couleurs\r\nclFond=1\r\n",
+        "[General]\r\nIps=99999999999\r\nTipIndex=0x123456789\r\n[Modules]\r\nHauteurUm=-2147483649\r\n",
+        "[General]\r\n" + std::string(10 * 1024 * 1024, '=') + "\r\n",
+    };
+    for (const std::string& contenu : cas) {
+        SCOPED_TRACE(contenu.substr(0, 40));
+        EcritFichier(Fichier(), contenu);
+        Settings = TSettings{};
+        Settings.RepWindows = dossier.Chemin().string();
+        LitOptions("");
+        AttendsLesDefauts();
+    }
+}
+
+TEST_F(SettingsTest, AFreshFileHoldsEverySectionAndKeyInOrder)
+{
+    LitOptions("");
+    maintenant = Plus90Minutes;
+    EcritOptions("");
+
+    std::string attendu;
+    for (const char* s : {"MainF", "RoueF", "BalleF", "DisqueF", "ChuteF"})
+        attendu += std::string("[") + s + "]\r\nX=1\r\nY=1\r\nW=510\r\nH=400\r\nMaxis=0\r\n\r\n";
+    attendu +=
+        "[General]\r\nTipFlag=1\r\nMotifFlag=1\r\nHintFlag=1\r\nTipIndex=0\r\nIps=100\r\n"
+        "SplashFlag=1\r\nLockFlag=0\r\nMinutes=90\r\n\r\n"
+        "[Couleurs]\r\nclFond=8421504\r\nclTraceA=255\r\nclTraceB=65280\r\nclTraceC=16776960\r\n"
+        "clObjet=0\r\nclContour=12632256\r\nclTexte=0\r\nclCadre=16777215\r\n\r\n"
+        "[Modules]\r\nHauteurUm=1200000\r\n";
+    EXPECT_EQ(LitFichier(Fichier()), attendu);
+}
+
+TEST_F(SettingsTest, ValuesAsTheyAreRead)
+{
+    const struct {
+        const char* fichier;
+        std::function<int64_t()> champ;
+        int64_t attendu;
+    } cas[] = {
+        {"[General]\r\nIps=abc", [] { return Settings.Ips; }, 100},
+        {"[General]\r\nIps=50", [] { return Settings.Ips; }, 50},
+        {"[General]\r\nIps=70000", [] { return Settings.Ips; }, 70000 - 65536},
+        {"[General]\r\nTipIndex=-65535", [] { return Settings.TipIndex; }, 1},
+        {"[General]\r\nTipFlag=2", [] { return Settings.TipFlag; }, 1},
+        {"[General]\r\nTipFlag=0", [] { return Settings.TipFlag; }, 0},
+        {"[General]\r\nLockFlag=2", [] { return Settings.LockFlag; }, 1},
+        {"[general]\r\nlockflag = -1 ", [] { return Settings.LockFlag; }, 1},
+        {"[General]\r\nMinutes=123456", [] { return Settings.Minutes; }, 123456},
+        {"[Couleurs]\r\nclFond=0xFF", [] { return Settings.clFond; }, 255},
+        {"[Couleurs]\r\nclFond=-16", [] { return Settings.clFond; }, -16},
+        {"[Couleurs]\r\nclCadre=0xFFFFFFFF", [] { return Settings.clCadre; }, -1},
+        {"[Couleurs]\r\nclCurseur=255", [] { return Settings.clCurseur; }, 255},
+        {"[RoueF]\r\nW=0", [] { return Settings.RoueF.W; }, 0},
+        {"[RoueF]\r\nH=-5", [] { return Settings.RoueF.H; }, -5},
+        {"[RoueF]\r\nX=-3", [] { return Settings.RoueF.X; }, -3},
+        {"[ChuteF]\r\nY=98304", [] { return Settings.ChuteF.Y; }, -32768},
+        {"[ChuteF]\r\nMaxis=1", [] { return Settings.ChuteF.Maxis; }, 1},
+        {"[Modules]\r\nHauteurUm=2147483647", [] { return Settings.HauteurUm; }, 2147483647},
+        {"[Modules]\r\nHauteurUm=4294967296", [] { return Settings.HauteurUm; }, 1200000},
+    };
+    for (const auto& c : cas) {
+        EcritFichier(Fichier(), c.fichier);
+        Settings = TSettings{};
+        Settings.RepWindows = dossier.Chemin().string();
+        LitOptions("");
+        EXPECT_EQ(c.champ(), c.attendu) << c.fichier;
+    }
+}
+
+TEST_F(SettingsTest, AMaximisedWindowIsWrittenWithoutItsPlace)
+{
+    TIniFile ini(Fichier());
+    const TPlacement p{10, 20, 300, 200, true};
+    EcritPlacement(ini, "RoueF", p);
+    EXPECT_EQ(ini.Texte(), "[RoueF]\r\nX=0\r\nY=0\r\nW=-1\r\nH=-1\r\nMaxis=1\r\n");
+    EXPECT_EQ(p.X, 10);
+    EXPECT_EQ(p.W, 300);
+
+    TPlacement relu;
+    LitPlacement(ini, "RoueF", relu);
+    EXPECT_TRUE(relu.Maxis);
+}
+
+TEST_F(SettingsTest, PathsForEachPrefix)
+{
+    const std::string rep = dossier.Chemin().string();
+    const std::string disquette = dossier / "floppy";
+    EXPECT_EQ(CheminOptions(""), rep + "/Kinovex.ini");
+    EXPECT_EQ(CheminOptions("A:\\"), disquette + "/Kinovex.ini");
+    EXPECT_EQ(CheminOptions("a:\\"), disquette + "/Kinovex.ini");
+    EXPECT_EQ(CheminOptions("/srv/copie/"), "/srv/copie/Kinovex.ini");
+    EXPECT_EQ(CheminOptions("A:"), "A:Kinovex.ini");  // no drive without its backslash
+    Settings.RepWindows = rep + "/";
+    EXPECT_EQ(CheminOptions(""), rep + "/Kinovex.ini");
+}
+
+TEST_F(SettingsTest, AnExportHasNoMinutesAndDoesNotAdvanceTheCount)
+{
+    LitOptions("");
+    Settings.Minutes = 42;
+    Settings.Ips = 50;
+    maintenant = Jour + 1;
+    EcritOptions("A:\\");
+
+    const TIniFile copie(Disquette());
+    EXPECT_EQ(copie.ReadString("General", "Minutes"), std::nullopt);
+    EXPECT_EQ(copie.ReadInteger("General", "Ips", 0), 50);
+    EXPECT_EQ(copie.ReadInteger("Modules", "HauteurUm", 0), 1200000);
+    EXPECT_EQ(Settings.Minutes, 42);
+    EXPECT_EQ(Settings.DebutCompte, Jour);
+    EXPECT_FALSE(fs::exists(Fichier()));
+}
+
+TEST_F(SettingsTest, AnImportLeavesTheMinutesAndTheClockAlone)
+{
+    LitOptions("");
+    Settings.Minutes = 42;
+    EcritFichier(Disquette(), "[General]\r\nMinutes=999\r\nIps=400\r\n[Couleurs]\r\nclFond=255\r\n");
+    maintenant = Jour + 1;
+    LitOptions("A:\\");
+    EXPECT_EQ(Settings.Ips, 400);
+    EXPECT_EQ(Settings.clFond, 255);
+    EXPECT_EQ(Settings.Minutes, 42);
+    EXPECT_EQ(Settings.DebutCompte, Jour);
+}
+
+TEST_F(SettingsTest, CompteMinutesRoundsHalvesToEvenAndNeverSubtracts)
+{
+    const struct {
+        double debut, fin;
+        int32_t avant, apres;
+    } cas[] = {
+        {Jour, Plus90Minutes, 10, 100},
+        {Jour, Jour - 1, 10, 10},  // clock set back
+        {Jour, Jour, 7, 7},
+        {0, 1.0 / 2880, 0, 0},  // half a minute
+        {0, 3.0 / 2880, 0, 2},
+        {0, 5.0 / 2880, 0, 2},
+        {0, 7.0 / 2880, 0, 4},
+        {Jour, Jour + 2.4 / 1440, 0, 2},
+        {Jour, Jour + 1, 2147482647, -2147483209},  // 2147484087 kept to 32 bits
+    };
+    for (const auto& c : cas) {
+        Settings.DebutCompte = c.debut;
+        Settings.Minutes = c.avant;
+        maintenant = c.fin;
+        CompteMinutes();
+        EXPECT_EQ(Settings.Minutes, c.apres) << c.debut << " to " << c.fin;
+        EXPECT_EQ(Settings.DebutCompte, c.fin);
+    }
+}
+
+TEST_F(SettingsTest, TheRunIsCountedOnceHoweverOftenTheMinutesAreAdded)
+{
+    EcritFichier(Fichier(), "[General]\r\nMinutes=1000\r\n");
+    LitOptions("");
+    maintenant = Plus90Minutes;
+    CompteMinutes();
+    CompteMinutes();
+    EcritOptions("");
+    EXPECT_EQ(Settings.Minutes, 1090);
+    EXPECT_EQ(TIniFile(Fichier()).ReadInteger("General", "Minutes", 0), 1090);
+}
+
+TEST_F(SettingsTest, HandEditsSurviveAWriteAndTheCursorColourIsNeverWritten)
+{
+    const std::string ancien =
+        "; edited by hand\r\n"
+        "[Couleurs]\r\n"
+        "clCurseur=255\r\n"
+        "Autre=7\r\n"
+        "\r\n"
+        "[Ailleurs]\r\n"
+        "x=1\r\n";
+    EcritFichier(Fichier(), ancien);
+    LitOptions("");
+    EXPECT_EQ(Settings.clCurseur, 255);
+    Settings.clCurseur = 1;
+    Settings.clFond = 2;
+    EcritOptions("");
+
+    const std::string texte = LitFichier(Fichier());
+    EXPECT_EQ(texte.rfind(
+                  "; edited by hand\r\n[Couleurs]\r\nclCurseur=255\r\nAutre=7\r\nclFond=2\r\n", 0),
+              0u);
+    EXPECT_NE(texte.find("\r\n[Ailleurs]\r\nx=1\r\n"), std::string::npos);
+    EXPECT_EQ(TIniFile(Fichier()).ReadInteger("Couleurs", "clCurseur", 0), 255);
+}
+
+TEST_F(SettingsTest, ARefusedWriteLeavesTheOldFileWhole)
+{
+    const std::string ancien = "[General]\r\nIps=400\r\n";
+    EcritFichier(Fichier(), ancien);
+    fs::permissions(Fichier(), fs::perms(0444));
+    LitOptions("");
+    Settings.Ips = 50;
+    try {
+        EcritOptions("");
+        ADD_FAILURE() << "no error";
+    } catch (const EEcritureIni& e) {
+        EXPECT_EQ(std::string(e.what()), "Ne peut écrire dans " + Fichier());
+    }
+    EXPECT_EQ(LitFichier(Fichier()), ancien);
+    EXPECT_EQ(dossier.Noms(), (std::set<std::string>{"Kinovex.ini", "floppy"}));
+
+    DefinitRacineLecteur([this](char) { return dossier / "no-such-drive"; });
+    EXPECT_THROW(EcritOptions("A:\\"), EEcritureIni);
+    EXPECT_FALSE(fs::exists(dossier / "no-such-drive"));
+}
+
+TEST(Titre, TheStoredTitleDecodes)
+{
+    ASSERT_EQ(TitreStocke().size(), 20u);
+    const std::string titre = DecodeTitre(TitreStocke());
+    EXPECT_EQ(titre, "Kinovex version 1.0");
+    EXPECT_EQ(titre.size(), 19u);
+}
+
+TEST(Titre, TheKeyWrapsFrom110To1AndTheStartIsKeptInRange)
+{
+    auto stocke = [](std::initializer_list<int> codes) {
+        std::string s;
+        for (int c : codes)
+            s.push_back(static_cast<char>(c));
+        return s;
+    };
+    // Zeros decode to minus the keys, which gives the keys at 110 and 1.
+    const std::string moins = DecodeTitre(stocke({110, 0, 0}));
+    ASSERT_EQ(moins.size(), 2u);
+    const int cle110 = (256 - static_cast<unsigned char>(moins[0])) % 256;
+    const int cle1 = (256 - static_cast<unsigned char>(moins[1])) % 256;
+    EXPECT_EQ(DecodeTitre(stocke({110, ('O' + cle110) % 256, ('K' + cle1) % 256})), "OK");
+    EXPECT_EQ(DecodeTitre(stocke({1, ('K' + cle1) % 256})), "K");
+
+    const std::string corps = stocke({0, 1, 200, 255});
+    for (const auto& [hors, dedans] : {std::pair{0, 110}, {111, 1}, {221, 1}, {255, 35}}) {
+        std::string a = corps, b = corps;
+        a[0] = static_cast<char>(hors);
+        b[0] = static_cast<char>(dedans);
+        EXPECT_EQ(DecodeTitre(a), DecodeTitre(b)) << hors;
+    }
+    EXPECT_EQ(DecodeTitre(""), "");
+    EXPECT_EQ(DecodeTitre(stocke({5})), "");
+}
+
+TEST(InitChemins, StripsOneTrailingSeparatorAndDecodesTheTitle)
+{
+    const struct {
+        const char* donne;
+        const char* attendu;
+    } cas[] = {{"/opt/kinovex/", "/opt/kinovex"},
+               {"C:\\KINOVEX\\", "C:\\KINOVEX"},
+               {"/opt/kinovex", "/opt/kinovex"},
+               {"/opt//", "/opt/"},
+               {"", ""}};
+    for (const auto& c : cas) {
+        InitChemins(c.donne, "/home/eleve/.config");
+        EXPECT_EQ(Settings.RepProgramme, c.attendu) << c.donne;
+    }
+    EXPECT_EQ(Settings.RepWindows, "/home/eleve/.config");
+    EXPECT_EQ(Settings.Titre, "Kinovex version 1.0");
+    Settings = TSettings{};
+}
+
+}  // namespace
