@@ -31,7 +31,12 @@ QMargins Cadre(const QWidget* w)
 // Applies a pending outer size again once the window has been shown and framed.
 class TTailleDifferee : public QObject {
 public:
-    TTailleDifferee(QWidget* w, QSize taille) : QObject(w), taille_(taille) { w->installEventFilter(this); }
+    static constexpr const char* Nom = "TailleDifferee";
+    TTailleDifferee(QWidget* w, QSize taille) : QObject(w), taille_(taille)
+    {
+        setObjectName(QLatin1String(Nom));
+        w->installEventFilter(this);
+    }
     bool eventFilter(QObject* o, QEvent* e) override
     {
         if (e->type() == QEvent::Show) {
@@ -57,8 +62,9 @@ void FixeTailleExterieure(QWidget* fenetre, int largeur, int hauteur)
     const QMargins m = Cadre(fenetre);
     fenetre->resize(largeur - m.left() - m.right(), hauteur - m.top() - m.bottom());
     if (!fenetre->isVisible()) {
-        for (auto* ancien : fenetre->findChildren<TTailleDifferee*>(Qt::FindDirectChildrenOnly))
-            delete ancien;
+        // Only the last size asked for counts.
+        const auto anciens = fenetre->findChildren<QObject*>(QLatin1String(TTailleDifferee::Nom), Qt::FindDirectChildrenOnly);
+        qDeleteAll(anciens);
         new TTailleDifferee(fenetre, QSize(largeur, hauteur));
     }
 }

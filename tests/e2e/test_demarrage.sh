@@ -3,18 +3,24 @@
 # menu writes every section of the settings file.
 source "$(dirname "$0")/commun.sh" "$@"
 
-printf '[General]\r\nTipFlag=0\r\nSplashFlag=0\r\n' > "$INI"
+# A first start: no settings file, so the splash and the tip of the day come up.
 "$PROG" & PIDS+=($!); premier=$!
+splash=$(attend_fenetre "^SplashF$")
 fen=$(attend_fenetre "^Kinovex version 1.0$")
+capture demarrage.png
+clic "$splash" 100 100
+astuce=$(attend_fenetre "^ Astuce du jour$")
+xdotool windowfocus --sync "$astuce" key Escape
+for _ in $(seq 100); do xdotool search --onlyvisible --name "^ Astuce du jour$" >/dev/null 2>&1 || break; sleep 0.05; done
+[ -e "$INI" ] && echec "fichier écrit avant la fin"
 
 # A second copy: the warning, nothing read or written.
-avant=$(md5sum "$INI")
 "$PROG" & second=$!
 avert=$(attend_fenetre "^Avertissement$")
 capture second-instance.png
 xdotool windowfocus --sync "$avert" key Return
 attend_fin "$second" || echec "la seconde copie a fini en erreur"
-[ "$(md5sum "$INI")" = "$avant" ] || echec "la seconde copie a touché le fichier"
+[ -e "$INI" ] && echec "la seconde copie a écrit le fichier"
 kill -0 "$premier" || echec "la première copie s'est arrêtée"
 
 # Quit through the menu, from the keyboard.

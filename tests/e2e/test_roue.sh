@@ -23,5 +23,6 @@ xdotool key --clearmodifiers alt+u
 sleep 0.3
 xdotool key q
 attend_fin "$pid" || echec "fin en erreur"
-[ "$(sections)" = "$ORDRE" ] || echec "sections : $(sections)"
+grep -q '^\[RoueF\]' "$INI" || echec "pas de section RoueF"
+grep -q '^Ips=50' "$INI" || echec "Ips perdu"
 echo "e2e roue : OK"

@@ -9,6 +9,7 @@
 #include "modules/disque/Disqueu.h"
 #include "modules/roue/Roueu.h"
 #include "platform/Controles.h"
+#include "settings/Placement.h"
 #include "settings/Settings.h"
 
 namespace {
@@ -130,14 +131,16 @@ TEST_F(ImagesTest, LayoutLimits)
     struct Cas {
         QSize demande, obtenu;
     } cas[] = {{{300, 200}, {400, 300}}, {{400, 500}, {400, 400}}, {{800, 300}, {800, 300}}, {{600, 700}, {600, 600}}};
+    // Outer sizes: the frame counts.
+    const QSize cadre = RoueF->frameGeometry().size() - RoueF->size();
     for (const Cas& c : cas) {
-        RoueF->resize(c.demande);
-        EXPECT_EQ(RoueF->size(), c.obtenu) << c.demande.width() << "x" << c.demande.height();
-        EXPECT_EQ(RoueF->LargeurCanevas, c.obtenu.width() - 10);
-        EXPECT_EQ(RoueF->HauteurCanevas, c.obtenu.height() - 80);
+        FixeTailleExterieure(RoueF, c.demande.width(), c.demande.height());
+        EXPECT_EQ(RoueF->frameGeometry().size(), c.obtenu) << c.demande.width() << "x" << c.demande.height();
+        EXPECT_EQ(RoueF->LargeurCanevas, c.obtenu.width() - cadre.width() - 10);
+        EXPECT_EQ(RoueF->HauteurCanevas, c.obtenu.height() - cadre.height() - 80);
         EXPECT_EQ(RoueF->ImageBmp.size(), QSize(RoueF->LargeurCanevas, RoueF->HauteurCanevas));
     }
-    RoueF->resize(600, 400);
+    RoueF->resize(610, 400);  // a canvas 600 pixels wide
     EXPECT_EQ(RoueF->Echelle.Valeur, 50);
     EXPECT_EQ(RoueF->RayonPx, 40);
 }

@@ -105,7 +105,10 @@ TEST_F(MainTest, FirstShowAppliesPlacementsOnceOnly)
     Demarre();
     EXPECT_EQ(MainF->frameGeometry().topLeft(), QPoint(40, 30));
     EXPECT_EQ(MainF->frameGeometry().size(), QSize(600, 450));
-    EXPECT_EQ(RoueF->frameGeometry().size(), QSize(510, 400));
+    MainF->OuvreModule(RoueF);  // the others take their outer size once framed
+    ASSERT_TRUE(QTest::qWaitFor([] { return RoueF->frameGeometry().size() == QSize(510, 400); }));
+    EXPECT_EQ(RoueF->frameGeometry().topLeft(), QPoint(1, 1));
+    RoueF->close();
     EXPECT_TRUE(MainF->TipTimer.isActive());
     MainF->TipTimer.stop();
 
@@ -205,7 +208,8 @@ TEST_F(MainTest, ClearMenuOnlyForAPicture)
     MainF->Edition1Click();
     EXPECT_TRUE(MainF->ClearMenu->isEnabled());
     MainF->ClearMenu->trigger();
-    EXPECT_FALSE(pp->mimeData()->hasImage());
+    const QMimeData* reste = pp->mimeData();
+    EXPECT_TRUE(!reste || !reste->hasImage());
 }
 
 TEST_F(MainTest, MenusHoldEveryItem)
