@@ -57,6 +57,8 @@ TModuleF::TModuleF(const QString& nom, const QString& titre, int largeur, int ha
         c = new QCheckBox(QStringLiteral(" Suivi du point"), Panel1);
         c->setObjectName(QLatin1String(nom));
         c->setGeometry(148, y, 85, 17);
+        // The caption fits the designed 85 pixels only with a narrow gap after the box.
+        c->setStyleSheet(QStringLiteral("QCheckBox { spacing: 1px; }"));
         connect(c, &QCheckBox::clicked, this, &TModuleF::TraceCheckClick);
     };
     trace(TraceACheck, "TraceACheck", 3);
