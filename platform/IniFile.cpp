@@ -316,9 +316,14 @@ void TIniFile::UpdateFile() const
     std::string temporaire;
     int fd = -1;
     for (int essai = 0; essai < 100 && fd < 0; ++essai) {
-        temporaire = (dossier / ("." + cible.filename().string() + "." + std::to_string(::getpid()) + "-" +
-                                 std::to_string(compteur++) + ".tmp"))
-                         .string();
+        std::string nom = ".";
+        nom += cible.filename().string();
+        nom += '.';
+        nom += std::to_string(::getpid());
+        nom += '-';
+        nom += std::to_string(compteur++);
+        nom += ".tmp";
+        temporaire = (dossier / nom).string();
         fd = ::open(temporaire.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST)
             break;
