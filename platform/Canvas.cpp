@@ -1,0 +1,543 @@
+#include "platform/Canvas.h"
+
+#include <QFontMetrics>
+#include <QPaintDevice>
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <utility>
+
+#include "platform/Couleurs.h"
+
+namespace {
+
+// Coordinates beyond this are pulled in: far outside any bitmap, yet doubled
+// coordinates and their products stay well inside 64 bits.
+constexpr int Limite = 1 << 28;
+int Borne(int v) { return std::clamp(v, -Limite, Limite); }
+
+QRgb Rgb(TColor c) { return VersQColor(c).rgb() | 0xFF000000u; }
+
+// The formats whose pixels are one 32-bit word we can write ourselves.
+bool Direct(const QImage& image)
+{
+    switch (image.format()) {
+    case QImage::Format_RGB32:
+    case QImage::Format_ARGB32:
+    case QImage::Format_ARGB32_Premultiplied:
+        return true;
+    default:
+        return false;
+    }
+}
+
+struct Vecteur {
+    int64_t x, y;
+};
+int64_t Croix(Vecteur a, Vecteur b) { return a.x * b.y - a.y * b.x; }
+int64_t Scalaire(Vecteur a, Vecteur b) { return a.x * b.x + a.y * b.y; }
+
+// The counterclockwise sweep from ray S to ray E (y pointing up), both rays included.
+class Secteur {
+public:
+    Secteur(Vecteur s, Vecteur e)
+        : s_(NonNul(s)), e_(NonNul(e)), croix_(Croix(s_, e_)), scalaire_(Scalaire(s_, e_))
+    {
+    }
+    bool Contient(Vecteur p) const
+    {
+        if (p.x == 0 && p.y == 0)
+            return true;
+        if (croix_ > 0)
+            return Croix(s_, p) >= 0 && Croix(p, e_) >= 0;
+        if (croix_ < 0)  // more than half a turn: all but the sweep from E back to S
+            return !(Croix(e_, p) > 0 && Croix(p, s_) > 0);
+        if (scalaire_ > 0)  // one ray: the whole ellipse
+            return true;
+        return Croix(s_, p) >= 0;  // half a turn
+    }
+    bool Entier() const { return croix_ == 0 && scalaire_ > 0; }
+    Vecteur Depart() const { return s_; }
+    Vecteur Arrivee() const { return e_; }
+
+private:
+    static Vecteur NonNul(Vecteur v) { return v.x == 0 && v.y == 0 ? Vecteur{1, 0} : v; }
+    Vecteur s_, e_;
+    int64_t croix_, scalaire_;
+};
+
+// The rows of the ellipse inscribed in a w × h box. A pixel belongs when its
+// centre lies inside the ellipse; the middle row always reaches the sides and
+// no row is empty, so the shape touches its box all round.
+class Rangees {
+public:
+    Rangees(int64_t w, int64_t h)
+        : h_(h), milieu_((h - 1) / 2), dernier_((w - 1) / 2), a_(double(w) / 2), pasB_(2.0 / double(h))
+    {
+    }
+    // Left end of row j from the box's left side, -1 outside the box; the right end mirrors it.
+    int64_t Debut(int64_t j) const
+    {
+        if (j < 0 || j >= h_)
+            return -1;
+        const int64_t bord = std::min(j, h_ - 1 - j);
+        if (bord >= milieu_)
+            return 0;
+        const double q = 1 - (double(bord) + 0.5) * pasB_;  // 0 < q < 1
+        const double debut = std::ceil(a_ - a_ * std::sqrt(1 - q * q) - 0.5 - 1e-9);
+        return std::clamp<int64_t>(int64_t(debut), 0, dernier_);
+    }
+
+private:
+    int64_t h_, milieu_, dernier_;
+    double a_, pasB_;
+};
+
+}  // namespace
+
+TBitmap NouveauBitmap(int largeur, int hauteur)
+{
+    if (largeur <= 0 || hauteur <= 0)
+        return TBitmap();
+    TBitmap bitmap(largeur, hauteur, QImage::Format_RGB32);
+    if (!bitmap.isNull())
+        bitmap.fill(Qt::white);
+    return bitmap;
+}
+
+TCanvas::TCanvas(QPaintDevice* device) : device_(device)
+{
+    if (!device_)
+        return;
+    QImage* image = nullptr;
+    if (device_->devType() == QInternal::Image) {
+        image = static_cast<QImage*>(device_);
+        if (image->isNull())
+            return;
+    }
+    if (!painter_.begin(device_))
+        return;
+    painter_.setRenderHint(QPainter::Antialiasing, false);
+    if (image && Direct(*image))
+        image_ = image;
+    largeur_ = device_->width();
+    hauteur_ = device_->height();
+}
+
+TCanvas::~TCanvas()
+{
+    if (painter_.isActive())
+        painter_.end();
+}
+
+void TCanvas::Remplit(int x0, int y0, int x1, int y1, QRgb couleur)
+{
+    x0 = std::max(x0, 0);
+    y0 = std::max(y0, 0);
+    x1 = std::min(x1, largeur_ - 1);
+    y1 = std::min(y1, hauteur_ - 1);
+    if (x0 > x1 || y0 > y1 || !painter_.isActive())
+        return;
+    if (image_) {
+        // Follow the image itself, should it have been resized behind our back.
+        x1 = std::min(x1, image_->width() - 1);
+        y1 = std::min(y1, image_->height() - 1);
+        if (x0 > x1 || y0 > y1)
+            return;
+        uchar* bits = image_->bits();
+        const qsizetype ligne = image_->bytesPerLine();
+        for (int y = y0; y <= y1; ++y) {
+            QRgb* p = reinterpret_cast<QRgb*>(bits + y * ligne);
+            std::fill(p + x0, p + x1 + 1, couleur);
+        }
+    } else {
+        painter_.fillRect(QRect(x0, y0, x1 - x0 + 1, y1 - y0 + 1), QColor::fromRgb(couleur));
+    }
+}
+
+void TCanvas::RemplitBrosse(int x0, int x1, int y)
+{
+    switch (Brush.Style) {
+    case TBrushStyle::Clear:
+        return;
+    case TBrushStyle::Solid:
+        Remplit(x0, y, x1, y, Rgb(Brush.Color));
+        return;
+    case TBrushStyle::FDiagonal: {
+        // '\' lines every 8 pixels, anchored at the device's origin so that
+        // neighbouring shapes share one pattern; the gaps keep what lies below.
+        if (y < 0 || y >= hauteur_)
+            return;
+        x0 = std::max(x0, 0);
+        x1 = std::min(x1, largeur_ - 1);
+        const QRgb couleur = Rgb(Brush.Color);
+        for (int x = x0 + ((y - x0) & 7); x <= x1; x += 8)
+            Remplit(x, y, x, y, couleur);
+        return;
+    }
+    }
+}
+
+void TCanvas::Rectangle(int l, int t, int r, int b)
+{
+    if (!painter_.isActive())
+        return;
+    l = Borne(l), t = Borne(t), r = Borne(r), b = Borne(b);
+    if (l > r)
+        std::swap(l, r);
+    if (t > b)
+        std::swap(t, b);
+    if (r - l <= 0 || b - t <= 0)
+        return;
+    for (int y = std::max(t + 1, 0), fin = std::min(b - 2, hauteur_ - 1); y <= fin; ++y)
+        RemplitBrosse(l + 1, r - 2, y);
+
+    if (Pen.Style == TPenStyle::Dot) {
+        const QPoint position = position_;
+        pointEteint_ = false;
+        if (r - l == 1) {
+            Trait(l, t, l, b);
+        } else if (b - t == 1) {
+            Trait(l, t, r, t);
+        } else {
+            Trait(l, t, r - 1, t);
+            Trait(r - 1, t, r - 1, b - 1);
+            Trait(r - 1, b - 1, l, b - 1);
+            Trait(l, b - 1, l, t);
+        }
+        position_ = position;
+        pointEteint_ = false;
+        return;
+    }
+    const QRgb plume = Rgb(Pen.Color);
+    Remplit(l, t, r - 1, t, plume);
+    Remplit(l, b - 1, r - 1, b - 1, plume);
+    Remplit(l, t + 1, l, b - 2, plume);
+    Remplit(r - 1, t + 1, r - 1, b - 2, plume);
+}
+
+void TCanvas::FillRect(const QRect& r)
+{
+    if (!painter_.isActive() || r.isEmpty())
+        return;
+    for (int y = std::max(r.top(), 0), fin = std::min(r.bottom(), hauteur_ - 1); y <= fin; ++y)
+        RemplitBrosse(r.left(), r.right(), y);
+}
+
+void TCanvas::Ellipse(int l, int t, int r, int b)
+{
+    Ovale(l, t, r, b, false, 0, 0, 0, 0);
+}
+
+void TCanvas::Arc(int l, int t, int r, int b, int x3, int y3, int x4, int y4)
+{
+    Ovale(l, t, r, b, true, x3, y3, x4, y4);
+}
+
+// The ellipse row by row: each row is one run; its outline is the part not
+// covered by both neighbouring rows (plus its two ends), so the arc, which
+// keeps the outline pixels inside its sweep, lies exactly on the ellipse.
+void TCanvas::Ovale(int l, int t, int r, int b, bool arc, int x3, int y3, int x4, int y4)
+{
+    if (!painter_.isActive())
+        return;
+    l = Borne(l), t = Borne(t), r = Borne(r), b = Borne(b);
+    if (l > r)
+        std::swap(l, r);
+    if (t > b)
+        std::swap(t, b);
+    const int64_t w = int64_t(r) - l;
+    const int64_t h = int64_t(b) - t;
+    if (w <= 0 || h <= 0)
+        return;
+    const QRgb plume = Rgb(Pen.Color);
+    // Doubled coordinates keep the box's centre and the pixels' centres on integers.
+    const int64_t cx2 = int64_t(l) + r;
+    const int64_t cy2 = int64_t(t) + b;
+    const Secteur secteur({2 * int64_t(Borne(x3)) - cx2, cy2 - 2 * int64_t(Borne(y3))},
+                          {2 * int64_t(Borne(x4)) - cx2, cy2 - 2 * int64_t(Borne(y4))});
+
+    auto traceArc = [&](int64_t xa, int64_t xb, int y) {
+        xa = std::max<int64_t>(xa, 0);
+        xb = std::min<int64_t>(xb, largeur_ - 1);
+        const int64_t py = cy2 - (2 * int64_t(y) + 1);
+        int64_t debut = -1;
+        for (int64_t x = xa; x <= xb + 1; ++x) {
+            const bool dedans = x <= xb && secteur.Contient({2 * x + 1 - cx2, py});
+            if (dedans && debut < 0)
+                debut = x;
+            else if (!dedans && debut >= 0) {
+                Remplit(int(debut), y, int(x - 1), y, plume);
+                debut = -1;
+            }
+        }
+    };
+
+    // An arc visits only the rows of its sector of the ellipse: from the centre
+    // to its two ends, out to the top or the bottom of the box when it passes
+    // 12 or 6 o'clock, with two rows of slack for the pixels' distance to the curve.
+    int64_t haute = t, basse = int64_t(b) - 1;
+    if (arc && !secteur.Entier()) {
+        auto rangee = [&](Vecteur v) {  // the row where the ray meets the ellipse
+            const double ex = double(v.x) / double(w), ey = double(v.y) / double(h);
+            return (double(cy2) - double(v.y) / std::sqrt(ex * ex + ey * ey) - 1) / 2;
+        };
+        const double centre = (double(cy2) - 1) / 2;
+        const double ya = rangee(secteur.Depart()), yb = rangee(secteur.Arrivee());
+        if (!secteur.Contient({0, 1}))
+            haute = std::max<int64_t>(t, int64_t(std::floor(std::min({ya, yb, centre}))) - 2);
+        if (!secteur.Contient({0, -1}))
+            basse = std::min<int64_t>(basse, int64_t(std::ceil(std::max({ya, yb, centre}))) + 2);
+    }
+
+    const Rangees rangees(w, h);
+    const int premiere = int(std::max<int64_t>(haute, 0));
+    // Each row's start is needed by the rows on either side: computed once.
+    int64_t haut = rangees.Debut(int64_t(premiere) - t - 1);
+    int64_t d = rangees.Debut(int64_t(premiere) - t);
+    int64_t bas = 0;
+    for (int y = premiere, fin = int(std::min<int64_t>(basse, hauteur_ - 1)); y <= fin;
+         ++y, haut = d, d = bas) {
+        bas = rangees.Debut(int64_t(y) - t + 1);
+        // First column of the inside, and whether the row has one.
+        const int64_t dedans = std::max({d + 1, haut, bas});
+        const bool interieur = haut >= 0 && bas >= 0 && dedans <= w - 1 - dedans;
+        const int64_t x0 = l + d;
+        const int64_t x1 = l + w - 1 - d;
+        if (!interieur) {
+            if (arc)
+                traceArc(x0, x1, y);
+            else
+                Remplit(int(std::max<int64_t>(x0, -1)), y, int(std::min<int64_t>(x1, largeur_)), y, plume);
+            continue;
+        }
+        const int64_t i0 = l + dedans;
+        const int64_t i1 = l + w - 1 - dedans;
+        if (arc) {
+            traceArc(x0, i0 - 1, y);
+            traceArc(i1 + 1, x1, y);
+        } else {
+            auto borne = [&](int64_t x) { return int(std::clamp<int64_t>(x, -1, largeur_)); };
+            Remplit(borne(x0), y, borne(i0 - 1), y, plume);
+            RemplitBrosse(borne(i0), borne(i1), y);
+            Remplit(borne(i1 + 1), y, borne(x1), y, plume);
+        }
+    }
+}
+
+void TCanvas::MoveTo(int x, int y)
+{
+    position_ = QPoint(Borne(x), Borne(y));
+    pointEteint_ = false;
+}
+
+void TCanvas::LineTo(int x, int y)
+{
+    const QPoint fin(Borne(x), Borne(y));
+    Trait(position_.x(), position_.y(), fin.x(), fin.y());
+    position_ = fin;
+}
+
+// Bresenham from (x0, y0), one pixel per step along the major axis, the end
+// left out. Only the steps that fall inside the device are walked, so a line
+// from far outside costs no more than one across the picture.
+void TCanvas::Trait(int x0, int y0, int x1, int y1)
+{
+    const int64_t dx = int64_t(x1) - x0;
+    const int64_t dy = int64_t(y1) - y0;
+    if (dx == 0 && dy == 0)
+        return;
+    const bool enX = std::abs(dx) >= std::abs(dy);
+    const int64_t grand = enX ? std::abs(dx) : std::abs(dy);
+    const int64_t petit = enX ? std::abs(dy) : std::abs(dx);
+    const int64_t pas = (enX ? dx : dy) > 0 ? 1 : -1;
+    const int64_t pasMineur = (enX ? dy : dx) >= 0 ? 1 : -1;
+    const int64_t depart = enX ? x0 : y0;
+    const int64_t departMineur = enX ? y0 : x0;
+    const int64_t etendue = enX ? largeur_ : hauteur_;
+
+    const bool pointille = Pen.Style == TPenStyle::Dot;
+    const bool eteintAuDebut = pointEteint_;
+    pointEteint_ = ((grand & 1) != 0) != eteintAuDebut;
+    if (!painter_.isActive())
+        return;
+
+    int64_t k0 = pas > 0 ? -depart : depart - (etendue - 1);
+    int64_t k1 = pas > 0 ? etendue - 1 - depart : depart;
+    k0 = std::max<int64_t>(k0, 0);
+    k1 = std::min<int64_t>(k1, grand - 1);
+    if (k0 > k1)
+        return;
+
+    const QRgb plume = Rgb(Pen.Color);
+    const QRgb fond = Rgb(BkColor);
+    const bool opaque = BkMode == TBkMode::Opaque;
+    auto point = [&](int64_t majeur, int64_t mineur, QRgb c) {
+        if (enX)
+            Remplit(int(majeur), int(mineur), int(majeur), int(mineur), c);
+        else
+            Remplit(int(mineur), int(majeur), int(mineur), int(majeur), c);
+    };
+    auto course = [&](int64_t ka, int64_t kb, int64_t mineur) {
+        const int64_t a = depart + pas * ka;
+        const int64_t z = depart + pas * kb;
+        if (enX)
+            Remplit(int(std::min(a, z)), int(mineur), int(std::max(a, z)), int(mineur), plume);
+        else
+            Remplit(int(mineur), int(std::min(a, z)), int(mineur), int(std::max(a, z)), plume);
+    };
+
+    // Minor offset of step k: floor((2 k petit + grand) / (2 grand)), kept as quotient and rest.
+    const int64_t diviseur = 2 * grand;
+    const int64_t numerateur = 2 * k0 * petit + grand;
+    int64_t quotient = numerateur / diviseur;
+    int64_t reste = numerateur % diviseur;
+    int64_t debutCourse = k0;
+    int64_t mineurCourse = departMineur + pasMineur * quotient;
+    for (int64_t k = k0; k <= k1; ++k) {
+        const int64_t mineur = departMineur + pasMineur * quotient;
+        if (pointille) {
+            const bool eteint = ((k & 1) != 0) != eteintAuDebut;
+            if (!eteint)
+                point(depart + pas * k, mineur, plume);
+            else if (opaque)
+                point(depart + pas * k, mineur, fond);
+        } else if (mineur != mineurCourse) {
+            course(debutCourse, k - 1, mineurCourse);
+            debutCourse = k;
+            mineurCourse = mineur;
+        }
+        reste += 2 * petit;
+        if (reste >= diviseur) {
+            reste -= diviseur;
+            ++quotient;
+        }
+    }
+    if (!pointille)
+        course(debutCourse, k1, mineurCourse);
+}
+
+void TCanvas::TextOut(int x, int y, const QString& texte)
+{
+    x = Borne(x);
+    y = Borne(y);
+    if (!painter_.isActive())
+        return;
+    const QFontMetrics mesure(Font, device_);
+    const int largeur = mesure.horizontalAdvance(texte);
+    if (BkMode == TBkMode::Opaque)
+        painter_.fillRect(QRect(x, y, largeur, mesure.height()), VersQColor(BkColor));
+    painter_.setFont(Font);
+    painter_.setPen(VersQColor(TextColor));
+    painter_.drawText(QPoint(x, y + mesure.ascent()), texte);
+    position_ = QPoint(Borne(x + largeur), y);
+}
+
+int TCanvas::TextWidth(const QString& texte) const
+{
+    const QFontMetrics mesure(Font, painter_.isActive() ? device_ : nullptr);
+    return mesure.horizontalAdvance(texte);
+}
+
+int TCanvas::TextHeight(const QString&) const
+{
+    const QFontMetrics mesure(Font, painter_.isActive() ? device_ : nullptr);
+    return mesure.height();
+}
+
+void TCanvas::Draw(int x, int y, const QImage& image)
+{
+    if (!painter_.isActive() || image.isNull())
+        return;
+    // Source mode on a same-format bitmap is a straight copy of each line.
+    painter_.setCompositionMode(QPainter::CompositionMode_Source);
+    painter_.drawImage(QPoint(Borne(x), Borne(y)), image);
+    painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+namespace {
+
+// Cuts src to the source image and dest by the same proportion; false when nothing is left.
+bool Cadre(const QRect& dest, const QRect& src, const QImage& source, QRectF& d, QRect& s)
+{
+    if (source.isNull() || dest.isEmpty() || src.isEmpty())
+        return false;
+    s = src & source.rect();
+    if (s.isEmpty())
+        return false;
+    const double ex = double(dest.width()) / src.width();
+    const double ey = double(dest.height()) / src.height();
+    d = QRectF(dest.x() + (s.x() - src.x()) * ex, dest.y() + (s.y() - src.y()) * ey,
+               s.width() * ex, s.height() * ey);
+    return true;
+}
+
+}  // namespace
+
+void TCanvas::CopyRect(const QRect& dest, const QImage& source, const QRect& src, TCopyMode mode)
+{
+    QRectF d;
+    QRect s;
+    if (!painter_.isActive() || !Cadre(dest, src, source, d, s))
+        return;
+    painter_.setCompositionMode(mode == TCopyMode::SrcPaint
+                                    ? QPainter::RasterOp_SourceOrDestination
+                                    : QPainter::CompositionMode_Source);
+    painter_.drawImage(d, source, QRectF(s));
+    painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+void TCanvas::BrushCopy(const QRect& dest, const QImage& source, const QRect& src, TColor remplace)
+{
+    QRectF d;
+    QRect s;
+    if (!painter_.isActive() || !Cadre(dest, src, source, d, s))
+        return;
+    QImage morceau = source.copy(s).convertToFormat(QImage::Format_RGB32);
+    const QRgb cherche = Rgb(remplace) & 0x00FFFFFFu;
+    const QRgb par = Rgb(Brush.Color);
+    for (int y = 0; y < morceau.height(); ++y) {
+        QRgb* ligne = reinterpret_cast<QRgb*>(morceau.scanLine(y));
+        for (int x = 0; x < morceau.width(); ++x)
+            if ((ligne[x] & 0x00FFFFFFu) == cherche)
+                ligne[x] = par;
+    }
+    painter_.setCompositionMode(QPainter::CompositionMode_Source);
+    painter_.drawImage(d, morceau);
+    painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+TColor TCanvas::Pixel(int x, int y) const
+{
+    if (!device_ || device_->devType() != QInternal::Image)
+        return -1;
+    const QImage* image = static_cast<const QImage*>(device_);
+    if (image->isNull() || !image->valid(x, y))
+        return -1;
+    return DepuisQColor(QColor::fromRgb(image->pixel(x, y)));
+}
+
+void RemplaceFond(TBitmap& bitmap, TColor couleur)
+{
+    RemplaceCouleurDe(bitmap, 0, 0, couleur);
+}
+
+void RemplaceCouleurDe(TBitmap& bitmap, int x, int y, TColor couleur)
+{
+    if (bitmap.isNull() || !bitmap.valid(x, y))
+        return;
+    if (!Direct(bitmap))
+        bitmap.convertTo(bitmap.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    if (!Direct(bitmap))
+        return;
+    // An opaque bitmap's unused alpha byte takes no part in the comparison.
+    const QRgb masque = bitmap.hasAlphaChannel() ? 0xFFFFFFFFu : 0x00FFFFFFu;
+    const QRgb reference = reinterpret_cast<const QRgb*>(bitmap.constScanLine(y))[x] & masque;
+    const QRgb par = Rgb(couleur);
+    for (int j = 0; j < bitmap.height(); ++j) {
+        QRgb* ligne = reinterpret_cast<QRgb*>(bitmap.scanLine(j));
+        for (int i = 0; i < bitmap.width(); ++i)
+            if ((ligne[i] & masque) == reference)
+                ligne[i] = par;
+    }
+}

@@ -64,12 +64,24 @@ public:
     // Only on a bitmap; -1 outside it.
     TColor Pixel(int x, int y) const;
 
+    // For drawing of one's own; the canvas's shapes ignore any clip or transform set on it.
     QPainter& Painter() { return painter_; }
 
 private:
+    // Every shape is cut into runs of pixels, written straight into a 32-bit
+    // bitmap or, on any other device, filled through the painter.
+    void Remplit(int x0, int y0, int x1, int y1, QRgb couleur);  // inclusive, clipped
+    void RemplitBrosse(int x0, int x1, int y);                   // one row of the inside
+    void Trait(int x0, int y0, int x1, int y1);                  // pen, end excluded
+    void Ovale(int l, int t, int r, int b, bool arc, int x3, int y3, int x4, int y4);
+
     QPaintDevice* device_;
     QPainter painter_;
     QPoint position_;
+    QImage* image_ = nullptr;  // set when the device is a bitmap drawn on directly
+    int largeur_ = 0;
+    int hauteur_ = 0;
+    bool pointEteint_ = false;  // dotted pen: the next pixel is a gap
 };
 
 // Every pixel of the colour of the top-left one takes `couleur`, so that a
