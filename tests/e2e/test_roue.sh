@@ -18,10 +18,8 @@ sleep 3.5
 capture roue-fin.png
 clic "$roue" $((3 + 16)) $((haut + 32 + 14))    # CloseBout
 fen=$(attend_fenetre "^Kinovex version 1.0$")
-xdotool windowfocus --sync "$fen"
-xdotool key --clearmodifiers alt+u
-sleep 0.3
-xdotool key q
+capture accueil-retour.png
+clic "$fen" 80 $((292 + 8 + 22))          # the launcher label " Quitter"
 attend_fin "$pid" || echec "fin en erreur"
 grep -q '^\[RoueF\]' "$INI" || echec "pas de section RoueF"
 grep -q '^Ips=50' "$INI" || echec "Ips perdu"

@@ -149,6 +149,20 @@ TEST_F(LectureTest, ReopeningShowsImageOneStoppedWithoutTrace)
     EXPECT_FALSE(RoueF->ImageBmp.isNull());
 }
 
+TEST_F(LectureTest, ResizingWhilePlayingGoesOnAtTheNewScale)
+{
+    Demarre();
+    Ouvre(RoueF);
+    Clic(RoueF->PlayBout);
+    RoueF->PlayTimerTimer();
+    RoueF->resize(810, 500);
+    EXPECT_TRUE(RoueF->PlayTimer.isActive());
+    RoueF->PlayTimerTimer();
+    EXPECT_EQ(RoueF->Lecture.NumImage, 3);
+    EXPECT_EQ(RoueF->ImageBmp.size(), QSize(800, 420));
+    EXPECT_EQ(RoueF->Echelle.Valeur, 37);
+}
+
 TEST_F(LectureTest, TheDiskOpensLoopingAndStepsOddImages)
 {
     Demarre();
