@@ -35,30 +35,27 @@ void CreeFormes()
     DisqueF = new TDisqueF;
 }
 
+namespace {
+template <typename T>
+void Detruit(T*& forme)
+{
+    delete forme;
+    forme = nullptr;
+}
+}  // namespace
+
 void DetruitFormes()
 {
-    delete DisqueF;
-    delete BalleF;
-    delete PlumeF;
-    delete AboutF;
-    delete TipF;
-    delete RoueF;
-    delete BlocF;
-    delete ChuteF;
-    delete CouleurF;
-    delete OptionF;
-    delete SplashF;
-    delete MainF;
-    DisqueF = nullptr;
-    BalleF = nullptr;
-    PlumeF = nullptr;
-    AboutF = nullptr;
-    TipF = nullptr;
-    RoueF = nullptr;
-    BlocF = nullptr;
-    ChuteF = nullptr;
-    CouleurF = nullptr;
-    OptionF = nullptr;
-    SplashF = nullptr;
-    MainF = nullptr;
+    Detruit(DisqueF);
+    Detruit(BalleF);
+    Detruit(PlumeF);
+    Detruit(AboutF);
+    Detruit(TipF);
+    Detruit(RoueF);
+    Detruit(BlocF);
+    Detruit(ChuteF);
+    Detruit(CouleurF);
+    Detruit(OptionF);
+    Detruit(SplashF);
+    Detruit(MainF);
 }

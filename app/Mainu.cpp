@@ -46,6 +46,16 @@ QString Utf8(const std::string& s)
 {
     return QString::fromStdString(s);
 }
+
+// The five windows whose place and size the settings remember, in their order.
+std::array<std::pair<QWidget*, TPlacement*>, 5> Memorisees()
+{
+    return {{{MainF, &Settings.MainF},
+             {RoueF, &Settings.RoueF},
+             {BalleF, &Settings.BalleF},
+             {DisqueF, &Settings.DisqueF},
+             {ChuteF, &Settings.ChuteF}}};
+}
 }  // namespace
 
 // The window's own surface: the pattern, the hover reset, the launcher list.
@@ -323,11 +333,8 @@ void TMainF::showEvent(QShowEvent* e)
         return;
     if (Settings.TipFlag)
         TipTimer.start();
-    AppliquePlacement(MainF, Settings.MainF);
-    AppliquePlacement(RoueF, Settings.RoueF);
-    AppliquePlacement(BalleF, Settings.BalleF);
-    AppliquePlacement(DisqueF, Settings.DisqueF);
-    AppliquePlacement(ChuteF, Settings.ChuteF);
+    for (const auto& [fenetre, placement] : Memorisees())
+        AppliquePlacement(fenetre, *placement);
     AfficheEtat();
     PremierAffichage = false;
 }
@@ -335,11 +342,8 @@ void TMainF::showEvent(QShowEvent* e)
 void TMainF::closeEvent(QCloseEvent* e)
 {
     TipTimer.stop();
-    RelevePlacement(MainF, Settings.MainF);
-    RelevePlacement(RoueF, Settings.RoueF);
-    RelevePlacement(BalleF, Settings.BalleF);
-    RelevePlacement(DisqueF, Settings.DisqueF);
-    RelevePlacement(ChuteF, Settings.ChuteF);
+    for (const auto& [fenetre, placement] : Memorisees())
+        RelevePlacement(fenetre, *placement);
     try {
         EcritOptions("");
     } catch (const EEcritureIni& erreur) {

@@ -19,8 +19,7 @@ void TDisqueF::CalculeTables()
 
 void TDisqueF::CalculeEchelle()
 {
-    Echelle.Valeur = EchelleLargeur30000(LargeurCanevas);
-    RayonPx = Bas16(Arrondi(Tables.Rayon) / Echelle.Valeur);
+    RayonPx = Echelle30000(Tables.Rayon);
 }
 
 void TDisqueF::DessineDecor(TCanvas& c)

@@ -293,6 +293,12 @@ void TModuleF::DessineFond()
     DessineDecor(c);
 }
 
+int16_t TModuleF::Echelle30000(double rayon)
+{
+    Echelle.Valeur = EchelleLargeur30000(LargeurCanevas);
+    return Bas16(Arrondi(rayon) / Echelle.Valeur);
+}
+
 void TModuleF::Croix(TCanvas& c, QPoint p)
 {
     c.MoveTo(p.x() - 4, p.y());
@@ -318,6 +324,11 @@ void TModuleF::Redimensionne()
     hauteur = qMax(hauteur, HauteurMin);
     if (hauteur > largeur)
         hauteur = largeur;
+    // A maximised window takes the screen as it is; the layout follows it.
+    if (isMaximized() || isFullScreen()) {
+        largeur = l0;
+        hauteur = h0;
+    }
     if (largeur != l0 || hauteur != h0)
         FixeTailleExterieure(this, largeur, hauteur);
     const int clientL = largeur - cadre.width();

@@ -78,6 +78,8 @@ protected:
     virtual void FormShow();
     virtual void FormClose();
     int16_t Px(int32_t v) const { return Echelle.EnPixels(v); }
+    // The scale of a picture 30000 units wide, and a radius in pixels at that scale.
+    int16_t Echelle30000(double rayon);
     // The small cross left at a past position, and the marker of the current one.
     static void Croix(TCanvas& c, QPoint p);
     static void Marqueur(TCanvas& c, QPoint p);

@@ -19,8 +19,7 @@ void TRoueF::CalculeTables()
 
 void TRoueF::CalculeEchelle()
 {
-    Echelle.Valeur = EchelleLargeur30000(LargeurCanevas);
-    RayonPx = Bas16(Arrondi(Tables.Rayon) / Echelle.Valeur);
+    RayonPx = Echelle30000(Tables.Rayon);
 }
 
 void TRoueF::DessineDecor(TCanvas& c)

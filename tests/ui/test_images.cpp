@@ -22,13 +22,9 @@ TColor PixelDe(const QImage& image, int x, int y)
 
 class ImagesTest : public FormesTest {
 protected:
-    void Ouvre(TModuleF* f)
+    void OuvreConception(TModuleF* f)
     {
-        if (f == RoueF)
-            MainF->m1Click();
-        else
-            MainF->m3Click();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+        Ouvre(f);
         f->resize(477, 328);  // the design's client size
         f->DessineImage();
     }
@@ -37,7 +33,7 @@ protected:
 TEST_F(ImagesTest, WheelAtTheDesignSize)
 {
     Demarre();
-    Ouvre(RoueF);
+    OuvreConception(RoueF);
     ASSERT_EQ(RoueF->LargeurCanevas, 467);
     EXPECT_EQ(RoueF->Echelle.Valeur, 64);
     EXPECT_EQ(RoueF->RayonPx, 31);
@@ -77,7 +73,7 @@ TEST_F(ImagesTest, WheelAtTheDesignSize)
 TEST_F(ImagesTest, WheelTracesAtTheLastImage)
 {
     Demarre();
-    Ouvre(RoueF);
+    OuvreConception(RoueF);
     for (QCheckBox* b : {RoueF->TraceACheck, RoueF->TraceBCheck, RoueF->TraceCCheck})
         QTest::mouseClick(b, Qt::LeftButton);
     QTest::mouseClick(RoueF->FinBout, Qt::LeftButton);
@@ -102,7 +98,7 @@ TEST_F(ImagesTest, WheelTracesAtTheLastImage)
 TEST_F(ImagesTest, DiskAtTheDesignSize)
 {
     Demarre();
-    Ouvre(DisqueF);
+    OuvreConception(DisqueF);
     ASSERT_EQ(DisqueF->LargeurCanevas, 467);
     EXPECT_EQ(DisqueF->RayonPx, 93);
     const QImage& im = DisqueF->ImageBmp;

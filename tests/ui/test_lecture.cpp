@@ -15,14 +15,6 @@
 
 class LectureTest : public FormesTest {
 protected:
-    void Ouvre(TModuleF* f)
-    {
-        if (f == RoueF)
-            MainF->m1Click();
-        else
-            MainF->m3Click();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
-    }
     static void Clic(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
     // Keys go where the desktop sends them: the focused control, or the window.
     static void Touche(TModuleF* f, Qt::Key touche, Qt::KeyboardModifiers etat = {})

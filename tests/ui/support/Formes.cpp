@@ -7,6 +7,8 @@
 
 #include "app/Formes.h"
 #include "app/Mainu.h"
+#include "modules/disque/Disqueu.h"
+#include "modules/roue/Roueu.h"
 #include "platform/Systeme.h"
 #include "settings/Settings.h"
 
@@ -70,4 +72,15 @@ void RepondModal(std::function<void(QWidget*)> reponse)
         reponse(modal);
     });
     minuterie->start();
+}
+
+void FormesTest::Ouvre(TModuleF* module)
+{
+    if (module == RoueF)
+        MainF->m1Click();
+    else if (module == DisqueF)
+        MainF->m3Click();
+    else
+        MainF->OuvreModule(module);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(module));
 }

@@ -16,6 +16,8 @@ protected:
     QString Fichier() const;
     // Creates the twelve windows (reading the settings) and shows the home window.
     void Demarre(bool afficher = true);
+    // Opens the wheel or the disk from the home window, as its menu item does.
+    void Ouvre(class TModuleF* module);
 
     QTemporaryDir config_;
     QByteArray ancienConfig_;
