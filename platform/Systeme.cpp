@@ -17,7 +17,10 @@ QString& LecteurASubstitue()
 
 QString RepertoireConfiguration()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    // A new account may have no configuration folder yet: the settings need one.
+    const QString dossier = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    QDir().mkpath(dossier);
+    return dossier;
 }
 
 QString RepertoireProgramme()

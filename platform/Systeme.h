@@ -4,7 +4,7 @@
 #include <QStringList>
 
 // The Windows directory of the original desktop: the user's configuration folder
-// (honours XDG_CONFIG_HOME), where the settings file lives.
+// (honours XDG_CONFIG_HOME, created when missing), where the settings file lives.
 QString RepertoireConfiguration();
 // The folder of the executable: the help file and the read-me sit there.
 QString RepertoireProgramme();

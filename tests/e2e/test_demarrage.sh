@@ -3,7 +3,9 @@
 # menu writes every section of the settings file.
 source "$(dirname "$0")/commun.sh" "$@"
 
-# A first start: no settings file, so the splash and the tip of the day come up.
+# A first start on a new account: no configuration folder, no settings file,
+# so the splash and the tip of the day come up.
+rmdir "$XDG_CONFIG_HOME"
 "$PROG" & PIDS+=($!); premier=$!
 splash=$(attend_fenetre "^SplashF$")
 fen=$(attend_fenetre "^Kinovex version 1.0$")
