@@ -32,6 +32,7 @@ void TAide::Ouvre()
         texte_ = new QTextBrowser(fenetre_);
         texte_->setObjectName(QStringLiteral("AideTexte"));
         texte_->setOpenExternalLinks(true);
+        texte_->document()->setDocumentMargin(12);
         disposition->addWidget(texte_);
     }
     // The viewer reports a missing file itself.
