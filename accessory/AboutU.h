@@ -1,13 +1,10 @@
 #pragma once
-#include <QDialog>
+#include "platform/Controles.h"
 
-class TAboutF : public QDialog {
+class TAboutF : public TDialogue {
     Q_OBJECT
 public:
     TAboutF();
-
-protected:
-    void showEvent(QShowEvent* e) override;
 };
 
 extern TAboutF* AboutF;

@@ -1,19 +1,7 @@
 #include "accessory/Plume.h"
 
-#include <QShowEvent>
-
-#include "platform/Controles.h"
-
 TPlumeF* PlumeF = nullptr;
 
-TPlumeF::TPlumeF()
+TPlumeF::TPlumeF() : TDialogue(QStringLiteral("PlumeF"), QStringLiteral(" Remerciements"), 235, 111)
 {
-    ConcoitForme(this, QStringLiteral("PlumeF"), QStringLiteral(" Remerciements"), 235, 111);
-}
-
-void TPlumeF::showEvent(QShowEvent* e)
-{
-    if (!e->spontaneous())
-        CentreEcran(this);
-    QDialog::showEvent(e);
 }

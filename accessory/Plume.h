@@ -1,13 +1,10 @@
 #pragma once
-#include <QDialog>
+#include "platform/Controles.h"
 
-class TPlumeF : public QDialog {
+class TPlumeF : public TDialogue {
     Q_OBJECT
 public:
     TPlumeF();
-
-protected:
-    void showEvent(QShowEvent* e) override;
 };
 
 extern TPlumeF* PlumeF;

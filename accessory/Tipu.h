@@ -1,13 +1,10 @@
 #pragma once
-#include <QDialog>
+#include "platform/Controles.h"
 
-class TTipF : public QDialog {
+class TTipF : public TDialogue {
     Q_OBJECT
 public:
     TTipF();
-
-protected:
-    void showEvent(QShowEvent* e) override;
 };
 
 extern TTipF* TipF;

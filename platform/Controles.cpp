@@ -1,6 +1,7 @@
 #include "platform/Controles.h"
 
 #include <QMouseEvent>
+#include <QShowEvent>
 #include <QPainter>
 #include <QScreen>
 
@@ -127,4 +128,16 @@ void CentreEcran(QWidget* forme)
     const QRect zone = ecran->availableGeometry();
     const QSize taille = forme->frameGeometry().size();
     forme->move(zone.x() + (zone.width() - taille.width()) / 2, zone.y() + (zone.height() - taille.height()) / 2);
+}
+
+TDialogue::TDialogue(const QString& nom, const QString& titre, int largeur, int hauteur)
+{
+    ConcoitForme(this, nom, titre, largeur, hauteur);
+}
+
+void TDialogue::showEvent(QShowEvent* e)
+{
+    if (!e->spontaneous())
+        CentreEcran(this);
+    QDialog::showEvent(e);
 }

@@ -1,5 +1,6 @@
 #pragma once
 // The few controls of the desktop's component library that Qt lacks as such.
+#include <QDialog>
 #include <QFrame>
 #include <QLabel>
 #include <QToolButton>
@@ -76,3 +77,13 @@ protected:
 void ConcoitForme(QWidget* forme, const QString& nom, const QString& titre, int largeur, int hauteur);
 // Places a window at the centre of the screen.
 void CentreEcran(QWidget* forme);
+
+// A dialog as designed, centred on the screen each time it is shown.
+class TDialogue : public QDialog {
+    Q_OBJECT
+public:
+    TDialogue(const QString& nom, const QString& titre, int largeur, int hauteur);
+
+protected:
+    void showEvent(QShowEvent* e) override;
+};

@@ -1,19 +1,7 @@
 #include "settings/CouleurU.h"
 
-#include <QShowEvent>
-
-#include "platform/Controles.h"
-
 TCouleurF* CouleurF = nullptr;
 
-TCouleurF::TCouleurF()
+TCouleurF::TCouleurF() : TDialogue(QStringLiteral("CouleurF"), QStringLiteral(" Choix d'une couleur"), 233, 97)
 {
-    ConcoitForme(this, QStringLiteral("CouleurF"), QStringLiteral(" Choix d'une couleur"), 233, 97);
-}
-
-void TCouleurF::showEvent(QShowEvent* e)
-{
-    if (!e->spontaneous())
-        CentreEcran(this);
-    QDialog::showEvent(e);
 }

@@ -1,13 +1,10 @@
 #pragma once
-#include <QDialog>
+#include "platform/Controles.h"
 
-class TCouleurF : public QDialog {
+class TCouleurF : public TDialogue {
     Q_OBJECT
 public:
     TCouleurF();
-
-protected:
-    void showEvent(QShowEvent* e) override;
 };
 
 extern TCouleurF* CouleurF;

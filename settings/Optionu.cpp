@@ -1,15 +1,11 @@
 #include "settings/Optionu.h"
 
-#include <QShowEvent>
 #include <QTabWidget>
-
-#include "platform/Controles.h"
 
 TOptionF* OptionF = nullptr;
 
-TOptionF::TOptionF()
+TOptionF::TOptionF() : TDialogue(QStringLiteral("OptionF"), QStringLiteral(" Options de Kinovex"), 448, 318)
 {
-    ConcoitForme(this, QStringLiteral("OptionF"), QStringLiteral(" Options de Kinovex"), 448, 318);
     Classeur = new QTabWidget(this);
     Classeur->setObjectName(QStringLiteral("Classeur"));
     Classeur->setGeometry(1, 0, 444, 281);
@@ -18,11 +14,4 @@ TOptionF::TOptionF()
         feuille->setObjectName(QString::fromUtf8(page));
         Classeur->addTab(feuille, QString::fromUtf8(page));
     }
-}
-
-void TOptionF::showEvent(QShowEvent* e)
-{
-    if (!e->spontaneous())
-        CentreEcran(this);
-    QDialog::showEvent(e);
 }

@@ -1,17 +1,14 @@
 #pragma once
-#include <QDialog>
+#include "platform/Controles.h"
 
 class QTabWidget;
 
 // The options dialog: a notebook of three pages, "Générales", "Modules", "Couleurs".
-class TOptionF : public QDialog {
+class TOptionF : public TDialogue {
     Q_OBJECT
 public:
     TOptionF();
     QTabWidget* Classeur;
-
-protected:
-    void showEvent(QShowEvent* e) override;
 };
 
 extern TOptionF* OptionF;
