@@ -242,3 +242,15 @@ TEST_F(MainTest, ClosingWritesTheFileAndARefusedWriteWarns)
     EXPECT_FALSE(MainF->isVisible());
     EXPECT_EQ(LitFichier(), QByteArray("[General]\r\nIps=200\r\n"));
 }
+
+TEST_F(MainTest, AMaximisedWindowComesBackMaximised)
+{
+    EcritFichier("[RoueF]\r\nX=0\r\nY=0\r\nW=-1\r\nH=-1\r\nMaxis=1\r\n[General]\r\nTipFlag=0\r\nSplashFlag=0\r\n");
+    Demarre();
+    MainF->m1Click();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(RoueF));
+    EXPECT_TRUE(RoueF->isMaximized());
+    RoueF->close();
+    MainF->close();
+    EXPECT_TRUE(LitFichier().contains("[RoueF]\r\nX=0\r\nY=0\r\nW=-1\r\nH=-1\r\nMaxis=1\r\n"));
+}
