@@ -138,6 +138,7 @@ void TCanvas::Remplit(int x0, int y0, int x1, int y1, QRgb couleur)
     y1 = std::min(y1, hauteur_ - 1);
     if (x0 > x1 || y0 > y1 || !painter_.isActive())
         return;
+    Marque(QRect(QPoint(x0, y0), QPoint(x1, y1)));
     if (image_) {
         // Follow the image itself, should it have been resized behind our back.
         x1 = std::min(x1, image_->width() - 1);
@@ -430,6 +431,9 @@ void TCanvas::TextOut(int x, int y, const QString& texte)
     painter_.setFont(Font);
     painter_.setPen(VersQColor(TextColor));
     painter_.drawText(QPoint(x, y + mesure.ascent()), texte);
+    // Italics and smoothing reach a little beyond the advance.
+    Marque((mesure.boundingRect(texte).translated(x, y + mesure.ascent()) | QRect(x, y, largeur, mesure.height()))
+               .adjusted(-2, -2, 2, 2));
     position_ = QPoint(Borne(x + largeur), y);
 }
 
@@ -453,6 +457,7 @@ void TCanvas::Draw(int x, int y, const QImage& image)
     painter_.setCompositionMode(QPainter::CompositionMode_Source);
     painter_.drawImage(QPoint(Borne(x), Borne(y)), image);
     painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    Marque(QRect(QPoint(Borne(x), Borne(y)), image.size()));
 }
 
 namespace {
@@ -485,6 +490,7 @@ void TCanvas::CopyRect(const QRect& dest, const QImage& source, const QRect& src
                                     : QPainter::CompositionMode_Source);
     painter_.drawImage(d, source, QRectF(s));
     painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    Marque(d.toAlignedRect());
 }
 
 void TCanvas::BrushCopy(const QRect& dest, const QImage& source, const QRect& src, TColor remplace)
@@ -505,6 +511,7 @@ void TCanvas::BrushCopy(const QRect& dest, const QImage& source, const QRect& sr
     painter_.setCompositionMode(QPainter::CompositionMode_Source);
     painter_.drawImage(d, morceau);
     painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    Marque(d.toAlignedRect());
 }
 
 TColor TCanvas::Pixel(int x, int y) const

@@ -61,6 +61,11 @@ public:
     // Copies src into dest, every pixel of the colour `remplace` taking the brush colour.
     void BrushCopy(const QRect& dest, const QImage& source, const QRect& src, TColor remplace);
 
+    // The smallest rectangle holding every pixel the canvas has drawn since it
+    // was made or last told to forget (what goes through Painter() is not counted).
+    QRect Touche() const { return touche_; }
+    void OublieTouche() { touche_ = QRect(); }
+
     // Only on a bitmap; -1 outside it.
     TColor Pixel(int x, int y) const;
 
@@ -74,6 +79,7 @@ private:
     void RemplitBrosse(int x0, int x1, int y);                   // one row of the inside
     void Trait(int x0, int y0, int x1, int y1);                  // pen, end excluded
     void Ovale(int l, int t, int r, int b, bool arc, int x3, int y3, int x4, int y4);
+    void Marque(const QRect& r) { touche_ |= r & QRect(0, 0, largeur_, hauteur_); }
 
     QPaintDevice* device_;
     QPainter painter_;
@@ -82,6 +88,7 @@ private:
     int largeur_ = 0;
     int hauteur_ = 0;
     bool pointEteint_ = false;  // dotted pen: the next pixel is a gap
+    QRect touche_;
 };
 
 // Every pixel of the colour of the top-left one takes `couleur`, so that a

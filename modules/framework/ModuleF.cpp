@@ -268,9 +268,17 @@ void TModuleF::ComposeImage()
 {
     if (ImageBmp.isNull() || FondBmp.isNull())
         return;
+    // Restoring the background where the last frame drew is the same as
+    // copying it whole, at a fraction of the cost on a large picture.
     TCanvas c(&ImageBmp);
-    c.Draw(0, 0, FondBmp);
+    if (fondNeuf_ || ImageBmp.size() != FondBmp.size())
+        c.Draw(0, 0, FondBmp);
+    else if (!sale_.isEmpty())
+        c.CopyRect(sale_, FondBmp, sale_);
+    fondNeuf_ = false;
+    c.OublieTouche();
     DessineMobiles(c);
+    sale_ = c.Touche();
 }
 
 void TModuleF::CanevasPaint()
@@ -286,6 +294,7 @@ void TModuleF::DessineFond()
 {
     if (FondBmp.isNull())
         return;
+    fondNeuf_ = true;
     TCanvas c(&FondBmp);
     c.Brush.Color = Settings.clFond;
     c.Pen.Color = Settings.clCadre;

@@ -74,7 +74,9 @@ protected:
     virtual void CalculeTables() = 0;                 // fills the tables, sets NbImages and NumImage
     virtual void CalculeEchelle() = 0;                // Echelle and the lengths derived from it
     virtual void DessineDecor(TCanvas& fond) = 0;     // the static parts over the frame
-    virtual void DessineMobiles(TCanvas& image) = 0;  // the moving parts of image NumImage
+    // The moving parts of image NumImage, drawn with the canvas's own operations
+    // (the frame restores only what they touched).
+    virtual void DessineMobiles(TCanvas& image) = 0;
     virtual void FormShow();
     virtual void FormClose();
     int16_t Px(int32_t v) const { return Echelle.EnPixels(v); }
@@ -97,4 +99,8 @@ private:
     bool boucleAuDepart_;
     bool shiftAvance_;
     bool affichee_ = false;  // between FormShow and FormClose
+    // The image differs from the background only where the last frame drew,
+    // unless the background itself was just drawn.
+    QRect sale_;
+    bool fondNeuf_ = true;
 };

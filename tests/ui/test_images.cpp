@@ -140,3 +140,52 @@ TEST_F(ImagesTest, LayoutLimits)
     EXPECT_EQ(RoueF->Echelle.Valeur, 50);
     EXPECT_EQ(RoueF->RayonPx, 40);
 }
+
+// A frame restores only what the last one drew: after any sequence of
+// actions the image must be the one a whole copy of the background gives.
+TEST_F(ImagesTest, EachFrameEqualsOneComposedFromTheWholeBackground)
+{
+    Demarre();
+    Settings.Ips = 30000;  // the ticks below are the test's own
+    for (TModuleF* f : {static_cast<TModuleF*>(RoueF), static_cast<TModuleF*>(DisqueF)}) {
+        auto scenario = [&](bool entier) {
+            Settings.LockFlag = false;  // both runs start alike: Ctrl+V below turns it on
+            Ouvre(f);
+            f->resize(700, 400);
+            QList<QImage> images;
+            auto releve = [&] {
+                if (entier)
+                    f->DessineFond();  // the next composition copies the whole background
+                f->ComposeImage();
+                images << f->ImageBmp.copy();
+            };
+            const std::function<void()> actions[] = {
+                [&] { QTest::mouseClick(f->TraceACheck, Qt::LeftButton); },
+                [&] { QTest::mouseClick(f->PlayBout, Qt::LeftButton); },
+                [&] { f->PlayTimerTimer(); },
+                [&] { QTest::mouseClick(f->TraceBCheck, Qt::LeftButton); },
+                [&] { f->PlayTimerTimer(); },
+                [&] { QTest::mouseClick(f->FinBout, Qt::LeftButton); },
+                [&] { QTest::mouseClick(f->TraceCCheck, Qt::LeftButton); },
+                [&] { QTest::mouseClick(f->ArriereBout, Qt::LeftButton); },
+                [&] { QTest::mouseClick(f->TraceACheck, Qt::LeftButton); },
+                [&] { QTest::mouseClick(f->DebutBout, Qt::LeftButton); },
+                [&] { f->resize(520, 380); },
+                [&] { QTest::mouseClick(f->AvantBout, Qt::LeftButton); },
+                [&] { f->FormKeyDown(Qt::Key_V, Qt::ControlModifier); },
+                [&] { QTest::mouseClick(f->FinBout, Qt::LeftButton); },
+            };
+            for (const auto& action : actions) {
+                action();
+                releve();
+            }
+            f->close();
+            return images;
+        };
+        const QList<QImage> parFrames = scenario(false);
+        const QList<QImage> entieres = scenario(true);
+        ASSERT_EQ(parFrames.size(), entieres.size());
+        for (int i = 0; i < parFrames.size(); ++i)
+            EXPECT_TRUE(parFrames[i] == entieres[i]) << f->objectName().toStdString() << ", step " << i;
+    }
+}
