@@ -23,17 +23,25 @@ int main(int argc, char** argv)
     Settings.Ips = 50;
     MainF->OuvreModule(RoueF);
     RoueF->BoucleBout->click();
-    int images = 0;
-    QObject::connect(&RoueF->PlayTimer, &QTimer::timeout, [&images] { ++images; });
+    // The rate between the first and the last image shown, so that the ends
+    // of the ten seconds do not count a part of an interval.
     QElapsedTimer chrono;
+    int images = 0;
+    qint64 premiere = -1, derniere = -1;
+    QObject::connect(&RoueF->PlayTimer, &QTimer::timeout, [&] {
+        derniere = chrono.nsecsElapsed();
+        if (premiere < 0)
+            premiere = derniere;
+        ++images;
+    });
     QTimer::singleShot(500, [&] {
-        RoueF->PlayBout->click();
         chrono.start();
-        images = 0;
+        RoueF->PlayBout->click();
         QTimer::singleShot(10000, [&] {
-            const double secondes = chrono.nsecsElapsed() / 1e9;
-            std::printf("images par seconde à \" 20 ips\" : %.3f (%d images en %.3f s, écart %.2f %%)\n",
-                        images / secondes, images, secondes, (images / secondes - 20.0) / 20.0 * 100.0);
+            const double secondes = (derniere - premiere) / 1e9;
+            const double ips = (images - 1) / secondes;
+            std::printf("images par seconde à \" 20 ips\" : %.3f (%d images en %.3f s, écart %.2f %%)\n", ips,
+                        images, secondes, (ips - 20.0) / 20.0 * 100.0);
             app.quit();
         });
     });
