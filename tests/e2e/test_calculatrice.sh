@@ -31,7 +31,9 @@ capture calculatrice.png
 # The calculator stays when Kinovex ends.
 clic "$roue" $((3 + 16)) $((HEIGHT - 63 + 32 + 14))    # CloseBout
 fen=$(attend_fenetre "^Kinovex version 1.0$")
-clic "$fen" 80 $((292 + 8 + 22))                         # " Quitter"
+xdotool windowfocus --sync "$fen" key --clearmodifiers alt+u   # the calculator may lie over the window
+sleep 0.3
+xdotool key q
 attend_fin "$pid" || echec "fin en erreur"
 [ "$(combien)" = 1 ] || echec "la calculatrice est partie avec Kinovex"
 echo "e2e calculatrice : OK"
