@@ -93,6 +93,16 @@ private:
     double a_, pasB_;
 };
 
+// A box's sides within the bounds drawing can handle, left before right, top before bottom.
+void NormaliseBoite(int& l, int& t, int& r, int& b)
+{
+    l = Borne(l), t = Borne(t), r = Borne(r), b = Borne(b);
+    if (l > r)
+        std::swap(l, r);
+    if (t > b)
+        std::swap(t, b);
+}
+
 }  // namespace
 
 TBitmap NouveauBitmap(int largeur, int hauteur)
@@ -183,11 +193,7 @@ void TCanvas::Rectangle(int l, int t, int r, int b)
 {
     if (!painter_.isActive())
         return;
-    l = Borne(l), t = Borne(t), r = Borne(r), b = Borne(b);
-    if (l > r)
-        std::swap(l, r);
-    if (t > b)
-        std::swap(t, b);
+    NormaliseBoite(l, t, r, b);
     if (r - l <= 0 || b - t <= 0)
         return;
     for (int y = std::max(t + 1, 0), fin = std::min(b - 2, hauteur_ - 1); y <= fin; ++y)
@@ -242,11 +248,7 @@ void TCanvas::Ovale(int l, int t, int r, int b, bool arc, int x3, int y3, int x4
 {
     if (!painter_.isActive())
         return;
-    l = Borne(l), t = Borne(t), r = Borne(r), b = Borne(b);
-    if (l > r)
-        std::swap(l, r);
-    if (t > b)
-        std::swap(t, b);
+    NormaliseBoite(l, t, r, b);
     const int64_t w = int64_t(r) - l;
     const int64_t h = int64_t(b) - t;
     if (w <= 0 || h <= 0)
