@@ -1,11 +1,12 @@
 #include "settings/Services.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QFileInfo>
-#include <QPointer>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QStorageInfo>
+
+#include <sys/statvfs.h>
 
 #include "platform/Systeme.h"
 
@@ -19,7 +20,11 @@ bool DisqueDispo(char lettre)
     if (racine.isEmpty())
         return false;
     const QFileInfo info(racine);
-    return info.isDir() && info.isReadable() && QStorageInfo(racine).bytesAvailable() != -1;
+    if (!info.isDir() || !info.isReadable())
+        return false;
+    // Ready when its free space can be asked for.
+    struct statvfs etat;
+    return ::statvfs(QFile::encodeName(racine).constData(), &etat) == 0;
 }
 
 namespace {
