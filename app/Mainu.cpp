@@ -386,20 +386,12 @@ void TMainF::FormMouseMove()
 
 void TMainF::l1Click(TLabel* sender)
 {
-    if (sender == l1)
-        m1Click();
-    else if (sender == l2)
-        m2Click();
-    else if (sender == l3)
-        m3Click();
-    else if (sender == l4)
-        m4Click();
-    else if (sender == l5)
-        m5Click();
-    else if (sender == l6)
-        m6Click();
-    else if (sender == l12)
-        Option1MenuClick(Option1Menu);
+    // Each launcher label runs the click of its menu item.
+    const std::pair<TLabel*, QAction*> items[] = {{l1, m1}, {l2, m2}, {l3, m3}, {l4, m4},
+                                                  {l5, m5}, {l6, m6}, {l12, Option1Menu}};
+    for (const auto& [label, item] : items)
+        if (label == sender)
+            item->trigger();
 }
 
 void TMainF::l11Click() { Aide().Rubrique(QStringLiteral("SOFTS")); }
