@@ -5,7 +5,7 @@
 #include <QTimer>
 #include <array>
 
-#include "app/Main.h"
+#include "app/Affichage.h"
 
 class QAction;
 class QLabel;

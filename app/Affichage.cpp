@@ -1,4 +1,4 @@
-#include "app/Main.h"
+#include "app/Affichage.h"
 
 TAffichage VerifieAffichage(int bitsParPixel, int largeur, int hauteur)
 {
