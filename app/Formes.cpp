@@ -33,6 +33,14 @@ void CreeFormes()
     PlumeF = new TPlumeF;
     BalleF = new TBalleF;
     DisqueF = new TDisqueF;
+    // The one place where a module window meets the home window.
+    for (TModuleF* module : Modules())
+        QObject::connect(module, &TModuleF::Ferme, MainF, &QWidget::show);
+}
+
+std::array<TModuleF*, 5> Modules()
+{
+    return {RoueF, BalleF, DisqueF, ChuteF, BlocF};
 }
 
 namespace {

@@ -192,7 +192,7 @@ TMainF::TMainF()
     m5 = action(Utilise1, "m5", "&Quitter");
     Edition1 = barre->addMenu(QStringLiteral("&Edition"));
     Edition1->setObjectName(QStringLiteral("Edition1"));
-    CalcMenu = action(Edition1, "CalcMenu", "&Calculatrice de Windows");
+    CalcMenu = action(Edition1, "CalcMenu", "&Calculatrice");
     Edition1->addSeparator();
     ClearMenu = action(Edition1, "ClearMenu", "&Vider le presse-papiers");
     Options1 = barre->addMenu(QStringLiteral("&Options"));

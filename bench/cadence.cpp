@@ -22,13 +22,13 @@ int main(int argc, char** argv)
     MainF->show();
     Settings.Ips = 50;
     MainF->OuvreModule(RoueF);
-    RoueF->BoucleBout->click();
+    RoueF->findChild<TSpeedButton*>(QStringLiteral("BoucleBout"))->click();
     // The rate between the first and the last image shown, so that the ends
     // of the ten seconds do not count a part of an interval.
     QElapsedTimer chrono;
     int images = 0;
     qint64 premiere = -1, derniere = -1;
-    QObject::connect(&RoueF->PlayTimer, &QTimer::timeout, [&] {
+    QObject::connect(&RoueF->PlayTimer(), &QTimer::timeout, [&] {
         derniere = chrono.nsecsElapsed();
         if (premiere < 0)
             premiere = derniere;
@@ -36,7 +36,7 @@ int main(int argc, char** argv)
     });
     QTimer::singleShot(500, [&] {
         chrono.start();
-        RoueF->PlayBout->click();
+        RoueF->findChild<TSpeedButton*>(QStringLiteral("PlayBout"))->click();
         QTimer::singleShot(10000, [&] {
             const double secondes = (derniere - premiere) / 1e9;
             const double ips = (images - 1) / secondes;

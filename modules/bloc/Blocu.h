@@ -1,13 +1,26 @@
 #pragma once
-#include <QWidget>
+#include "modules/framework/ModuleF.h"
 
-class TBlocF : public QWidget {
+inline constexpr TDescriptionModule DescriptionBloc = {
+    .Nom = "BlocF",
+    .Titre = " Mobile glissant sur une pente",
+    .Largeur = 427,
+    .Hauteur = 273,
+    .Regle = TRegle::MultiplesDeCinq,
+    .Boucle = TBoucle::Haute,
+    .ShiftAvance = false,
+    .Points = Points::B,
+    .Barre = TPlaceBarre::PanneauBas,
+    .MotCleAide = "Balle",
+    .Section = nullptr,  // its place is not remembered
+    .HautCanevas = 4,
+};
+
+// A body sliding down a slope.
+class TBlocF : public TModuleF {
     Q_OBJECT
 public:
-    TBlocF();
-
-protected:
-    void closeEvent(QCloseEvent* e) override;
+    TBlocF() : TModuleF(DescriptionBloc) {}
 };
 
 extern TBlocF* BlocF;

@@ -2,20 +2,33 @@
 #include "modules/disque/Disque.h"
 #include "modules/framework/ModuleF.h"
 
+inline constexpr TDescriptionModule DescriptionDisque = {
+    .Nom = "DisqueF",
+    .Titre = " Disque en rotation",
+    .Largeur = 477,
+    .Hauteur = 328,
+    .Regle = TRegle::ImagesImpaires,
+    .Boucle = TBoucle::Basse,  // the disk opens looping
+    .ShiftAvance = true,
+    .Points = Points::Tous,
+    .Barre = TPlaceBarre::PanneauBas,
+    .MotCleAide = "Disque",
+    .Section = "DisqueF",
+    .HautCanevas = 8,
+};
+
 // A disk turning about its centre; arcs over it make the turn visible and
 // its points A and B draw two circles.
 class TDisqueF : public TModuleF {
     Q_OBJECT
 public:
     TDisqueF();
-    TTablesDisque Tables;
-    int16_t RayonPx = 0;
+    const TTablesDisque& Tables() const { return tables_; }
+    int16_t RayonPx() const { return rayonPx_; }
 
-protected:
-    void CalculeTables() override;
-    void CalculeEchelle() override;
-    void DessineDecor(TCanvas& fond) override;
-    void DessineMobiles(TCanvas& image) override;
+private:
+    TTablesDisque tables_;
+    int16_t rayonPx_ = 0;
 };
 
 extern TDisqueF* DisqueF;

@@ -1,13 +1,17 @@
 #pragma once
 // What every simulation window shares: the picture `Canevas` with its two
 // bitmaps and its scale, the toolbar, the play timer, the keys, the trace
-// lock, copy, calculator and help. A module supplies its tables, its scale,
-// its background and its moving parts.
+// lock, copy, calculator and help. The window is built from its module's
+// description; the module fills the hooks (its tables, its drawing) and adds
+// its own controls.
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 
+#include "modules/framework/Description.h"
 #include "modules/framework/Echelle.h"
 #include "modules/framework/Lecture.h"
+#include "modules/framework/Vue.h"
 #include "platform/Canvas.h"
 
 class QCheckBox;
@@ -20,29 +24,20 @@ class TSpeedButton;
 class TModuleF : public QWidget {
     Q_OBJECT
 public:
-    // `boucleAuDepart`: the window opens looping; `shiftAvance`: the Shift key steps forward.
-    TModuleF(const QString& nom, const QString& titre, int largeur, int hauteur, const QString& motCleAide,
-             TRegle regle, bool boucleAuDepart, bool shiftAvance = true, int hautCanevas = 8);
+    explicit TModuleF(const TDescriptionModule& description);
     ~TModuleF() override;
 
-    // The toolbar, by design names.
-    QWidget* Panel1;
-    TSpeedButton *AideBout, *CloseBout, *CopierBout, *CalcBout, *DebutBout, *StopBout, *ArriereBout, *PlayBout,
-        *AvantBout, *BoucleBout, *FinBout;
-    TBevel *Bevel1, *Bevel2;
-    QComboBox* IpsCombo;
-    QCheckBox *TraceACheck, *TraceBCheck, *TraceCCheck;
-    TShape *CarreA, *CarreB, *CarreC;
-    TPaintBox* Canevas;
-    QTimer PlayTimer;
-
-    TLecture Lecture;  // PlayFlags, NumImage, NbImages, Occupe
-    TEchelle Echelle;  // this window's own
-    int16_t LargeurCanevas = 0;
-    int16_t HauteurCanevas = 0;
-    TBitmap FondBmp;
-    TBitmap ImageBmp;
-    bool Dimensionne = false;
+    const TDescriptionModule& Description() const { return description_; }
+    const TLecture& Lecture() const { return lecture_; }  // PlayFlags, NumImage, NbImages, Occupe
+    const TEchelle& Echelle() const { return echelle_; }  // this window's own
+    int16_t LargeurCanevas() const { return largeurCanevas_; }
+    int16_t HauteurCanevas() const { return hauteurCanevas_; }
+    const TBitmap& FondBmp() const { return fondBmp_; }
+    const TBitmap& ImageBmp() const { return imageBmp_; }
+    bool Dimensionne() const { return dimensionne_; }
+    const QTimer& PlayTimer() const { return playTimer_; }
+    // What the pictures are drawn from: image, flags, size, colours.
+    TVue Vue() const;
 
     // Toolbar and timer handlers.
     void PlayTimerTimer();
@@ -59,7 +54,7 @@ public:
     void CalcBoutClick();
     void AideBoutClick();
     void CloseBoutClick();
-    // Ctrl+V toggles the trace lock; the Shift key clicks AvantBout.
+    // Ctrl+V toggles the trace lock; the Shift key clicks AvantBout where the module steps so.
     void FormKeyDown(int touche, Qt::KeyboardModifiers etat);
 
     // Composes image NumImage in ImageBmp and puts it on the screen.
@@ -68,36 +63,84 @@ public:
     void ComposeImage();
     void Redimensionne();
     void DessineFond();
-    virtual void AppliqueVerrou();
+    void AppliqueVerrou();
+
+signals:
+    // The window has closed; the form set shows the home window again.
+    void Ferme();
 
 protected:
-    virtual void CalculeTables() = 0;                 // fills the tables, sets NbImages and NumImage
-    virtual void CalculeEchelle() = 0;                // Echelle and the lengths derived from it
-    virtual void DessineDecor(TCanvas& fond) = 0;     // the static parts over the frame
-    // The moving parts of image NumImage, drawn with the canvas's own operations
-    // (the frame restores only what they touched).
-    virtual void DessineMobiles(TCanvas& image) = 0;
-    virtual void FormShow();
-    virtual void FormClose();
-    int16_t Px(int32_t v) const { return Echelle.EnPixels(v); }
-    // The scale of a picture 30000 units wide, and a radius in pixels at that scale.
-    int16_t Echelle30000(double rayon);
-    // The small cross left at a past position, and the marker of the current one.
-    static void Croix(TCanvas& c, QPoint p);
-    static void Marqueur(TCanvas& c, QPoint p);
+    // The module's part of the shared sequences, each at its fixed place.
+    // An empty hook is skipped.
+    struct TCrochets {
+        std::function<void()> ApresVerrou;     // show, after the lock: boxes rewritten from their values
+        std::function<void()> AvantDimension;  // show: tables the layout needs (wheel, disk)
+        std::function<void()> ApresDimension;  // show: tables computed after the layout (projectile, free fall)
+        std::function<void()> FinAffichage;    // show, last step (a logo loaded)
+        std::function<void()> CalculeEchelle;  // layout: Echelle and the lengths derived from it
+        std::function<void()> ApresMiseEnPage; // layout, sizes known, before the bitmaps are redrawn
+        std::function<void(TCanvas&)> DessineDecor;    // the static parts over the frame
+        // The moving parts of image NumImage, drawn with the canvas's own
+        // operations (the next frame restores only what they touched).
+        std::function<void(TCanvas&)> DessineMobiles;
+        std::function<void(TCanvas&)> ApresCopie;      // on the screen, over the copied image
+        std::function<void()> ApresFermeture;  // close, last step (a logo freed)
+    } Crochets;
+
+    // The scale and the playback state, for the module's own handlers.
+    TEchelle& EchelleModule() { return echelle_; }
+    TLecture& LectureModule() { return lecture_; }
+    // The scale of a picture 30000 units wide.
+    void Echelle30000();
+
+    // The shared controls, by their design names; null when the description
+    // has none (a loop button, a trace box, a panel of the other placement).
+    QWidget* Panel1 = nullptr;   // the bottom panel
+    QWidget* Panel2 = nullptr;   // the right-hand column
+    QWidget* Panneau = nullptr;  // the block of controls at the column's foot
+    TSpeedButton *AideBout, *CloseBout, *CopierBout, *CalcBout, *DebutBout, *StopBout, *ArriereBout, *PlayBout,
+        *AvantBout, *FinBout;
+    TSpeedButton* BoucleBout = nullptr;
+    TBevel* Bevel1 = nullptr;
+    TBevel* Bevel2 = nullptr;
+    QComboBox* IpsCombo;
+    QCheckBox *TraceACheck = nullptr, *TraceBCheck = nullptr, *TraceCCheck = nullptr;
+    TShape *CarreA = nullptr, *CarreB = nullptr, *CarreC = nullptr;
+    TPaintBox* Canevas;
 
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     bool eventFilter(QObject* objet, QEvent* e) override;
 
-    const int hautCanevas_;  // the canvas keeps the top the form gives it
-
 private:
+    struct TPoint {
+        uint8_t point;
+        uint8_t flag;
+        QCheckBox* TModuleF::*boite;
+        TShape* TModuleF::*carre;
+        TColor TSettings::*couleur;
+    };
+    static const TPoint PointsSuivis[3];
+
+    void ConstruitBarre();
+    void FormShow();
+    void FormClose();
     void CanevasPaint();
-    QString motCleAide_;
-    bool boucleAuDepart_;
-    bool shiftAvance_;
+    // Outer size held within the window's limits; returns the client size.
+    QSize BorneTaille(int largeurMin, int hauteurMin, bool pasPlusHautQueLarge);
+    void MiseEnPageBas();
+    void MiseEnPageColonne();
+
+    const TDescriptionModule description_;
+    TLecture lecture_;
+    TEchelle echelle_;
+    int16_t largeurCanevas_ = 0;
+    int16_t hauteurCanevas_ = 0;
+    TBitmap fondBmp_;
+    TBitmap imageBmp_;
+    bool dimensionne_ = false;
+    QTimer playTimer_;
     bool affichee_ = false;  // between FormShow and FormClose
     // The image differs from the background only where the last frame drew,
     // unless the background itself was just drawn.

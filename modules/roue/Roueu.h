@@ -2,20 +2,33 @@
 #include "modules/framework/ModuleF.h"
 #include "modules/roue/Roue.h"
 
+inline constexpr TDescriptionModule DescriptionRoue = {
+    .Nom = "RoueF",
+    .Titre = " Roue de bicyclette",
+    .Largeur = 477,
+    .Hauteur = 328,
+    .Regle = TRegle::UneImageBouclee,
+    .Boucle = TBoucle::Haute,
+    .ShiftAvance = true,
+    .Points = Points::Tous,
+    .Barre = TPlaceBarre::PanneauBas,
+    .MotCleAide = "Roue",
+    .Section = "RoueF",
+    .HautCanevas = 8,
+};
+
 // A wheel rolling on the ground; its rim, half-radius and hub points leave
 // a cycloid, a wave and a straight line.
 class TRoueF : public TModuleF {
     Q_OBJECT
 public:
     TRoueF();
-    TTablesRoue Tables;
-    int16_t RayonPx = 0;
+    const TTablesRoue& Tables() const { return tables_; }
+    int16_t RayonPx() const { return rayonPx_; }
 
-protected:
-    void CalculeTables() override;
-    void CalculeEchelle() override;
-    void DessineDecor(TCanvas& fond) override;
-    void DessineMobiles(TCanvas& image) override;
+private:
+    TTablesRoue tables_;
+    int16_t rayonPx_ = 0;
 };
 
 extern TRoueF* RoueF;

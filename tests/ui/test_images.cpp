@@ -6,7 +6,10 @@
 #include "Formes.h"
 #include "Outils.h"
 #include "app/Mainu.h"
+#include "modules/disque/DessinDisque.h"
 #include "modules/disque/Disqueu.h"
+#include "modules/framework/Dessin.h"
+#include "modules/roue/DessinRoue.h"
 #include "modules/roue/Roueu.h"
 #include "platform/Controles.h"
 #include "settings/Placement.h"
@@ -34,10 +37,10 @@ TEST_F(ImagesTest, WheelAtTheDesignSize)
 {
     Demarre();
     OuvreConception(RoueF);
-    ASSERT_EQ(RoueF->LargeurCanevas, 467);
-    EXPECT_EQ(RoueF->Echelle.Valeur, 64);
-    EXPECT_EQ(RoueF->RayonPx, 31);
-    const QImage& im = RoueF->ImageBmp;
+    ASSERT_EQ(RoueF->LargeurCanevas(), 467);
+    EXPECT_EQ(RoueF->Echelle().Valeur, 64);
+    EXPECT_EQ(RoueF->RayonPx(), 31);
+    const QImage& im = RoueF->ImageBmp();
     struct Cas {
         int x, y;
         TColor couleur;
@@ -74,10 +77,10 @@ TEST_F(ImagesTest, WheelTracesAtTheLastImage)
 {
     Demarre();
     OuvreConception(RoueF);
-    for (QCheckBox* b : {RoueF->TraceACheck, RoueF->TraceBCheck, RoueF->TraceCCheck})
-        QTest::mouseClick(b, Qt::LeftButton);
-    QTest::mouseClick(RoueF->FinBout, Qt::LeftButton);
-    const QImage& im = RoueF->ImageBmp;
+    for (const char* boite : {"TraceACheck", "TraceBCheck", "TraceCCheck"})
+        Clic(RoueF, boite);
+    Clic(RoueF, "FinBout");
+    const QImage& im = RoueF->ImageBmp();
     SauveArtefact(im, QStringLiteral("roue-traces.png"));
     // C's crosses: a straight row along the hub's line; A's come down near the ground.
     int croixC = 0;
@@ -99,9 +102,9 @@ TEST_F(ImagesTest, DiskAtTheDesignSize)
 {
     Demarre();
     OuvreConception(DisqueF);
-    ASSERT_EQ(DisqueF->LargeurCanevas, 467);
-    EXPECT_EQ(DisqueF->RayonPx, 93);
-    const QImage& im = DisqueF->ImageBmp;
+    ASSERT_EQ(DisqueF->LargeurCanevas(), 467);
+    EXPECT_EQ(DisqueF->RayonPx(), 93);
+    const QImage& im = DisqueF->ImageBmp();
     struct Cas {
         int x, y;
         TColor couleur;
@@ -132,13 +135,13 @@ TEST_F(ImagesTest, LayoutLimits)
     for (const Cas& c : cas) {
         FixeTailleExterieure(RoueF, c.demande.width(), c.demande.height());
         EXPECT_EQ(RoueF->frameGeometry().size(), c.obtenu) << c.demande.width() << "x" << c.demande.height();
-        EXPECT_EQ(RoueF->LargeurCanevas, c.obtenu.width() - cadre.width() - 10);
-        EXPECT_EQ(RoueF->HauteurCanevas, c.obtenu.height() - cadre.height() - 80);
-        EXPECT_EQ(RoueF->ImageBmp.size(), QSize(RoueF->LargeurCanevas, RoueF->HauteurCanevas));
+        EXPECT_EQ(RoueF->LargeurCanevas(), c.obtenu.width() - cadre.width() - 10);
+        EXPECT_EQ(RoueF->HauteurCanevas(), c.obtenu.height() - cadre.height() - 80);
+        EXPECT_EQ(RoueF->ImageBmp().size(), QSize(RoueF->LargeurCanevas(), RoueF->HauteurCanevas()));
     }
     RoueF->resize(610, 400);  // a canvas 600 pixels wide
-    EXPECT_EQ(RoueF->Echelle.Valeur, 50);
-    EXPECT_EQ(RoueF->RayonPx, 40);
+    EXPECT_EQ(RoueF->Echelle().Valeur, 50);
+    EXPECT_EQ(RoueF->RayonPx(), 40);
 }
 
 // A frame restores only what the last one drew: after any sequence of
@@ -157,23 +160,23 @@ TEST_F(ImagesTest, EachFrameEqualsOneComposedFromTheWholeBackground)
                 if (entier)
                     f->DessineFond();  // the next composition copies the whole background
                 f->ComposeImage();
-                images << f->ImageBmp.copy();
+                images << f->ImageBmp().copy();
             };
             const std::function<void()> actions[] = {
-                [&] { QTest::mouseClick(f->TraceACheck, Qt::LeftButton); },
-                [&] { QTest::mouseClick(f->PlayBout, Qt::LeftButton); },
+                [&] { Clic(f, "TraceACheck"); },
+                [&] { Clic(f, "PlayBout"); },
                 [&] { f->PlayTimerTimer(); },
-                [&] { QTest::mouseClick(f->TraceBCheck, Qt::LeftButton); },
+                [&] { Clic(f, "TraceBCheck"); },
                 [&] { f->PlayTimerTimer(); },
-                [&] { QTest::mouseClick(f->FinBout, Qt::LeftButton); },
-                [&] { QTest::mouseClick(f->TraceCCheck, Qt::LeftButton); },
-                [&] { QTest::mouseClick(f->ArriereBout, Qt::LeftButton); },
-                [&] { QTest::mouseClick(f->TraceACheck, Qt::LeftButton); },
-                [&] { QTest::mouseClick(f->DebutBout, Qt::LeftButton); },
+                [&] { Clic(f, "FinBout"); },
+                [&] { Clic(f, "TraceCCheck"); },
+                [&] { Clic(f, "ArriereBout"); },
+                [&] { Clic(f, "TraceACheck"); },
+                [&] { Clic(f, "DebutBout"); },
                 [&] { f->resize(520, 380); },
-                [&] { QTest::mouseClick(f->AvantBout, Qt::LeftButton); },
+                [&] { Clic(f, "AvantBout"); },
                 [&] { f->FormKeyDown(Qt::Key_V, Qt::ControlModifier); },
-                [&] { QTest::mouseClick(f->FinBout, Qt::LeftButton); },
+                [&] { Clic(f, "FinBout"); },
             };
             for (const auto& action : actions) {
                 action();
@@ -187,5 +190,51 @@ TEST_F(ImagesTest, EachFrameEqualsOneComposedFromTheWholeBackground)
         ASSERT_EQ(parFrames.size(), entieres.size());
         for (int i = 0; i < parFrames.size(); ++i)
             EXPECT_TRUE(parFrames[i] == entieres[i]) << f->objectName().toStdString() << ", step " << i;
+    }
+}
+
+// A picture is a function of the module's tables, its scale and the view:
+// drawn without any window, from a view made by hand, it is the window's image.
+TEST_F(ImagesTest, APictureIsDrawnFromTheModelAlone)
+{
+    Demarre();
+    struct Cas {
+        TModuleF* fenetre;
+        std::function<void(TCanvas&, const TEchelle&, const TVue&)> fond, mobiles;
+    } cas[] = {
+        {RoueF, [](TCanvas& c, const TEchelle& e, const TVue& v) { DessineFondRoue(c, e, v); },
+         [](TCanvas& c, const TEchelle& e, const TVue& v) { DessineMobilesRoue(c, RoueF->Tables(), e, v); }},
+        {DisqueF, [](TCanvas& c, const TEchelle& e, const TVue& v) { DessineFondDisque(c, DisqueF->Tables(), e, v); },
+         [](TCanvas& c, const TEchelle& e, const TVue& v) { DessineMobilesDisque(c, DisqueF->Tables(), e, v); }},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.fenetre->objectName().toStdString());
+        OuvreConception(c.fenetre);
+        Clic(c.fenetre, "TraceACheck");
+        Clic(c.fenetre, "TraceBCheck");
+        for (int i = 0; i < 7; ++i)
+            Clic(c.fenetre, "AvantBout");
+        const int16_t image = c.fenetre->Lecture().NumImage;
+        ASSERT_GT(image, 7);
+
+        TVue vue;
+        vue.NumImage = image;
+        vue.PlayFlags = Flag::TraceA | Flag::TraceB | (c.fenetre == DisqueF ? Flag::Loop : 0);
+        vue.Largeur = 467;
+        vue.Hauteur = 248;
+        vue.Couleurs = CouleursDe(Settings);
+        const TEchelle echelle{64};
+        TBitmap fond = NouveauBitmap(467, 248);
+        TBitmap dessin = NouveauBitmap(467, 248);
+        {
+            TCanvas f(&fond);
+            DessineCadre(f, vue);
+            c.fond(f, echelle, vue);
+        }
+        TCanvas d(&dessin);
+        d.Draw(0, 0, fond);
+        c.mobiles(d, echelle, vue);
+        EXPECT_TRUE(dessin == c.fenetre->ImageBmp());
+        c.fenetre->close();
     }
 }

@@ -116,7 +116,7 @@ TEST_F(MainTest, FirstShowAppliesPlacementsOnceOnly)
     MainF->m1Click();
     EXPECT_TRUE(RoueF->isVisible());
     EXPECT_FALSE(MainF->isVisible());
-    RoueF->CloseBout->click();
+    Controle<TSpeedButton>(RoueF, "CloseBout")->click();
     EXPECT_FALSE(RoueF->isVisible());
     EXPECT_TRUE(MainF->isVisible());
     EXPECT_EQ(MainF->frameGeometry().topLeft(), QPoint(100, 90));
@@ -223,7 +223,7 @@ TEST_F(MainTest, MenusHoldEveryItem)
     }
     const QStringList attendus = {
         "&Utiliser", "&Roue de bicyclette", "&Mouvement d'un projectile", "&Disque en rotation", "&Chute d'une bille",
-        "-", "&Quitter", "&Edition", "&Calculatrice de Windows", "-", "&Vider le presse-papiers", "&Options",
+        "-", "&Quitter", "&Edition", "&Calculatrice", "-", "&Vider le presse-papiers", "&Options",
         "&Générales", "&Modules", "&Couleurs", "-", "&Importer les options depuis une disquette",
         "&Exporter les options vers une disquette", "&Aide", "&Aide de Kinovex", "A &propos de...", "-",
         "A&stuce du jour", "-", "&Lisez moi"};

@@ -7,6 +7,9 @@
 
 #include "app/Formes.h"
 #include "app/Mainu.h"
+#include "modules/balle/Balleu.h"
+#include "modules/bloc/Blocu.h"
+#include "modules/chute/Chuteu.h"
 #include "modules/disque/Disqueu.h"
 #include "modules/roue/Roueu.h"
 #include "platform/Systeme.h"
@@ -76,11 +79,20 @@ void RepondModal(std::function<void(QWidget*)> reponse)
 
 void FormesTest::Ouvre(TModuleF* module)
 {
-    if (module == RoueF)
-        MainF->m1Click();
-    else if (module == DisqueF)
-        MainF->m3Click();
-    else
-        MainF->OuvreModule(module);
+    const std::pair<TModuleF*, std::function<void()>> ouvertures[] = {
+        {RoueF, [] { MainF->m1->trigger(); }},
+        {BalleF, [] { MainF->m2->trigger(); }},
+        {DisqueF, [] { MainF->m3->trigger(); }},
+        {ChuteF, [] { MainF->m4->trigger(); }},
+        {BlocF, [] { MainF->Button1Click(); }},
+    };
+    for (const auto& [fenetre, ouvre] : ouvertures)
+        if (fenetre == module)
+            ouvre();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(module));
+}
+
+void Clic(const QWidget* fenetre, const char* nom)
+{
+    QTest::mouseClick(Controle(fenetre, nom), Qt::LeftButton);
 }

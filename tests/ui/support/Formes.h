@@ -2,8 +2,11 @@
 // A fresh form set for each test, over a private settings folder.
 #include <QString>
 #include <QTemporaryDir>
+#include <QWidget>
 #include <functional>
 #include <gtest/gtest.h>
+#include <stdexcept>
+#include <string>
 
 class FormesTest : public ::testing::Test {
 protected:
@@ -16,7 +19,8 @@ protected:
     QString Fichier() const;
     // Creates the twelve windows (reading the settings) and shows the home window.
     void Demarre(bool afficher = true);
-    // Opens the wheel or the disk from the home window, as its menu item does.
+    // Opens a module window from the home window, as its menu item (or the
+    // hidden button of the slope) does.
     void Ouvre(class TModuleF* module);
 
     QTemporaryDir config_;
@@ -26,3 +30,16 @@ protected:
 // Runs `reponse` on the next modal window to come up (dialog or message box),
 // which it must close. Returns at once; the answer runs from the event loop.
 void RepondModal(std::function<void(QWidget*)> reponse);
+
+// A control of a window by its design name; a missing one fails the test.
+template <typename T = QWidget>
+T* Controle(const QWidget* fenetre, const char* nom)
+{
+    T* c = fenetre->findChild<T*>(QLatin1String(nom));
+    if (!c)
+        throw std::runtime_error(fenetre->objectName().toStdString() + " has no " + nom);
+    return c;
+}
+
+// A real click of the left button on a control found by its name.
+void Clic(const QWidget* fenetre, const char* nom);

@@ -1,0 +1,39 @@
+#pragma once
+// What sets one simulation window apart from the others: its column of the
+// windows' table of differences. The framework builds the window from it and
+// nothing else; the module adds its own controls, tables and drawing.
+#include <cstdint>
+
+#include "modules/framework/Lecture.h"
+
+// The loop button: up or down when the window opens, or no button at all.
+enum class TBoucle { Haute, Basse, Absente };
+
+// Where the shared controls sit: the 63-pixel panel along the bottom of the
+// window, or the 149-pixel column on its right.
+enum class TPlaceBarre { PanneauBas, ColonneDroite };
+
+// The points that have a trace box (" Suivi du point") and a colour square.
+namespace Points {
+inline constexpr uint8_t A = 1;
+inline constexpr uint8_t B = 2;
+inline constexpr uint8_t C = 4;
+inline constexpr uint8_t Tous = A | B | C;
+}  // namespace Points
+
+struct TDescriptionModule {
+    const char* Nom;    // the form's name, "RoueF"
+    const char* Titre;  // the caption, " Roue de bicyclette"
+    int Largeur;        // client size as designed
+    int Hauteur;
+    TRegle Regle;
+    TBoucle Boucle = TBoucle::Haute;
+    bool ShiftAvance = true;  // the Shift key steps forward
+    uint8_t Points = Points::Tous;
+    TPlaceBarre Barre = TPlaceBarre::PanneauBas;
+    const char* MotCleAide = "";
+    const char* Section = nullptr;  // remembered placement, or none
+    int HautCanevas = 8;            // the canvas keeps the top the form gives it
+    int X = -1;                     // designed place on the screen, when the form has one
+    int Y = -1;
+};

@@ -1,0 +1,32 @@
+#include "modules/framework/Dessin.h"
+
+void DessineCadre(TCanvas& c, const TVue& v)
+{
+    c.Brush.Color = v.Couleurs.Fond;
+    c.Pen.Color = v.Couleurs.Cadre;
+    c.Rectangle(0, 0, v.Largeur, v.Hauteur);
+}
+
+void DessineSuivi(TCanvas& c, const TSuivi& s, int numImage, const std::function<QPoint(int)>& position)
+{
+    c.Pen.Color = s.Couleur;
+    c.Brush.Color = s.Couleur;
+    if (s.Trace)
+        for (int i = 1; i <= s.Dernier; i += s.Pas)
+            Croix(c, position(i));
+    if (s.Marqueur)
+        Marqueur(c, position(numImage));
+}
+
+void Croix(TCanvas& c, QPoint p)
+{
+    c.MoveTo(p.x() - 4, p.y());
+    c.LineTo(p.x() + 4, p.y());
+    c.MoveTo(p.x(), p.y() - 4);
+    c.LineTo(p.x(), p.y() + 4);
+}
+
+void Marqueur(TCanvas& c, QPoint p)
+{
+    c.Ellipse(p.x() - 4, p.y() - 4, p.x() + 4, p.y() + 4);
+}

@@ -1,0 +1,26 @@
+#pragma once
+// What every module draws alike: the picture's frame, and for a marked point
+// the crosses at its past positions and the dot at its current one.
+#include <QPoint>
+#include <functional>
+
+#include "modules/framework/Vue.h"
+#include "platform/Canvas.h"
+
+// The whole picture filled with the background colour, framed by one pixel.
+void DessineCadre(TCanvas& c, const TVue& v);
+
+struct TSuivi {
+    TColor Couleur;
+    bool Trace;            // crosses wanted
+    int Dernier;           // the last image that gets a cross
+    int Pas = 1;           // 2: every other image, from image 1
+    bool Marqueur = true;  // the dot at image NumImage
+};
+
+// Pen and brush take the point's colour; crosses for images 1, 1 + Pas ...
+// up to Dernier when traced, then the dot at `numImage`.
+void DessineSuivi(TCanvas& c, const TSuivi& s, int numImage, const std::function<QPoint(int)>& position);
+
+void Croix(TCanvas& c, QPoint p);     // 9 × 9 pixels
+void Marqueur(TCanvas& c, QPoint p);  // a dot 8 pixels across
