@@ -9,7 +9,7 @@
 #include <QRect>
 #include <QString>
 
-#include "settings/Settings.h"  // TColor
+#include "platform/Couleur.h"
 
 // A bitmap is an image in the screen's 32-bit format.
 using TBitmap = QImage;

@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "settings/Settings.h"  // TColor
+#include "platform/Couleur.h"
 
 // A text label that reports clicks and the pointer moving over it.
 class TLabel : public QLabel {

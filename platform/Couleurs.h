@@ -4,13 +4,7 @@
 #include <QFont>
 #include <QString>
 
-#include "settings/Settings.h"  // TColor
-
-inline constexpr TColor clBtnFace = -16;
-inline constexpr TColor clBlack = 0;
-
-// red + 256 × green + 65536 × blue
-constexpr TColor RGBCouleur(int r, int g, int b) { return r + 256 * g + 65536 * b; }
+#include "platform/Couleur.h"
 
 // Negative values are system colours (-1 - index), taken from the palette.
 QColor VersQColor(TColor c);

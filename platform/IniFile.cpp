@@ -19,6 +19,8 @@ EEcritureIni::EEcritureIni(const std::string& fichier)
 
 namespace {
 
+constexpr std::string_view MarqueUtf8 = "\xEF\xBB\xBF";
+
 bool EstBlanc(char c)
 {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
@@ -105,11 +107,6 @@ bool EcritTout(int fd, const std::string& octets)
 std::optional<int32_t> LitEntier(std::string_view texte)
 {
     std::string_view s = Rogne(texte);
-    bool negatif = false;
-    if (!s.empty() && (s.front() == '+' || s.front() == '-')) {
-        negatif = s.front() == '-';
-        s.remove_prefix(1);
-    }
     if (s.size() >= 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X')) {
         s.remove_prefix(2);
         if (s.empty() || s.size() > 8)
@@ -121,9 +118,12 @@ std::optional<int32_t> LitEntier(std::string_view texte)
                 return std::nullopt;
             v = v * 16 + static_cast<uint32_t>(h);
         }
-        if (negatif)
-            v = 0u - v;
         return static_cast<int32_t>(v);
+    }
+    bool negatif = false;
+    if (!s.empty() && (s.front() == '+' || s.front() == '-')) {
+        negatif = s.front() == '-';
+        s.remove_prefix(1);
     }
     if (s.empty())
         return std::nullopt;
@@ -145,6 +145,12 @@ TIniFile::TIniFile(std::string chemin) : chemin_(std::move(chemin))
     sections_.push_back(Section{{}, false, {}, {}});
     const std::string octets = Fichier(chemin_);
     std::string_view reste(octets);
+    // A text editor may start the file with a UTF-8 byte-order mark: it is no part
+    // of the first line, and goes back where it was.
+    if (reste.starts_with(MarqueUtf8)) {
+        reste.remove_prefix(MarqueUtf8.size());
+        marqueUtf8_ = true;
+    }
     while (!reste.empty()) {
         const std::size_t fin = reste.find('\n');
         std::string_view ligne = reste.substr(0, fin);
@@ -279,6 +285,8 @@ void TIniFile::WriteString(std::string_view section, std::string_view cle, std::
 std::string TIniFile::Texte() const
 {
     std::string t;
+    if (marqueUtf8_)
+        t.append(MarqueUtf8);
     for (const Section& s : sections_) {
         if (!s.entete.empty())
             t.append(s.entete).append("\r\n");

@@ -2,8 +2,9 @@
 // Settings file of the INI kind, read and written by the program itself.
 // Sections and keys keep the order of the file; new ones go at the end of
 // their section (new sections at the end of the file); lines that are not
-// ours (comments, keys of other programs) survive a save. Names compare
-// without regard to case, as the desktop's own settings functions did.
+// ours (comments, keys of other programs) and a UTF-8 byte-order mark at the
+// start survive a save. Names compare without regard to case, as the
+// desktop's own settings functions did.
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
@@ -21,10 +22,10 @@ private:
     std::string fichier_;
 };
 
-// The integer a settings value denotes: optional sign, decimal digits or
-// "0x" and hexadecimal digits (up to 32 bits, read as a two's-complement
-// value), blanks around it ignored. Anything else, or a decimal number
-// outside 32 bits, is no number.
+// The integer a settings value denotes: optional sign and decimal digits, or
+// "0x" (or "0X") and hexadecimal digits, up to 32 bits read as a two's-complement
+// value, without a sign; blanks around it ignored. Anything else, or a decimal
+// number outside 32 bits, is no number.
 std::optional<int32_t> LitEntier(std::string_view texte);
 
 class TIniFile {
@@ -67,4 +68,5 @@ private:
 
     std::string chemin_;
     std::vector<Section> sections_;
+    bool marqueUtf8_ = false;  // the file began with a UTF-8 byte-order mark
 };

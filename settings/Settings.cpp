@@ -1,10 +1,11 @@
 #include "settings/Settings.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <utility>
 
-#include "modules/framework/Echelle.h"
+#include "platform/Entiers.h"
 #include "platform/IniFile.h"
 
 TSettings Settings;
@@ -26,39 +27,108 @@ std::function<std::string(char)>& Racine()
 // Days from 1899-12-30, the desktop's origin of dates, to 1970-01-01.
 constexpr double JoursAvant1970 = 25569.0;
 
-// Kept in the file as it was read, never written: only a hand edit changes it.
-constexpr const char* CleCurseur = "clCurseur";
+using enum TGenre;
+using enum TPortee;
 
-struct TCleCouleur {
+constexpr TCleOption Table[] = {
+    {"MainF", nullptr, &TSettings::MainF, 0, Placement},
+    {"RoueF", nullptr, &TSettings::RoueF, 0, Placement},
+    {"BalleF", nullptr, &TSettings::BalleF, 0, Placement},
+    {"DisqueF", nullptr, &TSettings::DisqueF, 0, Placement},
+    {"ChuteF", nullptr, &TSettings::ChuteF, 0, Placement},
+    {"General", "TipFlag", &TSettings::TipFlag, 1, Booleen},
+    {"General", "MotifFlag", &TSettings::MotifFlag, 1, Booleen},
+    {"General", "HintFlag", &TSettings::HintFlag, 1, Booleen},
+    {"General", "TipIndex", &TSettings::TipIndex, 0, Entier16},
+    {"General", "Ips", &TSettings::Ips, 100, Entier16},
+    {"General", "SplashFlag", &TSettings::SplashFlag, 1, Booleen},
+    {"General", "LockFlag", &TSettings::LockFlag, 0, Booleen},
+    // An import from another computer must not bring that computer's hours of use.
+    {"General", "Minutes", &TSettings::Minutes, 0, Entier32, Local},
+    {"Couleurs", "clFond", &TSettings::clFond, CouleursDefaut::Fond, Couleur},
+    {"Couleurs", "clTraceA", &TSettings::clTraceA, CouleursDefaut::TraceA, Couleur},
+    {"Couleurs", "clTraceB", &TSettings::clTraceB, CouleursDefaut::TraceB, Couleur},
+    {"Couleurs", "clTraceC", &TSettings::clTraceC, CouleursDefaut::TraceC, Couleur},
+    {"Couleurs", "clObjet", &TSettings::clObjet, CouleursDefaut::Objet, Couleur},
+    {"Couleurs", "clContour", &TSettings::clContour, CouleursDefaut::Contour, Couleur},
+    {"Couleurs", "clTexte", &TSettings::clTexte, CouleursDefaut::Texte, Couleur},
+    {"Couleurs", "clCadre", &TSettings::clCadre, CouleursDefaut::Cadre, Couleur},
+    {"Couleurs", "clCurseur", &TSettings::clCurseur, CouleursDefaut::Curseur, Couleur, LectureSeule},
+    {"Modules", "HauteurUm", &TSettings::HauteurUm, 1200000, Entier32},
+};
+
+// The kind must name the field's own type, and only a placement goes without a key.
+constexpr bool Coherente(const TCleOption& o)
+{
+    switch (o.Genre) {
+    case Entier16: return o.Cle && std::holds_alternative<int16_t TSettings::*>(o.Champ);
+    case Entier32:
+    case Couleur: return o.Cle && std::holds_alternative<int32_t TSettings::*>(o.Champ);
+    case Booleen: return o.Cle && (o.Defaut == 0 || o.Defaut == 1) &&
+                         std::holds_alternative<bool TSettings::*>(o.Champ);
+    case Placement: return !o.Cle && std::holds_alternative<TPlacement TSettings::*>(o.Champ);
+    }
+    return false;
+}
+static_assert(std::ranges::all_of(Table, Coherente));
+
+constexpr bool EstFenetre(const TCleOption& o) { return o.Genre == Placement; }
+constexpr bool EstCouleurEditee(const TCleOption& o) { return o.Genre == Couleur && o.Portee != LectureSeule; }
+
+constexpr auto Fenetres = [] {
+    std::array<TFenetreMemorisee, std::ranges::count_if(Table, EstFenetre)> f{};
+    std::size_t i = 0;
+    for (const TCleOption& o : Table)
+        if (EstFenetre(o))
+            f[i++] = {o.Section, std::get<TPlacement TSettings::*>(o.Champ)};
+    return f;
+}();
+
+constexpr auto Couleurs = [] {
+    std::array<TCouleurOption, std::ranges::count_if(Table, EstCouleurEditee)> c{};
+    std::size_t i = 0;
+    for (const TCleOption& o : Table)
+        if (EstCouleurEditee(o))
+            c[i++] = {o.Cle, std::get<int32_t TSettings::*>(o.Champ), o.Defaut};
+    return c;
+}();
+
+// The five keys of a window's section.
+struct TClePlacement {
     const char* cle;
-    TColor TSettings::*champ;
-    TColor defaut;
+    std::variant<int16_t TPlacement::*, bool TPlacement::*> champ;
+    int32_t defaut;
+    int32_t siMaxi;  // written instead of the field for a maximised window
 };
 
-// The eight colours the dialogs edit, in the order of the file.
-constexpr std::array<TCleCouleur, 8> Couleurs = {{
-    {"clFond", &TSettings::clFond, CouleursDefaut::Fond},
-    {"clTraceA", &TSettings::clTraceA, CouleursDefaut::TraceA},
-    {"clTraceB", &TSettings::clTraceB, CouleursDefaut::TraceB},
-    {"clTraceC", &TSettings::clTraceC, CouleursDefaut::TraceC},
-    {"clObjet", &TSettings::clObjet, CouleursDefaut::Objet},
-    {"clContour", &TSettings::clContour, CouleursDefaut::Contour},
-    {"clTexte", &TSettings::clTexte, CouleursDefaut::Texte},
-    {"clCadre", &TSettings::clCadre, CouleursDefaut::Cadre},
-}};
-
-struct TFenetre {
-    const char* section;
-    TPlacement TSettings::*champ;
+constexpr TClePlacement ClesPlacement[] = {
+    {"X", &TPlacement::X, 1, 0},
+    {"Y", &TPlacement::Y, 1, 0},
+    {"W", &TPlacement::W, 510, -1},
+    {"H", &TPlacement::H, 400, -1},
+    {"Maxis", &TPlacement::Maxis, 0, 1},
 };
 
-constexpr std::array<TFenetre, 5> Fenetres = {{
-    {"MainF", &TSettings::MainF},
-    {"RoueF", &TSettings::RoueF},
-    {"BalleF", &TSettings::BalleF},
-    {"DisqueF", &TSettings::DisqueF},
-    {"ChuteF", &TSettings::ChuteF},
-}};
+void Range(int16_t& champ, int32_t v) { champ = Bas16(v); }
+void Range(int32_t& champ, int32_t v) { champ = v; }
+void Range(bool& champ, int32_t v) { champ = v != 0; }
+void Range(TPlacement&, int32_t) {}
+
+int32_t Valeur(int16_t champ) { return champ; }
+int32_t Valeur(int32_t champ) { return champ; }
+int32_t Valeur(bool champ) { return champ ? 1 : 0; }
+int32_t Valeur(const TPlacement&) { return 0; }
+
+void PlacementParDefaut(TPlacement& p)
+{
+    for (const TClePlacement& k : ClesPlacement)
+        std::visit([&](auto champ) { Range(p.*champ, k.defaut); }, k.champ);
+}
+
+TPlacement& PlacementDe(const TCleOption& o, TSettings& s)
+{
+    return s.*std::get<TPlacement TSettings::*>(o.Champ);
+}
 
 bool EstLecteur(const std::string& prefixe)
 {
@@ -124,75 +194,88 @@ std::string CheminOptions(const std::string& prefixe)
     return prefixe + NomFichierOptions;
 }
 
+std::span<const TCleOption> ClesOptions()
+{
+    return Table;
+}
+
+int32_t ValeurOption(const TCleOption& cle, const TSettings& s)
+{
+    return std::visit([&](auto champ) { return Valeur(s.*champ); }, cle.Champ);
+}
+
+void DonneOption(const TCleOption& cle, TSettings& s, int32_t valeur)
+{
+    std::visit([&](auto champ) { Range(s.*champ, valeur); }, cle.Champ);
+}
+
+TSettings OptionsParDefaut()
+{
+    TSettings s;
+    for (const TCleOption& o : Table) {
+        if (o.Genre == Placement)
+            PlacementParDefaut(PlacementDe(o, s));
+        else
+            DonneOption(o, s, o.Defaut);
+    }
+    return s;
+}
+
+std::span<const TFenetreMemorisee> FenetresMemorisees()
+{
+    return Fenetres;
+}
+
+std::span<const TCouleurOption> CouleursOptions()
+{
+    return Couleurs;
+}
+
 void LitPlacement(const TIniFile& ini, const char* section, TPlacement& p)
 {
-    p.X = Bas16(ini.ReadInteger(section, "X", 1));
-    p.Y = Bas16(ini.ReadInteger(section, "Y", 1));
-    p.W = Bas16(ini.ReadInteger(section, "W", 510));
-    p.H = Bas16(ini.ReadInteger(section, "H", 400));
-    p.Maxis = ini.ReadBool(section, "Maxis", false);
+    for (const TClePlacement& k : ClesPlacement)
+        std::visit([&](auto champ) { Range(p.*champ, ini.ReadInteger(section, k.cle, k.defaut)); }, k.champ);
 }
 
 void EcritPlacement(TIniFile& ini, const char* section, const TPlacement& p)
 {
     // A maximised window's own size is not kept: it comes back maximised.
-    ini.WriteInteger(section, "X", p.Maxis ? 0 : p.X);
-    ini.WriteInteger(section, "Y", p.Maxis ? 0 : p.Y);
-    ini.WriteInteger(section, "W", p.Maxis ? -1 : p.W);
-    ini.WriteInteger(section, "H", p.Maxis ? -1 : p.H);
-    ini.WriteBool(section, "Maxis", p.Maxis);
+    for (const TClePlacement& k : ClesPlacement) {
+        const int32_t v = std::visit([&](auto champ) { return Valeur(p.*champ); }, k.champ);
+        ini.WriteInteger(section, k.cle, p.Maxis ? k.siMaxi : v);
+    }
 }
 
 void LitOptions(const std::string& prefixe)
 {
     const TIniFile ini(CheminOptions(prefixe));
-    TSettings& s = Settings;
-    for (const TFenetre& f : Fenetres)
-        LitPlacement(ini, f.section, s.*f.champ);
-
-    s.TipFlag = ini.ReadBool("General", "TipFlag", true);
-    s.MotifFlag = ini.ReadBool("General", "MotifFlag", true);
-    s.HintFlag = ini.ReadBool("General", "HintFlag", true);
-    s.TipIndex = Bas16(ini.ReadInteger("General", "TipIndex", 0));
-    s.Ips = Bas16(ini.ReadInteger("General", "Ips", 100));
-    s.SplashFlag = ini.ReadBool("General", "SplashFlag", true);
-    s.LockFlag = ini.ReadBool("General", "LockFlag", false);
-    // An import from another computer must not bring that computer's hours of use.
-    if (prefixe.empty()) {
-        s.Minutes = ini.ReadInteger("General", "Minutes", 0);
-        s.DebutCompte = Maintenant();
+    const bool local = prefixe.empty();
+    for (const TCleOption& o : Table) {
+        if (o.Portee == Local && !local)
+            continue;
+        if (o.Genre == Placement)
+            LitPlacement(ini, o.Section, PlacementDe(o, Settings));
+        else
+            DonneOption(o, Settings, ini.ReadInteger(o.Section, o.Cle, o.Defaut));
     }
-
-    for (const TCleCouleur& c : Couleurs)
-        s.*c.champ = ini.ReadInteger("Couleurs", c.cle, c.defaut);
-    s.clCurseur = ini.ReadInteger("Couleurs", CleCurseur, CouleursDefaut::Curseur);
-
-    s.HauteurUm = ini.ReadInteger("Modules", "HauteurUm", 1200000);
+    if (local)
+        Settings.DebutCompte = Maintenant();
 }
 
 void EcritOptions(const std::string& prefixe)
 {
     TIniFile ini(CheminOptions(prefixe));
-    TSettings& s = Settings;
-    for (const TFenetre& f : Fenetres)
-        EcritPlacement(ini, f.section, s.*f.champ);
-
-    ini.WriteBool("General", "TipFlag", s.TipFlag);
-    ini.WriteBool("General", "MotifFlag", s.MotifFlag);
-    ini.WriteBool("General", "HintFlag", s.HintFlag);
-    ini.WriteInteger("General", "TipIndex", s.TipIndex);
-    ini.WriteInteger("General", "Ips", s.Ips);
-    ini.WriteBool("General", "SplashFlag", s.SplashFlag);
-    ini.WriteBool("General", "LockFlag", s.LockFlag);
-    if (prefixe.empty()) {
+    const bool local = prefixe.empty();
+    if (local)
         CompteMinutes();
-        ini.WriteInteger("General", "Minutes", s.Minutes);
+    for (const TCleOption& o : Table) {
+        if (o.Portee == LectureSeule || (o.Portee == Local && !local))
+            continue;
+        if (o.Genre == Placement)
+            EcritPlacement(ini, o.Section, PlacementDe(o, Settings));
+        else
+            ini.WriteInteger(o.Section, o.Cle, ValeurOption(o, Settings));
     }
-
-    for (const TCleCouleur& c : Couleurs)
-        ini.WriteInteger("Couleurs", c.cle, s.*c.champ);
-
-    ini.WriteInteger("Modules", "HauteurUm", s.HauteurUm);
     ini.UpdateFile();
 }
 

@@ -2,11 +2,13 @@
 // The program-wide record of preferences, its settings file and the usage clock.
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
+#include <variant>
+
+#include "platform/Couleur.h"
 
 class TIniFile;
-
-using TColor = int32_t;  // red + 256 × green + 65536 × blue; negative: system colour
 
 struct TPlacement {
     int16_t X = 0;
@@ -45,6 +47,64 @@ inline constexpr TColor Fond = 8421504, TraceA = 255, TraceB = 65280, TraceC = 1
                         Objet = 0, Contour = 12632256, Texte = 0, Cadre = 16777215,
                         Curseur = 65535;
 }
+
+// What a key of the settings file holds, and so how it is read and written.
+enum class TGenre : uint8_t {
+    Entier16,   // keeps the low 16 bits of the number read
+    Entier32,
+    Booleen,    // written 1 or 0; any non-zero number reads as true
+    Couleur,    // a TColor, written as a 32-bit integer
+    Placement,  // a window's section of five keys: X, Y, W, H, Maxis
+};
+
+// Which files a key goes to.
+enum class TPortee : uint8_t {
+    Partout,       // the user's file, and the copy on a floppy
+    Local,         // the user's file only: an import or an export leaves it alone
+    LectureSeule,  // read, never written: only a hand edit changes it
+};
+
+using TChampOption = std::variant<int16_t TSettings::*, int32_t TSettings::*, bool TSettings::*,
+                                  TPlacement TSettings::*>;
+
+// One key of the settings file and the field it fills.
+struct TCleOption {
+    const char* Section = nullptr;
+    const char* Cle = nullptr;  // none for a placement: its section holds the five keys
+    TChampOption Champ;
+    int32_t Defaut = 0;  // 0 or 1 for a Boolean; a placement's are its keys' (1, 1, 510, 400, 0)
+    TGenre Genre = TGenre::Entier32;
+    TPortee Portee = TPortee::Partout;
+};
+
+// Every key, in the order of a freshly written file: it drives the reading,
+// the writing and the defaults.
+std::span<const TCleOption> ClesOptions();
+
+// A field as the file holds it (a Boolean is 0 or 1), and a value from the file
+// into its field. Nothing for a placement: LitPlacement and EcritPlacement.
+int32_t ValeurOption(const TCleOption& cle, const TSettings& s);
+void DonneOption(const TCleOption& cle, TSettings& s, int32_t valeur);
+
+// The record as a missing file leaves it: every key at its default. The
+// program-wide record stays zero until LitOptions.
+TSettings OptionsParDefaut();
+
+// The windows whose place and size are remembered, in the order of the file.
+// The section is also the window's objectName.
+struct TFenetreMemorisee {
+    const char* Section = nullptr;
+    TPlacement TSettings::*Champ = nullptr;
+};
+std::span<const TFenetreMemorisee> FenetresMemorisees();
+
+// The eight colours the dialogs edit (not clCurseur), in the order of the file.
+struct TCouleurOption {
+    const char* Cle = nullptr;
+    TColor TSettings::*Champ = nullptr;
+    TColor Defaut = 0;
+};
+std::span<const TCouleurOption> CouleursOptions();
 
 // The clock, in days (a date-time as the desktop counts it). Tests set their own;
 // nullptr restores the system clock.

@@ -1,14 +1,8 @@
 #pragma once
-// Logical units, the scale divisor and the 16-bit arithmetic of the module tables.
+// Logical units and the scale divisor of the module tables.
 #include <cstdint>
 
-// Round to the nearest integer, halves to even, into a 32-bit value
-// (the value keeps its low 32 bits when it does not fit).
-int32_t Arrondi(long double x);
-
-// The low 16 bits of a value, as a signed or an unsigned word.
-inline int16_t Bas16(int32_t v) { return static_cast<int16_t>(static_cast<uint16_t>(v)); }
-inline uint16_t Mot16(int32_t v) { return static_cast<uint16_t>(v); }
+#include "platform/Entiers.h"  // Arrondi, Bas16, Mot16
 
 // A point of a table in logical units, as stored: two unsigned words.
 struct TPointLog {

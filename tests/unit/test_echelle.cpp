@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "modules/framework/Echelle.h"
+#include "platform/Entiers.h"
 
 namespace {
 

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <cstdint>
 #include <filesystem>
@@ -60,7 +64,11 @@ TEST(LitEntier, DecimalHexadecimalAndWhatIsNoNumber)
         {"0xFF", 255},
         {"0XfF", 255},
         {" 0x10 ", 16},
-        {"-0x10", -16},
+        {" 0X10", 16},
+        // Only a value that begins with 0x is hexadecimal: a sign makes it no number.
+        {"-0x10", rien},
+        {"+0x10", rien},
+        {"-0X10", rien},
         {"0x7FFFFFFF", std::numeric_limits<int32_t>::max()},
         {"0x80000000", std::numeric_limits<int32_t>::min()},
         {"0xFFFFFFFF", -1},
@@ -108,6 +116,35 @@ TEST(IniLecture, SectionsKeysAndBlanksWithEitherLineEnd)
         EXPECT_EQ(ini.ReadString("Modules", "Ips"), std::nullopt);
         // Unchanged, the file comes back line for line, in CRLF.
         EXPECT_EQ(ini.Texte(), crlf);
+    }
+}
+
+TEST(IniLecture, AByteOrderMarkIsSkippedAndWrittenBack)
+{
+    TDossierTemporaire dossier;
+    const std::string bom = "\xEF\xBB\xBF";
+    const struct {
+        std::string avant, apres;
+    } cas[] = {
+        {bom + "[General]\r\nIps=50\r\n", bom + "[General]\r\nIps=60\r\n"},
+        {bom + "; mine\r\n[General]\r\nIps=50\r\n", bom + "; mine\r\n[General]\r\nIps=60\r\n"},
+        {bom, bom + "[General]\r\nIps=60\r\n"},
+        // Only at the very start: elsewhere the same bytes are part of a line.
+        {"[General]\r\nIps=50\r\n" + bom + "[Couleurs]\r\n",
+         "[General]\r\nIps=60\r\n" + bom + "[Couleurs]\r\n"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.avant);
+        const std::string chemin = dossier / "bom.ini";
+        EcritFichier(chemin, c.avant);
+        TIniFile ini(chemin);
+        if (c.avant.size() > bom.size()) {
+            EXPECT_EQ(ini.ReadInteger("General", "Ips", 0), 50);
+        }
+        EXPECT_EQ(ini.ReadString("Couleurs", "x"), std::nullopt);
+        ini.WriteInteger("General", "Ips", 60);
+        ini.UpdateFile();
+        EXPECT_EQ(LitFichier(chemin), c.apres);
     }
 }
 
@@ -284,6 +321,39 @@ TEST(IniSauvegarde, AFolderThatCannotBeWrittenIsRefused)
     EXPECT_THROW(ini.UpdateFile(), EEcritureIni);
     fs::permissions(dossier.Chemin(), fs::perms(0755));
     EXPECT_EQ(LitFichier(chemin), "[A]\r\nk=1\r\n");
+    EXPECT_EQ(dossier.Noms(), (std::set<std::string>{"k.ini"}));
+}
+
+// A full disk, which root meets too: past the file size limit the write fails
+// with EFBIG. In a child, so that the limit stays there.
+TEST(IniSauvegarde, AFullDiskLeavesTheOldFileWholeAndNoTemporaryFile)
+{
+    TDossierTemporaire dossier;
+    const std::string chemin = dossier / "k.ini";
+    const std::string ancien = "[A]\r\nk=1\r\n";
+    EcritFichier(chemin, ancien);
+
+    const pid_t enfant = ::fork();
+    ASSERT_GE(enfant, 0);
+    if (enfant == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limite{64, 64};
+        if (::setrlimit(RLIMIT_FSIZE, &limite) != 0)
+            ::_exit(2);
+        TIniFile ini(chemin);
+        ini.WriteString("A", "k", std::string(4096, '7'));
+        try {
+            ini.UpdateFile();
+        } catch (const EEcritureIni&) {
+            ::_exit(0);
+        }
+        ::_exit(1);
+    }
+    int etat = 0;
+    ASSERT_EQ(::waitpid(enfant, &etat, 0), enfant);
+    ASSERT_TRUE(WIFEXITED(etat)) << "signal " << WTERMSIG(etat);
+    EXPECT_EQ(WEXITSTATUS(etat), 0) << "1: the write was not refused; 2: no size limit";
+    EXPECT_EQ(LitFichier(chemin), ancien);
     EXPECT_EQ(dossier.Noms(), (std::set<std::string>{"k.ini"}));
 }
 

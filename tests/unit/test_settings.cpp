@@ -6,6 +6,8 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include "DossierTemporaire.h"
 #include "platform/IniFile.h"
@@ -83,6 +85,74 @@ TEST_F(SettingsTest, NoFileGivesEveryDefaultAndStartsTheClock)
     EXPECT_EQ(Settings.DebutCompte, Jour);
 }
 
+TEST_F(SettingsTest, TheTableGivesTheDefaultsTheWindowsAndTheColours)
+{
+    Settings = OptionsParDefaut();
+    AttendsLesDefauts();
+    EXPECT_EQ(Settings.DebutCompte, 0);
+
+    const std::pair<std::string, TPlacement TSettings::*> fenetres[] = {
+        {"MainF", &TSettings::MainF}, {"RoueF", &TSettings::RoueF}, {"BalleF", &TSettings::BalleF},
+        {"DisqueF", &TSettings::DisqueF}, {"ChuteF", &TSettings::ChuteF}};
+    ASSERT_EQ(FenetresMemorisees().size(), std::size(fenetres));
+    for (std::size_t i = 0; i < std::size(fenetres); ++i) {
+        EXPECT_EQ(FenetresMemorisees()[i].Section, fenetres[i].first);
+        EXPECT_EQ(FenetresMemorisees()[i].Champ, fenetres[i].second) << fenetres[i].first;
+    }
+
+    const std::pair<std::string, TColor TSettings::*> couleurs[] = {
+        {"clFond", &TSettings::clFond},     {"clTraceA", &TSettings::clTraceA},
+        {"clTraceB", &TSettings::clTraceB}, {"clTraceC", &TSettings::clTraceC},
+        {"clObjet", &TSettings::clObjet},   {"clContour", &TSettings::clContour},
+        {"clTexte", &TSettings::clTexte},   {"clCadre", &TSettings::clCadre}};
+    ASSERT_EQ(CouleursOptions().size(), std::size(couleurs));
+    for (std::size_t i = 0; i < std::size(couleurs); ++i) {
+        const TCouleurOption& c = CouleursOptions()[i];
+        EXPECT_EQ(c.Cle, couleurs[i].first);
+        EXPECT_EQ(c.Champ, couleurs[i].second) << c.Cle;
+        EXPECT_EQ(c.Defaut, Settings.*c.Champ) << c.Cle;
+    }
+}
+
+TEST_F(SettingsTest, EveryWrittenKeyComesBackAsItWasWritten)
+{
+    LitOptions("");
+    // No default, a value past 16 bits where the field is 32 bits wide, and each its own.
+    int32_t n = 0;
+    for (const TCleOption& o : ClesOptions()) {
+        if (o.Genre == TGenre::Booleen)
+            DonneOption(o, Settings, !ValeurOption(o, Settings));
+        else if (o.Genre != TGenre::Placement)
+            DonneOption(o, Settings, (o.Genre == TGenre::Entier16 ? 1000 : 100000) + n++);
+    }
+    for (const TFenetreMemorisee& f : FenetresMemorisees()) {
+        const auto k = static_cast<int16_t>(n++);
+        Settings.*f.Champ = TPlacement{k, static_cast<int16_t>(-k), static_cast<int16_t>(300 + k),
+                                       static_cast<int16_t>(200 + k), false};
+    }
+    Settings.ChuteF.Maxis = true;
+    const TSettings ecrit = Settings;
+    EcritOptions("");
+
+    Settings = TSettings{};
+    Settings.RepWindows = dossier.Chemin().string();
+    LitOptions("");
+    for (const TCleOption& o : ClesOptions()) {
+        if (o.Genre == TGenre::Placement || o.Portee == TPortee::LectureSeule)
+            continue;
+        EXPECT_EQ(ValeurOption(o, Settings), ValeurOption(o, ecrit)) << o.Section << '.' << o.Cle;
+    }
+    EXPECT_EQ(Settings.clCurseur, 65535);
+    for (const TFenetreMemorisee& f : FenetresMemorisees()) {
+        const TPlacement& a = ecrit.*f.Champ;
+        const TPlacement& b = Settings.*f.Champ;
+        EXPECT_EQ(b.Maxis, a.Maxis) << f.Section;
+        if (!a.Maxis) {
+            EXPECT_EQ(std::tie(b.X, b.Y, b.W, b.H), std::tie(a.X, a.Y, a.W, a.H)) << f.Section;
+        }
+    }
+}
+
 TEST_F(SettingsTest, UnreadableFilesGiveTheDefaults)
 {
     std::string charabia;
@@ -141,6 +211,7 @@ TEST_F(SettingsTest, ValuesAsTheyAreRead)
         {"[general]\r\nlockflag = -1 ", [] { return Settings.LockFlag; }, 1},
         {"[General]\r\nMinutes=123456", [] { return Settings.Minutes; }, 123456},
         {"[Couleurs]\r\nclFond=0xFF", [] { return Settings.clFond; }, 255},
+        {"[Couleurs]\r\nclFond=-0x10", [] { return Settings.clFond; }, 8421504},
         {"[Couleurs]\r\nclFond=-16", [] { return Settings.clFond; }, -16},
         {"[Couleurs]\r\nclCadre=0xFFFFFFFF", [] { return Settings.clCadre; }, -1},
         {"[Couleurs]\r\nclCurseur=255", [] { return Settings.clCurseur; }, 255},
@@ -159,6 +230,21 @@ TEST_F(SettingsTest, ValuesAsTheyAreRead)
         LitOptions("");
         EXPECT_EQ(c.champ(), c.attendu) << c.fichier;
     }
+}
+
+TEST_F(SettingsTest, AFileThatStartsWithAByteOrderMarkKeepsItsFirstSection)
+{
+    const std::string bom = "\xEF\xBB\xBF";
+    EcritFichier(Fichier(), bom + "[MainF]\r\nX=40\r\n\r\n[General]\r\nIps=50\r\n");
+    LitOptions("");
+    EXPECT_EQ(Settings.MainF.X, 40);
+    EXPECT_EQ(Settings.Ips, 50);
+    EcritOptions("");
+
+    const std::string texte = LitFichier(Fichier());
+    EXPECT_EQ(texte.rfind(bom + "[MainF]\r\nX=40\r\nY=1\r\n", 0), 0u);
+    EXPECT_EQ(texte.find("[MainF]"), texte.rfind("[MainF]"));
+    EXPECT_EQ(TIniFile(Fichier()).ReadInteger("MainF", "X", 0), 40);
 }
 
 TEST_F(SettingsTest, AMaximisedWindowIsWrittenWithoutItsPlace)
