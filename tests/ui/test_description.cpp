@@ -1,0 +1,190 @@
+// Module windows built from their descriptions: only the controls a module
+// names, where its placement puts them, and the show and close sequences
+// with the module's hooks in their places.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QTest>
+
+#include "Formes.h"
+#include "app/Mainu.h"
+#include "modules/balle/Balleu.h"
+#include "modules/bloc/Blocu.h"
+#include "modules/chute/Chuteu.h"
+#include "modules/disque/Disqueu.h"
+#include "modules/roue/Roueu.h"
+#include "platform/Controles.h"
+#include "settings/Settings.h"
+
+class DescriptionTest : public FormesTest {};
+
+TEST_F(DescriptionTest, EachWindowHasTheControlsItsModuleNames)
+{
+    Demarre();
+    struct Cas {
+        TModuleF* fenetre;
+        bool boucle;
+        const char* traces;  // the trace boxes there are
+    } cas[] = {
+        {RoueF, true, "ABC"}, {DisqueF, true, "ABC"}, {BalleF, true, "B"}, {BlocF, true, "B"}, {ChuteF, false, "B"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.fenetre->objectName().toStdString());
+        EXPECT_EQ(c.fenetre->findChild<TSpeedButton*>(QStringLiteral("BoucleBout")) != nullptr, c.boucle);
+        for (char lettre : {'A', 'B', 'C'}) {
+            const bool voulue = std::string(c.traces).find(lettre) != std::string::npos;
+            EXPECT_EQ(c.fenetre->findChild<QCheckBox*>(QStringLiteral("Trace%1Check").arg(lettre)) != nullptr, voulue);
+            EXPECT_EQ(c.fenetre->findChild<TShape*>(QStringLiteral("Carre%1").arg(lettre)) != nullptr, voulue);
+        }
+        for (const char* nom : {"AideBout", "CloseBout", "CopierBout", "CalcBout", "DebutBout", "StopBout",
+                                "ArriereBout", "PlayBout", "AvantBout", "FinBout", "IpsCombo", "Canevas"})
+            EXPECT_NO_THROW(Controle(c.fenetre, nom)) << nom;
+        EXPECT_EQ(Controle(c.fenetre, "CalcBout")->toolTip(), QStringLiteral(" Accéder à la calculatrice"));
+    }
+}
+
+TEST_F(DescriptionTest, PlacesFollowTheToolbarPlacement)
+{
+    Demarre();
+    // A single trace box takes the first row of the bottom panel.
+    EXPECT_EQ(Controle(BalleF, "TraceBCheck")->geometry(), QRect(148, 3, 85, 17));
+    EXPECT_EQ(Controle(BalleF, "CarreB")->geometry(), QRect(236, 5, 12, 12));
+    EXPECT_EQ(Controle(RoueF, "TraceBCheck")->geometry(), QRect(148, 23, 85, 17));
+    EXPECT_EQ(Controle(RoueF, "BoucleBout")->geometry(), QRect(325, 32, 33, 28));
+    Ouvre(RoueF);
+    EXPECT_EQ(Controle(RoueF, "Panel1")->geometry(), QRect(0, RoueF->height() - 63, RoueF->width(), 63));
+
+    // The free fall's controls sit in the block at the foot of its right-hand column.
+    QWidget* panneau = Controle(ChuteF, "Panneau");
+    EXPECT_EQ(panneau->parentWidget(), Controle(ChuteF, "Panel2"));
+    EXPECT_EQ(ChuteF->findChild<QWidget*>(QStringLiteral("Panel1")), nullptr);
+    struct Place {
+        const char* nom;
+        QRect place;
+    } places[] = {
+        {"DebutBout", {36, 22, 33, 28}},  {"FinBout", {70, 22, 33, 28}},     {"PlayBout", {2, 52, 33, 28}},
+        {"ArriereBout", {36, 52, 33, 28}}, {"AvantBout", {70, 52, 33, 28}},  {"StopBout", {104, 52, 33, 28}},
+        {"IpsCombo", {4, 88, 61, 22}},    {"TraceBCheck", {4, 147, 85, 17}}, {"CarreB", {92, 149, 12, 12}},
+        {"Bevel1", {3, 166, 135, 3}},     {"CloseBout", {2, 172, 33, 28}},   {"AideBout", {36, 172, 33, 28}},
+        {"CalcBout", {70, 172, 33, 28}},  {"CopierBout", {104, 172, 33, 28}},
+    };
+    for (const Place& p : places) {
+        QWidget* w = Controle(ChuteF, p.nom);
+        EXPECT_EQ(w->parentWidget(), panneau) << p.nom;
+        EXPECT_EQ(w->geometry(), p.place) << p.nom;
+    }
+}
+
+TEST_F(DescriptionTest, TheFreeFallLayoutKeepsItsColumnAndATallPicture)
+{
+    Demarre();
+    Ouvre(ChuteF);
+    struct Cas {
+        QSize client;
+        QRect canevas;
+        int hautPanneau;
+    } cas[] = {
+        {{433, 374}, {(433 - 200 - 150) / 2, 3, 200, 368}, 170},
+        {{700, 700}, {(700 - 347 - 150) / 2, 3, 347, 694}, 496},
+    };
+    for (const Cas& c : cas) {
+        ChuteF->resize(c.client);
+        EXPECT_EQ(Controle(ChuteF, "Canevas")->geometry(), c.canevas);
+        EXPECT_EQ(Controle(ChuteF, "Panel2")->geometry(), QRect(c.client.width() - 149, 0, 149, c.client.height()));
+        EXPECT_EQ(Controle(ChuteF, "Panneau")->y(), c.hautPanneau);
+        EXPECT_EQ(ChuteF->ImageBmp().size(), c.canevas.size());
+    }
+}
+
+TEST_F(DescriptionTest, PlaceholdersPlayNothingButCloseBackToTheHomeWindow)
+{
+    Demarre();
+    for (TModuleF* f : {static_cast<TModuleF*>(BalleF), static_cast<TModuleF*>(ChuteF)}) {
+        Ouvre(f);
+        EXPECT_FALSE(MainF->isVisible());
+        Clic(f, "PlayBout");
+        Clic(f, "CloseBout");
+        EXPECT_FALSE(f->isVisible());
+        EXPECT_TRUE(MainF->isVisible());
+        EXPECT_FALSE(f->PlayTimer().isActive());
+    }
+    // The slope opens beside the home window, which stays.
+    Ouvre(BlocF);
+    EXPECT_TRUE(MainF->isVisible());
+    Clic(BlocF, "CloseBout");
+    EXPECT_FALSE(BlocF->isVisible());
+}
+
+TEST_F(DescriptionTest, TheShiftKeyStepsOnlyWhereTheModuleSaysSo)
+{
+    Demarre();
+    for (TModuleF* f : {static_cast<TModuleF*>(BlocF), static_cast<TModuleF*>(RoueF)}) {
+        Ouvre(f);
+        const int16_t avant = f->Lecture().NumImage;
+        f->FormKeyDown(Qt::Key_Shift, Qt::ShiftModifier);
+        EXPECT_EQ(f->Lecture().NumImage != avant, f->Description().ShiftAvance) << f->objectName().toStdString();
+        f->close();
+    }
+}
+
+namespace {
+// A module of the test's own, whose hooks note where they run and what the
+// window holds at that moment.
+constexpr TDescriptionModule DescriptionEssai = {
+    .Nom = "EssaiF",
+    .Titre = " Essai",
+    .Largeur = 477,
+    .Hauteur = 328,
+    .Regle = TRegle::UneImageBornee,
+    .Boucle = TBoucle::Absente,
+    .Points = Points::B,
+    .MotCleAide = "Essai",
+};
+
+class TEssaiF : public TModuleF {
+public:
+    QStringList Journal;
+    bool FermeVu = false;
+
+    TEssaiF() : TModuleF(DescriptionEssai)
+    {
+        connect(this, &TModuleF::Ferme, this, [this] { Journal << QStringLiteral("Ferme"); });
+        auto note = [this](const char* nom) {
+            return [this, nom] {
+                Journal << QStringLiteral("%1 dim=%2 bmp=%3 ips=%4")
+                               .arg(QLatin1String(nom))
+                               .arg(Dimensionne())
+                               .arg(!ImageBmp().isNull())
+                               .arg(PlayTimer().interval());
+            };
+        };
+        Crochets.ApresVerrou = note("ApresVerrou");
+        Crochets.AvantDimension = [this, n = note("AvantDimension")] {
+            n();
+            LectureModule().NbImages = 12;
+            LectureModule().NumImage = 1;
+        };
+        Crochets.ApresDimension = note("ApresDimension");
+        Crochets.FinAffichage = note("FinAffichage");
+        Crochets.ApresFermeture = note("ApresFermeture");
+    }
+};
+}  // namespace
+
+TEST_F(DescriptionTest, HooksRunAtTheirPlacesInTheShowAndCloseSequences)
+{
+    Demarre();
+    Settings.Ips = 200;
+    TEssaiF essai;
+    essai.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&essai));
+    essai.close();
+    const QStringList attendu = {
+        "ApresVerrou dim=0 bmp=0 ips=100",     // before anything is built
+        "AvantDimension dim=0 bmp=0 ips=100",  // tables the layout needs
+        "ApresDimension dim=1 bmp=1 ips=100",  // laid out, bitmaps sized and drawn
+        "FinAffichage dim=1 bmp=1 ips=200",    // after the timer took the rate
+        "Ferme",                               // the home window comes back
+        "ApresFermeture dim=0 bmp=0 ips=200",  // bitmaps already freed
+    };
+    EXPECT_EQ(essai.Journal, attendu);
+}
