@@ -11,8 +11,11 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QShowEvent>
+#include <cstring>
+#include <vector>
 
 #include "accessory/AboutU.h"
+#include "app/Formes.h"
 #include "accessory/SplashU.h"
 #include "accessory/Tipu.h"
 #include "modules/balle/Balleu.h"
@@ -47,14 +50,20 @@ QString Utf8(const std::string& s)
     return QString::fromStdString(s);
 }
 
-// The five windows whose place and size the settings remember, in their order.
-std::array<std::pair<QWidget*, TPlacement*>, 5> Memorisees()
+// The windows whose place and size the settings remember, in the file's
+// order: the home window, and each module whose description names the section.
+std::vector<std::pair<QWidget*, TPlacement*>> Memorisees()
 {
-    return {{{MainF, &Settings.MainF},
-             {RoueF, &Settings.RoueF},
-             {BalleF, &Settings.BalleF},
-             {DisqueF, &Settings.DisqueF},
-             {ChuteF, &Settings.ChuteF}}};
+    std::vector<std::pair<QWidget*, TPlacement*>> fenetres;
+    for (const TFenetreMemorisee& f : FenetresMemorisees()) {
+        QWidget* fenetre = std::strcmp(f.Section, "MainF") == 0 ? MainF : nullptr;
+        for (TModuleF* module : Modules())
+            if (module && module->Description().Section && std::strcmp(module->Description().Section, f.Section) == 0)
+                fenetre = module;
+        if (fenetre)
+            fenetres.emplace_back(fenetre, &(Settings.*f.Champ));
+    }
+    return fenetres;
 }
 }  // namespace
 
