@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# The layer check on a small tree that breaks each rule once (tests/data/couches):
+# it must name exactly these lines, and fail.
+set -euo pipefail
+ici=$(cd "$(dirname "$0")" && pwd)
+attendu="accessory/A.h:3: inclut modules/framework/Cadre.h (accessory/ ne voit que : platform settings accessory)
+modules/framework/Cadre.h:3: inclut app/Tout.h (modules/framework/ ne voit que : platform settings modules/framework)
+modules/roue/Roue.cpp:3: inclut modules/disque/Disque.h (modules/roue/ ne voit que : platform settings modules/framework modules/roue)
+modules/roue/Roue.cpp:4: inclut accessory/A.h (modules/roue/ ne voit que : platform settings modules/framework modules/roue)
+platform/Bas.cpp:2: inclut platform/Vue.h (kinovex_core n'inclut rien de kinovex_ui)
+platform/Bas.h:3: inclut settings/Haut.h (platform/ ne voit que : platform)
+settings/Haut.cpp:2: inclut modules/framework/Cadre.h (settings/ ne voit que : platform settings)
+couches : 7 inclusion(s) interdite(s)"
+code=0
+sortie=$(bash "$ici/couches.sh" "$ici/../data/couches" 2>&1) || code=$?
+[ "$code" -eq 1 ] || { echo "ÉCHEC : code $code au lieu de 1" >&2; exit 1; }
+if [ "$sortie" != "$attendu" ]; then
+  echo "ÉCHEC : le contrôle des couches ne dit pas ce qu'il faut" >&2
+  diff <(echo "$attendu") <(echo "$sortie") >&2 || true
+  exit 1
+fi
+echo "contrôle des couches : OK"

@@ -1,0 +1,3 @@
+#pragma once
+#include "settings/Haut.h"
+#include "modules/framework/Cadre.h"

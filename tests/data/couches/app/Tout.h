@@ -1,0 +1,4 @@
+#pragma once
+#include "accessory/A.h"
+#include "modules/roue/Roue.h"
+#include "platform/Vue.h"

@@ -1,0 +1,3 @@
+#pragma once
+#include "settings/Haut.h"
+#include "app/Tout.h"

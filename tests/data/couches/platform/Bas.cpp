@@ -1,0 +1,2 @@
+#include "Bas.h"
+#include "platform/Vue.h"
