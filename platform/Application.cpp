@@ -2,9 +2,13 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMap>
 #include <QPixmap>
+#include <QPointer>
 #include <QProxyStyle>
+#include <QTranslator>
 
 namespace {
 int pauseBulles = 700;
@@ -37,8 +41,19 @@ public:
 
 void InitApplication(QApplication& app)
 {
+    static QPointer<QApplication> initialisee;
+    if (initialisee == &app)
+        return;
+    initialisee = &app;
     app.setStyle(new TStyleBulles);
     app.installEventFilter(new TFiltreBulles(&app));
+    // Kinovex speaks French whatever the user's locale, Qt's own buttons and menus included.
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    auto* traduction = new QTranslator(&app);
+    if (traduction->load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        app.installTranslator(traduction);
+    else
+        delete traduction;
 }
 
 void DefinitPauseBulles(int ms) { pauseBulles = ms; }

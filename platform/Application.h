@@ -5,7 +5,8 @@
 
 class QApplication;
 
-// Installs the hint pause and the hint switch on the application.
+// Installs the hint pause, the hint switch and Qt's French texts on the application;
+// once per application, however often it is called.
 void InitApplication(QApplication& app);
 void DefinitPauseBulles(int ms);  // pause before a hint bubble shows
 void DefinitBulles(bool visibles);

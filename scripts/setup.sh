@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Kinovex needs to build, run and test, when missing.
 set -euo pipefail
-paquets=(cmake g++ make qt6-base-dev libgl-dev libx11-dev fonts-liberation2 libgtest-dev libbenchmark-dev
+paquets=(cmake g++ make qt6-base-dev qt6-translations-l10n libgl-dev libx11-dev fonts-liberation2 libgtest-dev libbenchmark-dev
          xvfb xauth xdotool x11-utils x11-apps imagemagick openbox procps)
 manquants=()
 for p in "${paquets[@]}"; do
