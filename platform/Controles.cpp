@@ -1,9 +1,10 @@
 #include "platform/Controles.h"
 
 #include <QMouseEvent>
-#include <QShowEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QShowEvent>
+#include <QWheelEvent>
 
 #include "platform/Couleurs.h"
 #include "platform/Ressources.h"
@@ -62,6 +63,62 @@ void TSpeedButton::SetDown(bool bas)
 {
     const QSignalBlocker bloque(this);
     setChecked(bas);
+}
+
+void TSpeedButton::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const QPalette& pal = palette();
+    const bool enfonce = isDown() || isChecked();
+    const QRect r = rect();
+
+    // A two-pixel bevel lit from the top left: outer and inner colours of the top and
+    // left sides, then of the bottom and right sides. The lit inner line is the face
+    // itself, as on the desktop, since some palettes make Midlight darker than the face.
+    const QColor face = pal.color(QPalette::Button);
+    const QColor hautOut = pal.color(enfonce ? QPalette::Dark : QPalette::Light);
+    const QColor hautIn = enfonce ? pal.color(QPalette::Shadow) : face;
+    const QColor basOut = pal.color(enfonce ? QPalette::Light : QPalette::Shadow);
+    const QColor basIn = enfonce ? face : pal.color(QPalette::Dark);
+
+    const QRect dedans = r.adjusted(2, 2, -2, -2);
+    p.fillRect(dedans, face);
+    // A toggle left down shows a dithered, lighter face.
+    if (isChecked() && !isDown())
+        p.fillRect(dedans, QBrush(pal.color(QPalette::Light), Qt::Dense4Pattern));
+
+    auto cote = [&p](const QRect& b, const QColor& haut, const QColor& bas) {
+        p.fillRect(QRect(b.left(), b.bottom(), b.width(), 1), bas);
+        p.fillRect(QRect(b.right(), b.top(), 1, b.height()), bas);
+        p.fillRect(QRect(b.left(), b.top(), b.width() - 1, 1), haut);
+        p.fillRect(QRect(b.left(), b.top(), 1, b.height() - 1), haut);
+    };
+    cote(r, hautOut, basOut);
+    cote(r.adjusted(1, 1, -1, -1), hautIn, basIn);
+
+    const QPixmap glyphe = icon().pixmap(iconSize(), devicePixelRatio(), isEnabled() ? QIcon::Normal : QIcon::Disabled);
+    if (glyphe.isNull())
+        return;
+    const QSize taille = glyphe.deviceIndependentSize().toSize();
+    QPoint coin((width() - taille.width()) / 2, (height() - taille.height()) / 2);
+    if (enfonce)
+        coin += QPoint(1, 1);
+    p.drawPixmap(coin, glyphe);
+}
+
+TComboBox::TComboBox(const QString& nom, QWidget* parent) : QComboBox(parent)
+{
+    setObjectName(nom);
+    // The wheel alone must not give it the focus.
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void TComboBox::wheelEvent(QWheelEvent* e)
+{
+    if (hasFocus())
+        QComboBox::wheelEvent(e);
+    else
+        e->ignore();
 }
 
 TBevel::TBevel(const QString& nom, Forme forme, bool sureleve, QWidget* parent) : QFrame(parent)

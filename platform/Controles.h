@@ -1,5 +1,6 @@
 #pragma once
 // The few controls of the desktop's component library that Qt lacks as such.
+#include <QComboBox>
 #include <QDialog>
 #include <QFrame>
 #include <QLabel>
@@ -31,13 +32,29 @@ private:
     bool appuye_ = false;
 };
 
-// A flat button with a picture; with `bascule`, each click flips it down or up.
+// A toolbar button with a picture; with `bascule`, each click flips it down or up.
+// Drawn as the desktop's toolbars draw it: raised, or sunken with the picture one
+// pixel lower right while pressed or down.
 class TSpeedButton : public QToolButton {
     Q_OBJECT
 public:
     TSpeedButton(const QString& nom, const QString& glyphe, QWidget* parent, bool bascule = false);
     bool Down() const { return isChecked(); }
     void SetDown(bool bas);  // without running the click
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+};
+
+// A drop-down list that the mouse wheel turns only once it has the focus, so that
+// scrolling over a window never changes its choice by accident.
+class TComboBox : public QComboBox {
+    Q_OBJECT
+public:
+    TComboBox(const QString& nom, QWidget* parent);
+
+protected:
+    void wheelEvent(QWheelEvent* e) override;
 };
 
 // A bevel: a raised or sunken line.
