@@ -86,8 +86,8 @@ void TModuleF::ConstruitBarre()
         Bevel2->setGeometry(251, 2, 3, 59);
     }
 
-    IpsCombo = new QComboBox(barre);
-    IpsCombo->setObjectName(QStringLiteral("IpsCombo"));
+    // The wheel turns the rate only once the list has the focus, never by accident.
+    IpsCombo = new TComboBox(QStringLiteral("IpsCombo"), barre);
     IpsCombo->addItems({QStringLiteral(" 2,5 ips"), QStringLiteral(" 5 ips"), QStringLiteral(" 10 ips"),
                         QStringLiteral(" 20 ips")});
     IpsCombo->setGeometry(places.Ips.x, places.Ips.y, 61, 22);

@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QTest>
+#include <QWheelEvent>
 
 #include "Formes.h"
 #include "app/Mainu.h"
@@ -87,6 +88,28 @@ TEST_F(LectureTest, TheTimerPlaysToTheEndAndStops)
     EXPECT_EQ(RoueF->PlayTimer().interval(), 50);
     EXPECT_TRUE(QTest::qWaitFor([] { return !RoueF->Lecture().Playing(); }, 10000));
     EXPECT_EQ(RoueF->Lecture().NumImage, 50);
+}
+
+TEST_F(LectureTest, TheWheelOverTheRateListActsOnlyOnceItHasTheFocus)
+{
+    Demarre();
+    Ouvre(RoueF);
+    auto* liste = Controle<QComboBox>(RoueF, "IpsCombo");
+    auto molette = [liste] {
+        const QPointF centre(liste->width() / 2.0, liste->height() / 2.0);
+        QWheelEvent e(centre, liste->mapToGlobal(centre), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+        QApplication::sendEvent(liste, &e);
+    };
+    const int16_t ips = Settings.Ips;
+    RoueF->setFocus();
+    molette();
+    EXPECT_EQ(Settings.Ips, ips);
+    EXPECT_EQ(RoueF->PlayTimer().interval(), ips);
+    liste->setFocus();
+    molette();
+    EXPECT_NE(Settings.Ips, ips);
+    EXPECT_EQ(RoueF->PlayTimer().interval(), Settings.Ips);
 }
 
 TEST_F(LectureTest, CtrlVTwiceLeavesTheLockAsItWasAndNoTrace)
