@@ -1,0 +1,84 @@
+#include "modules/chute/Chute.h"
+
+#include <algorithm>
+#include <cmath>
+#include <charconv>
+
+#include "platform/Entiers.h"
+
+void CalculeChute(TTablesChute& t, int32_t hauteurUm)
+{
+    // Each named real is stored as a double between steps; every operation
+    // runs in extended precision.
+    const double g = static_cast<double>(9.81L);
+    const double h = static_cast<double>(static_cast<long double>(hauteurUm) / 1000000.0L);
+    const double duree = static_cast<double>(std::sqrt((2.0L * h) / 9.81L));
+    long double n = std::trunc(static_cast<long double>(duree) * 20.0L) + 1.0L;
+    // A height the settings would not give still fits the table, the ground included.
+    if (!(n >= 1.0L))
+        n = 1.0L;
+    const int nb = static_cast<int>(std::min<long double>(n, NbPositionsChute - 1));
+
+    double temps = 0.0;
+    for (int i = 1; i <= nb; ++i) {
+        const long double tt = static_cast<long double>(temps) * temps;
+        t.Positions[i] = {0, Arrondi(((-0.5L * g) * tt) * 1000000.0L)};
+        temps = static_cast<double>(temps + 0.05L);
+    }
+    t.Positions[nb + 1] = {0, static_cast<int32_t>(0u - static_cast<uint32_t>(hauteurUm))};
+    t.NbImages = static_cast<int16_t>(nb + 1);
+}
+
+int32_t AnalyseHauteur(std::string_view texte)
+{
+    std::string chiffres;
+    for (char c : texte)
+        if (c >= '0' && c <= '9')
+            chiffres.push_back(c);
+    if (chiffres.empty() || chiffres.size() > 3)
+        return HauteurDefautUm;
+    return std::clamp(std::stoi(chiffres) * 10000, HauteurMinUm, HauteurMaxUm);
+}
+
+std::string TexteHauteur(int32_t hauteurUm)
+{
+    return " " + std::to_string(hauteurUm / 10000) + " cm";
+}
+
+int32_t HauteurPlus(int32_t hauteurUm)
+{
+    return static_cast<int32_t>(std::min<int64_t>(int64_t{hauteurUm} + PasHauteurUm, HauteurMaxUm));
+}
+
+int32_t HauteurMoins(int32_t hauteurUm)
+{
+    return static_cast<int32_t>(std::max<int64_t>(int64_t{hauteurUm} - PasHauteurUm, HauteurMinUm));
+}
+
+int16_t LongRegle(int16_t hauteurCanevas)
+{
+    return static_cast<int16_t>(std::max(hauteurCanevas - OrigineYChute - 15, 1));
+}
+
+int32_t EchelleChute(int32_t hauteurUm, int16_t longRegle)
+{
+    return hauteurUm / std::max<int16_t>(longRegle, 1);
+}
+
+std::string TexteCurseur(int32_t curseurY, int16_t longRegle, int32_t echelle)
+{
+    if (curseurY >= OrigineYChute && curseurY <= OrigineYChute + longRegle) {
+        const int32_t d = static_cast<int32_t>(static_cast<uint32_t>(curseurY - OrigineYChute) *
+                                               static_cast<uint32_t>(echelle));
+        // One decimal and a point, whatever the user's locale.
+        char nombre[32];
+        const auto fin = std::to_chars(nombre, nombre + sizeof nombre, d / 10000.0, std::chars_format::fixed, 1).ptr;
+        std::string v(nombre, fin);
+        if (v.size() < 2)
+            v.insert(0, 2 - v.size(), ' ');
+        return "Curseur : " + v + " cm    ";
+    }
+    if (curseurY == -1)
+        return "Curseur absent       ";
+    return "Curseur hors règle ";
+}

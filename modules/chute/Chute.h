@@ -1,0 +1,50 @@
+#pragma once
+// The falling ball's tables and the free-fall window's arithmetic: the
+// positions 0.05 s apart, the height box, the cursor's read-out.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// A position in micrometres from the release point, Y upwards.
+struct TPointUm {
+    int32_t X = 0;
+    int32_t Y = 0;
+};
+
+inline constexpr int NbPositionsChute = 140;
+inline constexpr int32_t HauteurMinUm = 500000;     // 50 cm
+inline constexpr int32_t HauteurMaxUm = 3000000;    // 300 cm
+inline constexpr int32_t HauteurDefautUm = 1200000; // 120 cm
+inline constexpr int32_t PasHauteurUm = 100000;     // one click of the spin button: 10 cm
+
+struct TTablesChute {
+    // Indexed 1 to NbImages; entry 0 is unused.
+    std::array<TPointUm, NbPositionsChute + 1> Positions{};
+    int16_t NbImages = 0;
+};
+
+// The positions of a ball dropped from `hauteurUm`, computed in extended
+// precision, the last one on the ground. The table is never overrun.
+void CalculeChute(TTablesChute& t, int32_t hauteurUm);
+
+// The height typed in the box: its digits alone, in centimetres, held to
+// 50-300 cm; no digit or more than three gives 120 cm.
+int32_t AnalyseHauteur(std::string_view texte);
+// What the box shows for a height: " 120 cm".
+std::string TexteHauteur(int32_t hauteurUm);
+// One click of the spin button, up or down, within the bounds.
+int32_t HauteurPlus(int32_t hauteurUm);
+int32_t HauteurMoins(int32_t hauteurUm);
+
+// The picture's fixed places, in pixels: the ball's column and the release point's row.
+inline constexpr int16_t OrigineXChute = 90;
+inline constexpr int16_t OrigineYChute = 20;
+// The ruler's length for a picture's height, never below one pixel.
+int16_t LongRegle(int16_t hauteurCanevas);
+// Micrometres per pixel: the drop height spans the ruler.
+int32_t EchelleChute(int32_t hauteurUm, int16_t longRegle);
+
+// The read-out for the cursor line at row `curseurY` (-1: no line); the
+// trailing spaces wipe out the end of a longer text drawn before.
+std::string TexteCurseur(int32_t curseurY, int16_t longRegle, int32_t echelle);
