@@ -1,6 +1,13 @@
 #include "app/Demarrage.h"
 
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <QApplication>
+#include <QSocketNotifier>
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
@@ -17,6 +24,53 @@ bool EcranDisponible()
 {
     return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") || std::getenv("QT_QPA_PLATFORM");
 }
+
+// SIGTERM (a desktop logout) and SIGINT end the run as closing the home window
+// does: the handler only writes a byte, the message loop reads it.
+int signalFin[2] = {-1, -1};  // written by the handler, read by the loop
+
+void SurSignalFin(int)
+{
+    const int erreur = errno;
+    const char octet = 1;
+    [[maybe_unused]] const ssize_t n = ::write(signalFin[0], &octet, 1);
+    errno = erreur;
+}
+
+void DetourneSignauxFin()
+{
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalFin) != 0)
+        return;
+    // A burst of signals must never block the handler.
+    ::fcntl(signalFin[0], F_SETFL, ::fcntl(signalFin[0], F_GETFL) | O_NONBLOCK);
+    struct sigaction action {};
+    action.sa_handler = SurSignalFin;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    ::sigaction(SIGTERM, &action, nullptr);
+    ::sigaction(SIGINT, &action, nullptr);
+}
+
+void RendSignauxFin()
+{
+    std::signal(SIGTERM, SIG_DFL);
+    std::signal(SIGINT, SIG_DFL);
+}
+
+// Once the home window is up: a signal received while the forms were being
+// built waits in the socket until then.
+void FermeSurSignalFin(QObject* parent)
+{
+    if (signalFin[1] < 0)
+        return;
+    auto* lecteur = new QSocketNotifier(signalFin[1], QSocketNotifier::Read, parent);
+    QObject::connect(lecteur, &QSocketNotifier::activated, lecteur, [lecteur] {
+        char octet;
+        [[maybe_unused]] const ssize_t n = ::read(signalFin[1], &octet, 1);
+        lecteur->setEnabled(false);  // one close is enough
+        MainF->close();
+    });
+}
 }  // namespace
 
 int Demarre(int argc, char** argv)
@@ -31,9 +85,12 @@ int Demarre(int argc, char** argv)
     // Closing the home window ends the program, whatever else is open.
     app.setQuitOnLastWindowClosed(false);
     InitApplication(app);
+    // Before the lock exists, so that whoever sees the lock may send a signal.
+    DetourneSignauxFin();
 
     TInstanceUnique instance(QCoreApplication::applicationFilePath());
     if (!instance.Acquiert()) {
+        RendSignauxFin();
         Avertissement(QStringLiteral("Attention, Kinovex est déjà en cours d'exécution."));
         return 0;
     }
@@ -43,6 +100,7 @@ int Demarre(int argc, char** argv)
     });
     CreeFormes();
     MainF->show();
+    FermeSurSignalFin(&app);
     const int code = app.exec();
     DetruitFormes();
     return code;
