@@ -198,3 +198,27 @@ void TDialogue::showEvent(QShowEvent* e)
         CentreEcran(this);
     QDialog::showEvent(e);
 }
+
+TSpinButton::TSpinButton(const QString& nom, QWidget* parent) : QWidget(parent)
+{
+    setObjectName(nom);
+    auto moitie = [this](const char* nomMoitie, Qt::ArrowType fleche) {
+        auto* b = new QToolButton(this);
+        b->setObjectName(QLatin1String(nomMoitie));
+        b->setArrowType(fleche);
+        b->setAutoRepeat(true);
+        b->setFocusPolicy(Qt::NoFocus);
+        return b;
+    };
+    haut_ = moitie("Haut", Qt::UpArrow);
+    bas_ = moitie("Bas", Qt::DownArrow);
+    connect(haut_, &QToolButton::clicked, this, &TSpinButton::UpClick);
+    connect(bas_, &QToolButton::clicked, this, &TSpinButton::DownClick);
+}
+
+void TSpinButton::resizeEvent(QResizeEvent*)
+{
+    const int moitie = height() / 2;
+    haut_->setGeometry(0, 0, width(), moitie);
+    bas_->setGeometry(0, moitie, width(), height() - moitie);
+}

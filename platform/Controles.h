@@ -104,3 +104,24 @@ public:
 protected:
     void showEvent(QShowEvent* e) override;
 };
+
+// Two small buttons stacked, an arrow up and an arrow down, that repeat
+// while held, as a spin button beside an input box.
+class TSpinButton : public QWidget {
+    Q_OBJECT
+public:
+    TSpinButton(const QString& nom, QWidget* parent);
+    QToolButton* Haut() const { return haut_; }
+    QToolButton* Bas() const { return bas_; }
+
+signals:
+    void UpClick();
+    void DownClick();
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    QToolButton* haut_;
+    QToolButton* bas_;
+};

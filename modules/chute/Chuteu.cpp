@@ -1,3 +1,210 @@
 #include "modules/chute/Chuteu.h"
 
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+
+#include "modules/chute/DessinChute.h"
+#include "platform/Controles.h"
+#include "platform/Couleurs.h"
+#include "platform/Ressources.h"
+#include "settings/Settings.h"
+
 TChuteF* ChuteF = nullptr;
+
+TChuteF::TChuteF() : TModuleF(DescriptionChute)
+{
+    Logo = new TPaintBox(QStringLiteral("Logo"), Panel2);
+    Logo->setGeometry(12, 6, 125, 113);
+    Logo->OnPaint = [this] { LogoPaint(); };
+
+    NoCursBout = new TSpeedButton(QStringLiteral("NoCursBout"), QStringLiteral("NoCurs"), Panneau);
+    NoCursBout->setGeometry(2, 1, 19, 17);
+    NoCursBout->setToolTip(QStringLiteral(" Enlever le curseur"));
+    InfosZone = new TPaintBox(QStringLiteral("InfosZone"), Panneau);
+    InfosZone->setGeometry(24, 1, 114, 17);
+    InfosZone->OnPaint = [this] { InfosZonePaint(); };
+    Bevel3 = new TBevel(QStringLiteral("Bevel3"), TBevel::LigneHaut, false, Panneau);
+    Bevel3->setGeometry(3, 114, 135, 3);
+    HauteurSpin = new TSpinButton(QStringLiteral("HauteurSpin"), Panneau);
+    HauteurSpin->setGeometry(5, 121, 20, 22);
+    HautEd = new QLineEdit(Panneau);
+    HautEd->setObjectName(QStringLiteral("HautEd"));
+    HautEd->setGeometry(28, 121, 45, 22);
+    HautEd->setMaxLength(7);
+    HautEd->setToolTip(QStringLiteral(" Hauteur de chute, en centimètres (50 à 300)"));
+    HautEd->installEventFilter(this);
+    Canevas->installEventFilter(this);
+
+    connect(NoCursBout, &QToolButton::clicked, this, &TChuteF::NoCursBoutClick);
+    connect(HauteurSpin, &TSpinButton::UpClick, this, &TChuteF::HauteurSpinUpClick);
+    connect(HauteurSpin, &TSpinButton::DownClick, this, &TChuteF::HauteurSpinDownClick);
+
+    Crochets.ApresVerrou = [this] {
+        curseurY_ = -1;
+        LitHauteur(false);
+    };
+    Crochets.ApresMiseEnPage = [this] {
+        // A cursor line left below the picture is dropped.
+        if (HauteurCanevas() < curseurY_)
+            curseurY_ = -1;
+    };
+    Crochets.DessineDecor = [this](TCanvas& c) {
+        longRegle_ = ::LongRegle(HauteurCanevas());
+        EchelleModule().Valeur = EchelleChute(Settings.HauteurUm, longRegle_);
+        DessineFondChute(c, Settings.HauteurUm, longRegle_, Vue());
+    };
+    Crochets.ApresDimension = [this] { CalculeTable(); };
+    Crochets.DessineMobiles = [this](TCanvas& c) { DessineMobilesChute(c, tables_, Echelle(), Vue()); };
+    // The cursor line lives on the screen only, never in the image.
+    Crochets.ApresCopie = [this](TCanvas& c) {
+        if (curseurY_ < 0)
+            return;
+        c.Pen.Color = Settings.clCurseur;
+        c.Pen.Style = TPenStyle::Solid;
+        c.MoveTo(1, curseurY_);
+        c.LineTo(LargeurCanevas() - 1, curseurY_);
+    };
+    Crochets.FinAffichage = [this] {
+        ChargeLogo();
+        AfficheCurseur();
+    };
+    Crochets.ApresFermeture = [this] { logoBmp_ = TBitmap(); };
+}
+
+void TChuteF::CalculeTable()
+{
+    LectureModule().NumImage = 1;
+    CalculeChute(tables_, Settings.HauteurUm);
+    LectureModule().NbImages = tables_.NbImages;
+}
+
+void TChuteF::LitHauteur(bool analyse)
+{
+    if (analyse)
+        Settings.HauteurUm = AnalyseHauteur(HautEd->text().toStdString());
+    HautEd->setText(QString::fromStdString(TexteHauteur(Settings.HauteurUm)));
+}
+
+void TChuteF::ChangeHauteur()
+{
+    DessineFond();
+    CalculeTable();
+    DessineImage();
+    AfficheCurseur();  // the same row now reads another distance
+}
+
+void TChuteF::HauteurSpinUpClick()
+{
+    Settings.HauteurUm = HauteurPlus(Settings.HauteurUm);
+    LitHauteur(false);
+    ChangeHauteur();
+}
+
+void TChuteF::HauteurSpinDownClick()
+{
+    Settings.HauteurUm = HauteurMoins(Settings.HauteurUm);
+    LitHauteur(false);
+    ChangeHauteur();
+}
+
+void TChuteF::HautEdExit()
+{
+    LitHauteur(true);
+    ChangeHauteur();
+}
+
+void TChuteF::NoCursBoutClick()
+{
+    const int32_t ancien = curseurY_;
+    curseurY_ = -1;
+    if (ancien >= 0)
+        PeintEcran(QRect(0, ancien, LargeurCanevas(), 1));
+    AfficheCurseur();
+}
+
+void TChuteF::CanevasMouseDown(Qt::MouseButton bouton, Qt::MouseButtons boutons, int x, int y)
+{
+    if (bouton == Qt::LeftButton)
+        CanevasMouseMove(boutons | Qt::LeftButton, x, y);
+}
+
+void TChuteF::CanevasMouseMove(Qt::MouseButtons boutons, int, int y)
+{
+    if (!(boutons & Qt::LeftButton))
+        return;
+    y = std::clamp<int>(y, 0, HauteurCanevas());
+    // Only the old row and the new one change on the screen: the image is
+    // not composed again.
+    QRegion zone(0, y, LargeurCanevas(), 1);
+    if (curseurY_ >= 0)
+        zone += QRect(0, curseurY_, LargeurCanevas(), 1);
+    curseurY_ = y;
+    PeintEcran(zone);
+    AfficheCurseur();
+}
+
+void TChuteF::AfficheCurseur()
+{
+    texteInfos_ = QString::fromStdString(TexteCurseur(curseurY_, longRegle_, Echelle().Valeur));
+    InfosZone->repaint();
+}
+
+void TChuteF::InfosZonePaint()
+{
+    TCanvas c(InfosZone);
+    c.Font = Police(QStringLiteral("Arial"), PointsVersPixels(8));
+    c.TextColor = Settings.clCurseur;
+    c.Pen.Color = Settings.clCadre;
+    c.Brush.Color = Settings.clFond;
+    c.BkColor = Settings.clFond;
+    c.BkMode = TBkMode::Opaque;
+    c.Rectangle(0, 0, 114, 17);
+    c.TextOut(6, 1, texteInfos_);
+}
+
+void TChuteF::ChargeLogo()
+{
+    logoBmp_ = ChargeBitmap(QStringLiteral("LogoG")).convertToFormat(QImage::Format_RGB32);
+    // The logo's background takes the panel's colour.
+    if (!logoBmp_.isNull())
+        RemplaceFond(logoBmp_, clBtnFace);
+    Logo->update();
+}
+
+void TChuteF::LogoPaint()
+{
+    TCanvas c(Logo);
+    if (logoBmp_.isNull()) {
+        c.Brush.Color = clBtnFace;
+        c.FillRect(QRect(0, 0, Logo->width(), Logo->height()));
+        return;
+    }
+    c.Draw(0, 0, logoBmp_);
+}
+
+bool TChuteF::eventFilter(QObject* objet, QEvent* e)
+{
+    if (objet == Canevas) {
+        if (e->type() == QEvent::MouseButtonPress) {
+            auto* souris = static_cast<QMouseEvent*>(e);
+            const QPoint p = souris->position().toPoint();
+            CanevasMouseDown(souris->button(), souris->buttons(), p.x(), p.y());
+        } else if (e->type() == QEvent::MouseMove) {
+            auto* souris = static_cast<QMouseEvent*>(e);
+            const QPoint p = souris->position().toPoint();
+            CanevasMouseMove(souris->buttons(), p.x(), p.y());
+        }
+    } else if (objet == HautEd) {
+        if (e->type() == QEvent::KeyPress) {
+            const int touche = static_cast<QKeyEvent*>(e)->key();
+            if (touche == Qt::Key_Return || touche == Qt::Key_Enter) {
+                HautEdExit();
+                return true;  // Enter is swallowed
+            }
+        } else if (e->type() == QEvent::FocusOut) {
+            HautEdExit();
+        }
+    }
+    return TModuleF::eventFilter(objet, e);
+}

@@ -1,5 +1,9 @@
 #pragma once
+#include "modules/chute/Chute.h"
 #include "modules/framework/ModuleF.h"
+
+class QLineEdit;
+class TSpinButton;
 
 inline constexpr TDescriptionModule DescriptionChute = {
     .Nom = "ChuteF",
@@ -7,7 +11,7 @@ inline constexpr TDescriptionModule DescriptionChute = {
     .Largeur = 433,
     .Hauteur = 374,
     .Regle = TRegle::UneImageBornee,
-    .Boucle = TBoucle::Absente,
+    .Boucle = TBoucle::Absente,  // Loop is never set: playing stops on the ground
     .ShiftAvance = true,
     .Points = Points::B,
     .Barre = TPlaceBarre::ColonneDroite,
@@ -16,11 +20,51 @@ inline constexpr TDescriptionModule DescriptionChute = {
     .HautCanevas = 3,
 };
 
-// A ball falling freely beside a ruler in centimetres.
+// A ball dropped from a chosen height beside a ruler in centimetres, with a
+// cursor line that the pupil drags to measure a distance fallen.
 class TChuteF : public TModuleF {
     Q_OBJECT
 public:
-    TChuteF() : TModuleF(DescriptionChute) {}
+    TChuteF();
+
+    const TTablesChute& Tables() const { return tables_; }
+    int32_t CurseurY() const { return curseurY_; }
+    int16_t LongRegle() const { return longRegle_; }
+    const TBitmap& LogoBmp() const { return logoBmp_; }
+    // The read-out as last written in InfosZone.
+    const QString& TexteInfos() const { return texteInfos_; }
+
+    void HauteurSpinUpClick();
+    void HauteurSpinDownClick();
+    void HautEdExit();
+    void NoCursBoutClick();
+    void CanevasMouseDown(Qt::MouseButton bouton, Qt::MouseButtons boutons, int x, int y);
+    void CanevasMouseMove(Qt::MouseButtons boutons, int x, int y);
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* e) override;
+
+private:
+    void LitHauteur(bool analyse);
+    void ChangeHauteur();  // the background, the table and the image follow the height
+    void CalculeTable();
+    void AfficheCurseur();
+    void ChargeLogo();
+    void LogoPaint();
+    void InfosZonePaint();
+
+    TPaintBox* Logo;
+    TSpeedButton* NoCursBout;
+    TPaintBox* InfosZone;
+    TBevel* Bevel3;
+    TSpinButton* HauteurSpin;
+    QLineEdit* HautEd;
+
+    TTablesChute tables_;
+    int16_t longRegle_ = 1;
+    int32_t curseurY_ = -1;
+    TBitmap logoBmp_;
+    QString texteInfos_;
 };
 
 extern TChuteF* ChuteF;

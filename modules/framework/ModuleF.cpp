@@ -230,13 +230,23 @@ void TModuleF::ComposeImage()
 
 void TModuleF::CanevasPaint()
 {
-    ComposeImage();
+    if (!ecranSeul_)
+        ComposeImage();
     if (imageBmp_.isNull())
         return;
     TCanvas c(Canevas);
     c.Draw(0, 0, imageBmp_);
     if (Crochets.ApresCopie)
         Crochets.ApresCopie(c);
+}
+
+void TModuleF::PeintEcran(const QRegion& zone)
+{
+    if (!Canevas->isVisible())
+        return;
+    ecranSeul_ = true;
+    Canevas->repaint(zone);
+    ecranSeul_ = false;
 }
 
 void TModuleF::DessineFond()

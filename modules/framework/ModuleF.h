@@ -92,6 +92,9 @@ protected:
     TLecture& LectureModule() { return lecture_; }
     // The scale of a picture 30000 units wide.
     void Echelle30000();
+    // Puts the image as last composed back on part of the screen, without
+    // composing it again, then runs ApresCopie (the free fall's cursor line).
+    void PeintEcran(const QRegion& zone);
 
     // The shared controls, by their design names; null when the description
     // has none (a loop button, a trace box, a panel of the other placement).
@@ -146,4 +149,5 @@ private:
     // unless the background itself was just drawn.
     QRect sale_;
     bool fondNeuf_ = true;
+    bool ecranSeul_ = false;  // a paint that only puts the image back
 };

@@ -259,6 +259,23 @@ def copier():
     return px
 
 
+# The free fall's small button that takes the cursor line away: the yellow
+# line, crossed out.
+NOCURS = [
+    "             ",
+    " rr       rr ",
+    "  rr     rr  ",
+    "   rr   rr   ",
+    "####rr#rr####",
+    "#yyyyrrryyyy#",
+    "####rr#rr####",
+    "   rr   rr   ",
+    "  rr     rr  ",
+    " rr       rr ",
+    "             ",
+]
+
+
 def dessine_main(rangees):
     assert len(rangees) == T and all(len(r) == T for r in rangees), "hand-drawn glyph must be 20 x 20"
     return [list(r) for r in rangees]
@@ -279,9 +296,17 @@ GLYPHES_TOUS = {
 }
 
 
+# Glyphs of smaller buttons, drawn at their own size.
+PETITS_GLYPHES = {
+    "NoCurs": NOCURS,
+}
+
+
 def main():
     for nom, fabrique in GLYPHES_TOUS.items():
         ecrit_xpm(os.path.join(GLYPHES, nom + ".xpm"), nom, lignes(fabrique()), PALETTE)
+    for nom, rangees in PETITS_GLYPHES.items():
+        ecrit_xpm(os.path.join(GLYPHES, nom + ".xpm"), nom, rangees, PALETTE)
 
 
 if __name__ == "__main__":
