@@ -10,6 +10,7 @@
 
 #include "app/Formes.h"
 #include "app/Mainu.h"
+#include "modules/chute/Chuteu.h"
 #include "modules/disque/DessinDisque.h"
 #include "modules/disque/Disqueu.h"
 #include "modules/roue/DessinRoue.h"
@@ -49,21 +50,61 @@ void Dessin(benchmark::State& etat, const Tables& t, int16_t derniere, QSize can
     }
 }
 
-void Fenetre(benchmark::State& etat, TModuleF* f, QSize canevas, bool traces)
+// The window's client size for a canvas: below the bottom panel, or left of the column.
+QSize Client(const TModuleF* f, QSize canevas)
+{
+    if (f->Description().Barre == TPlaceBarre::ColonneDroite)
+        return {std::max(canevas.width(), canevas.height() / 2) + 160, canevas.height() + 6};
+    return {canevas.width() + 10, canevas.height() + 80};
+}
+
+void Ouvre(TModuleF* f, QSize canevas, bool traces)
 {
     MainF->OuvreModule(f);
-    f->resize(canevas.width() + 10, canevas.height() + 80);
+    f->resize(Client(f, canevas));
     if (traces) {
         for (const char* nom : {"TraceACheck", "TraceBCheck", "TraceCCheck"})
-            f->findChild<QCheckBox*>(QLatin1String(nom))->click();
+            if (auto* boite = f->findChild<QCheckBox*>(QLatin1String(nom)))
+                boite->click();
         f->findChild<TSpeedButton*>(QStringLiteral("FinBout"))->click();
     }
+}
+
+void Fenetre(benchmark::State& etat, TModuleF* f, QSize canevas, bool traces)
+{
+    Ouvre(f, canevas, traces);
     for (auto _ : etat) {
         f->ComposeImage();
         benchmark::DoNotOptimize(f->ImageBmp().constBits());
     }
     etat.SetLabel(QStringLiteral("%1x%2").arg(f->LargeurCanevas()).arg(f->HauteurCanevas()).toStdString());
     f->close();
+}
+// What a frame is compared with: one whole copy of the background.
+void CopieFond(benchmark::State& etat, TModuleF* f, QSize canevas)
+{
+    Ouvre(f, canevas, false);
+    TBitmap image = f->FondBmp().copy();
+    for (auto _ : etat) {
+        TCanvas c(&image);
+        c.Draw(0, 0, f->FondBmp());
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    etat.SetLabel(QStringLiteral("%1x%2").arg(f->LargeurCanevas()).arg(f->HauteurCanevas()).toStdString());
+    f->close();
+}
+
+// The free fall's cursor line dragged by one row: the old row put back, the
+// new one drawn, the read-out written; the image is not composed again.
+void Curseur(benchmark::State& etat)
+{
+    Ouvre(ChuteF, {200, 368}, false);
+    int y = 100;
+    for (auto _ : etat) {
+        ChuteF->CanevasMouseMove(Qt::LeftButton, 50, y);
+        y = y == 100 ? 101 : 100;
+    }
+    ChuteF->close();
 }
 }  // namespace
 
@@ -96,6 +137,10 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("Roue/1920x1080/traces", [](benchmark::State& e) { Fenetre(e, RoueF, {1920, 1080}, true); });
     benchmark::RegisterBenchmark("Disque/conception", [](benchmark::State& e) { Fenetre(e, DisqueF, {467, 248}, false); });
     benchmark::RegisterBenchmark("Disque/1920x1080/traces", [](benchmark::State& e) { Fenetre(e, DisqueF, {1920, 1080}, true); });
+    benchmark::RegisterBenchmark("Chute/conception", [](benchmark::State& e) { Fenetre(e, ChuteF, {200, 368}, false); });
+    benchmark::RegisterBenchmark("Chute/1080/traces", [](benchmark::State& e) { Fenetre(e, ChuteF, {540, 1080}, true); });
+    benchmark::RegisterBenchmark("Chute/1080/copie-du-fond", [](benchmark::State& e) { CopieFond(e, ChuteF, {540, 1080}); });
+    benchmark::RegisterBenchmark("Chute/curseur", Curseur);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
