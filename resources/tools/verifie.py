@@ -21,6 +21,30 @@ def couleur(couleurs, lignes, x, y):
     return couleurs[lignes[y][x]]
 
 
+def morceaux(lignes, cle):
+    """The 4-connected pieces of colour `cle` as (size, top row): (touching the border, inside)."""
+    h, w = len(lignes), len(lignes[0])
+    vu = [[False] * w for _ in range(h)]
+    bord, dedans = [], []
+    for y0 in range(h):
+        for x0 in range(w):
+            if vu[y0][x0] or lignes[y0][x0] != cle:
+                continue
+            vu[y0][x0] = True
+            pile, n, touche, haut = [(x0, y0)], 0, False, y0
+            while pile:
+                x, y = pile.pop()
+                n += 1
+                haut = min(haut, y)
+                touche = touche or x in (0, w - 1) or y in (0, h - 1)
+                for u, v in ((x + 1, y), (x - 1, y), (x, y + 1), (x, y - 1)):
+                    if 0 <= u < w and 0 <= v < h and not vu[v][u] and lignes[v][u] == cle:
+                        vu[v][u] = True
+                        pile.append((u, v))
+            (bord if touche else dedans).append((n, haut))
+    return bord, dedans
+
+
 def verifie():
     fautes = []
 
@@ -44,6 +68,18 @@ def verifie():
     exige((w, h) == (32, 32), "C_MAIN: size")
     exige(couleur(couleurs, lignes, 0, 0) == "#000000", "C_MAIN: the hot spot (0, 0) must be ink")
     exige("None" in couleurs.values(), "C_MAIN: no transparency")
+
+    # The logo's silver is repainted in the panel's colour wherever it is, so
+    # it may only be the background: round the drawing and in the holes of the
+    # title's letters, which fill the lower third.
+    w, h, couleurs, lignes = lit_xpm(os.path.join(RES, "images", "LogoG.xpm"))
+    exige((w, h) == (125, 113), "LogoG: size")
+    exige(all(len(c) == 1 for c in couleurs) and len(couleurs) <= 256, "LogoG: one character a pixel, 256 colours")
+    fond = lignes[0][0]
+    exige(couleurs[fond].upper() == "#C0C0C0", "LogoG: pixel (0, 0) must be the silver ground")
+    exige([v.upper() for v in couleurs.values()].count("#C0C0C0") == 1, "LogoG: silver in two colours")
+    dedans = morceaux(lignes, fond)[1]
+    exige(all(n <= 60 and haut >= 2 * h // 3 for n, haut in dedans), "LogoG: silver inside the drawing")
 
     for nom in GLYPHES:
         w, h, couleurs, lignes = lit_xpm(os.path.join(RES, "glyphes", nom + ".xpm"))

@@ -1,0 +1,253 @@
+#!/usr/bin/env python3
+"""Draws the program's logo, images/LogoG.xpm: 125 x 113, one character a pixel.
+
+A chronophotograph of a throw: five images of one ball, taken at equal
+times, along an arch over a graduated ground, each shaded as a sphere lit
+from the top left, with its shadow on the ground; under it the title
+"Kinovex" in bold blue letters with a soft drop shadow.
+
+The program repaints every pixel of the top-left pixel's colour in the
+panel's colour, so the background is one flat silver (192, 192, 192) and
+nothing else in the picture may be that exact colour.
+
+The lettering is rasterised by ImageMagick's convert in Liberation Sans Bold
+(packages imagemagick and fonts-liberation2); the rest is computed here with
+4 x 4 samples a pixel, then the colours are reduced to a palette.
+
+Run from anywhere: python3 resources/tools/logo.py
+"""
+
+import math
+import os
+import subprocess
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from xpm import ecrit_xpm  # noqa: E402
+
+ICI = os.path.dirname(os.path.abspath(__file__))
+SORTIE = os.path.join(ICI, "..", "images", "LogoG.xpm")
+POLICE = "/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf"
+
+L, H = 125, 113
+SOUS = 4
+ARGENT = (192, 192, 192)
+# Characters a pixel may use: printable, never a quote or a backslash.
+CARACTERES = "." + "".join(chr(c) for c in range(33, 127) if chr(c) not in '".\\')
+NB_COULEURS = 90
+# Fainter edges than this stay background.
+SEUIL = 0.12
+
+# The throw.
+NB = 5
+R_BALLE = 8.6
+X0, X1 = 15.5, 109.5
+SOL_Y = 72.5
+Y_BAS = SOL_Y - R_BALLE - 0.6
+FLECHE = 50.0
+PAS_POINTS = 4.5
+BALLE = (236, 112, 22)
+BALLE_SOMBRE = (110, 36, 6)
+LUMIERE = (-0.45, -0.6, 0.66)
+
+# The ground and its ruler ticks.
+SOL_X0, SOL_X1 = 4.0, 121.0
+SOL = (86, 90, 100)
+
+# The title.
+TITRE = "Kinovex"
+CORPS = 28
+TITRE_Y = 85
+ENCRE_HAUT = (44, 98, 196)
+ENCRE_BAS = (14, 38, 112)
+OMBRE = (70, 70, 78)
+
+
+def melange(c0, c1, t):
+    return tuple(c0[i] + (c1[i] - c0[i]) * t for i in range(3))
+
+
+def centres():
+    for i in range(NB):
+        t = i / (NB - 1)
+        yield X0 + (X1 - X0) * t, Y_BAS - FLECHE * 4 * t * (1 - t)
+
+
+def teinte_balle(dx, dy):
+    """Colour of the sphere at (dx, dy), in units of its radius."""
+    nz = math.sqrt(max(0.0, 1 - dx * dx - dy * dy))
+    n = math.sqrt(sum(v * v for v in LUMIERE))
+    lx, ly, lz = (v / n for v in LUMIERE)
+    diffus = max(0.0, dx * lx + dy * ly + nz * lz)
+    # Half vector between the light and the eye (0, 0, 1).
+    hx, hy, hz = lx, ly, lz + 1
+    n = math.sqrt(hx * hx + hy * hy + hz * hz)
+    reflet = max(0.0, (dx * hx + dy * hy + nz * hz) / n) ** 24
+    c = melange(BALLE_SOMBRE, BALLE, min(1.0, 0.15 + 0.95 * diffus))
+    # Light bounced back from the ground, on the lower rim.
+    rebond = max(0.0, dy) * (1 - nz) * 0.35
+    c = melange(c, (150, 110, 90), rebond)
+    return melange(c, (255, 250, 235), min(1.0, reflet * 0.95))
+
+
+def couche_balles(x, y):
+    """(colour, coverage) of the balls at a sample point."""
+    for cx, cy in centres():
+        dx, dy = (x - cx) / R_BALLE, (y - cy) / R_BALLE
+        if dx * dx + dy * dy <= 1:
+            return teinte_balle(dx, dy), 1.0
+    return None, 0.0
+
+
+def couche_sol(x, y):
+    """The ground line, its ticks and the soft shadows under the balls."""
+    if SOL_X0 <= x <= SOL_X1:
+        if SOL_Y - 0.5 <= y <= SOL_Y + 0.5:
+            return SOL, 1.0
+        k = round((x - SOL_X0) / 9.0)
+        xt = SOL_X0 + 9.0 * k
+        haut = 3.5 if k % 2 == 0 else 2.0
+        if abs(x - xt) <= 0.5 and SOL_Y < y <= SOL_Y + 0.5 + haut:
+            return SOL, 1.0
+    if y < SOL_Y - 0.5:
+        alpha = 0.0
+        for cx, cy in centres():
+            # Higher up, the shadow spreads and pales.
+            hauteur = (Y_BAS - cy) / FLECHE
+            rx = R_BALLE * (1.05 + 0.25 * hauteur)
+            ry = 2.2 + 0.6 * hauteur
+            d = ((x - cx) / rx) ** 2 + ((y - SOL_Y) / ry) ** 2
+            if d < 1:
+                alpha = max(alpha, (1 - d) ** 0.6 * (0.75 - 0.45 * hauteur))
+        if alpha > 0:
+            return (60, 60, 66), alpha
+    return None, 0.0
+
+
+def pointilles():
+    """Small dots at equal steps along the arch, left out near the images."""
+    points, reste = [], 0.0
+    px, py = X0, Y_BAS
+    for k in range(1, 2001):
+        t = k / 2000
+        x, y = X0 + (X1 - X0) * t, Y_BAS - FLECHE * 4 * t * (1 - t)
+        reste += math.hypot(x - px, y - py)
+        px, py = x, y
+        if reste >= PAS_POINTS:
+            reste -= PAS_POINTS
+            if all(math.hypot(x - cx, y - cy) > R_BALLE + 3 for cx, cy in centres()):
+                points.append((x, y))
+    return points
+
+
+def masque_titre():
+    """The title's coverage, one value 0..1 a pixel, cropped to its ink."""
+    pgm = subprocess.run(
+        ["convert", "-background", "black", "-fill", "white", "-font", POLICE,
+         "-pointsize", str(CORPS), "-kerning", "0.2", "label:" + TITRE,
+         "-trim", "+repage", "-depth", "8", "pgm:-"],
+        check=True, capture_output=True).stdout
+    champs = pgm.split(maxsplit=4)
+    if champs[0] != b"P5":
+        raise ValueError("convert did not write a greyscale PGM")
+    w, h = int(champs[1]), int(champs[2])
+    donnees = champs[4]
+    return w, h, [[donnees[y * w + x] / 255 for x in range(w)] for y in range(h)]
+
+
+def dessine():
+    image = [[ARGENT] * L for _ in range(H)]
+    couvert = [[0.0] * L for _ in range(H)]
+
+    def pose(x, y, couleur, alpha):
+        if alpha <= 0 or not (0 <= x < L and 0 <= y < H):
+            return
+        image[y][x] = melange(image[y][x], couleur, alpha)
+        couvert[y][x] = max(couvert[y][x], alpha)
+
+    # Ground and shadows, then the dots, then the balls: each layer sampled.
+    for couche in (couche_sol, couche_balles):
+        for py in range(H):
+            for px in range(L):
+                somme, n = [0.0, 0.0, 0.0], 0.0
+                for sy in range(SOUS):
+                    for sx in range(SOUS):
+                        c, a = couche(px + (sx + 0.5) / SOUS, py + (sy + 0.5) / SOUS)
+                        if a > 0:
+                            for i in range(3):
+                                somme[i] += c[i] * a
+                            n += a
+                if n > 0:
+                    alpha = n / (SOUS * SOUS)
+                    pose(px, py, tuple(v / n for v in somme), alpha)
+        if couche is couche_sol:
+            for cx, cy in pointilles():
+                # One crisp pixel each: blurred dots look uneven at this size.
+                pose(int(cx), int(cy), (80, 82, 96), 1.0)
+
+    # The title, centred, over a shadow that fades down and to the right.
+    w, h, masque = masque_titre()
+    x0, y0 = (L - w) // 2, TITRE_Y
+    for (dx, dy, force) in ((2, 2, 0.25), (1, 1, 0.55)):
+        for j in range(h):
+            for i in range(w):
+                pose(x0 + i + dx, y0 + j + dy, OMBRE, masque[j][i] * force)
+    for j in range(h):
+        encre = melange(ENCRE_HAUT, ENCRE_BAS, j / (h - 1))
+        for i in range(w):
+            pose(x0 + i, y0 + j, encre, masque[j][i])
+    return image, couvert
+
+
+def reduit(image, couvert):
+    """Palette of at most NB_COULEURS colours for the drawn pixels (k-means
+    on the distinct colours, weighted by their counts); faint edges become
+    background, so the picture keeps a clean outline on any panel colour."""
+    poids = {}
+    for y in range(H):
+        for x in range(L):
+            if couvert[y][x] >= SEUIL:
+                c = tuple(int(round(v)) for v in image[y][x])
+                poids[c] = poids.get(c, 0) + 1
+    distinctes = sorted(poids)
+    # Seeds spread along the distinct colours sorted by brightness.
+    par_lum = sorted(distinctes, key=lambda c: (0.3 * c[0] + 0.59 * c[1] + 0.11 * c[2], c))
+    k = min(NB_COULEURS, len(distinctes))
+    centres_ = [par_lum[(i * len(par_lum)) // k] for i in range(k)]
+    for _ in range(20):
+        sommes = [[0, 0, 0, 0] for _ in centres_]
+        for c in distinctes:
+            j = min(range(k), key=lambda j: sum((c[i] - centres_[j][i]) ** 2 for i in range(3)))
+            p = poids[c]
+            s = sommes[j]
+            s[0] += c[0] * p
+            s[1] += c[1] * p
+            s[2] += c[2] * p
+            s[3] += p
+        nouveaux = [tuple(int(round(s[i] / s[3])) for i in range(3)) if s[3] else centres_[j]
+                    for j, s in enumerate(sommes)]
+        if nouveaux == centres_:
+            break
+        centres_ = nouveaux
+    # The silver belongs to the background alone.
+    centres_ = sorted(set((191, 191, 191) if c == ARGENT else c for c in centres_))
+    palette = {CARACTERES[0]: "#%02X%02X%02X" % ARGENT}
+    for j, c in enumerate(centres_):
+        palette[CARACTERES[j + 1]] = "#%02X%02X%02X" % c
+    lignes = []
+    for y in range(H):
+        rangee = []
+        for x in range(L):
+            if couvert[y][x] < SEUIL:
+                rangee.append(CARACTERES[0])
+                continue
+            c = image[y][x]
+            j = min(range(len(centres_)), key=lambda j: sum((c[i] - centres_[j][i]) ** 2 for i in range(3)))
+            rangee.append(CARACTERES[j + 1])
+        lignes.append("".join(rangee))
+    return lignes, palette
+
+
+if __name__ == "__main__":
+    lignes, palette = reduit(*dessine())
+    ecrit_xpm(SORTIE, "LogoG", lignes, palette)
