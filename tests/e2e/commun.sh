@@ -62,3 +62,40 @@ sections() {
   grep -o '^\[[A-Za-z]*\]' "$INI" | tr -d '[]' | tr '\n' ' '
 }
 ORDRE="MainF RoueF BalleF DisqueF ChuteF General Couleurs Modules "
+
+# Waits until a command succeeds (10 s at most); fails the test with a message otherwise.
+attend_que() {
+  local quoi=$1; shift
+  for _ in $(seq 200); do "$@" && return 0; sleep 0.05; done
+  echec "$quoi"
+}
+
+# Whether a process of this pid runs (a zombie nobody has reaped yet does not).
+vivant() {
+  local etat
+  etat=$(ps -o stat= -p "$1" 2>/dev/null) || return 1
+  [[ $etat != Z* ]]
+}
+
+# The pids of a process's children named so (never anyone else's process).
+enfants() {
+  pgrep -P "$1" -x "$2" || true
+}
+
+# Whether one of the program's menus is showing: a window of its own that the
+# window manager never handles (override-redirect), and no hint bubble.
+menu_ouvert() {
+  local w
+  for w in $(xdotool search --onlyvisible --pid "$1" 2>/dev/null || true); do
+    [[ $(xwininfo -id "$w" 2>/dev/null || true) == *"Override Redirect State: yes"* ]] || continue
+    [[ $(xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null || true) == *TOOLTIP* ]] || return 0
+  done
+  return 1
+}
+
+# Opens a window's menu with Alt and its letter, and returns once it shows.
+# Usage: ouvre_menu PID FENETRE LETTRE
+ouvre_menu() {
+  xdotool windowfocus --sync "$2" key --clearmodifiers "alt+$3"
+  attend_que "pas de menu alt+$3" menu_ouvert "$1"
+}
