@@ -54,7 +54,9 @@ constexpr TCleOption Table[] = {
     {"Couleurs", "clTexte", &TSettings::clTexte, CouleursDefaut::Texte, Couleur},
     {"Couleurs", "clCadre", &TSettings::clCadre, CouleursDefaut::Cadre, Couleur},
     {"Couleurs", "clCurseur", &TSettings::clCurseur, CouleursDefaut::Curseur, Couleur, LectureSeule},
-    {"Modules", "HauteurUm", &TSettings::HauteurUm, 1200000, Entier32},
+    // Below 1 cm the ruler's scale would be zero, above 200 m the fall would
+    // outgrow its table of positions.
+    {"Modules", "HauteurUm", &TSettings::HauteurUm, 1200000, Entier32, Partout, 10000, 200000000},
 };
 
 // The kind must name the field's own type, and only a placement goes without a key.
@@ -255,8 +257,10 @@ void LitOptions(const std::string& prefixe)
             continue;
         if (o.Genre == Placement)
             LitPlacement(ini, o.Section, PlacementDe(o, Settings));
-        else
-            DonneOption(o, Settings, ini.ReadInteger(o.Section, o.Cle, o.Defaut));
+        else {
+            const int32_t v = ini.ReadInteger(o.Section, o.Cle, o.Defaut);
+            DonneOption(o, Settings, v < o.Min || v > o.Max ? o.Defaut : v);
+        }
     }
     if (local)
         Settings.DebutCompte = Maintenant();

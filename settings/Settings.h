@@ -1,5 +1,6 @@
 #pragma once
 // The program-wide record of preferences, its settings file and the usage clock.
+#include <climits>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -75,6 +76,9 @@ struct TCleOption {
     int32_t Defaut = 0;  // 0 or 1 for a Boolean; a placement's are its keys' (1, 1, 510, 400, 0)
     TGenre Genre = TGenre::Entier32;
     TPortee Portee = TPortee::Partout;
+    // The values a window can work with; one outside them reads as the default.
+    int32_t Min = INT32_MIN;
+    int32_t Max = INT32_MAX;
 };
 
 // Every key, in the order of a freshly written file: it drives the reading,

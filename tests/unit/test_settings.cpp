@@ -220,8 +220,17 @@ TEST_F(SettingsTest, ValuesAsTheyAreRead)
         {"[RoueF]\r\nX=-3", [] { return Settings.RoueF.X; }, -3},
         {"[ChuteF]\r\nY=98304", [] { return Settings.ChuteF.Y; }, -32768},
         {"[ChuteF]\r\nMaxis=1", [] { return Settings.ChuteF.Maxis; }, 1},
-        {"[Modules]\r\nHauteurUm=2147483647", [] { return Settings.HauteurUm; }, 2147483647},
         {"[Modules]\r\nHauteurUm=4294967296", [] { return Settings.HauteurUm; }, 1200000},
+        // A drop height the free fall cannot draw falls back to 120 cm; any other is kept.
+        {"[Modules]\r\nHauteurUm=0", [] { return Settings.HauteurUm; }, 1200000},
+        {"[Modules]\r\nHauteurUm=-5", [] { return Settings.HauteurUm; }, 1200000},
+        {"[Modules]\r\nHauteurUm=1", [] { return Settings.HauteurUm; }, 1200000},
+        {"[Modules]\r\nHauteurUm=9999", [] { return Settings.HauteurUm; }, 1200000},
+        {"[Modules]\r\nHauteurUm=10000", [] { return Settings.HauteurUm; }, 10000},
+        {"[Modules]\r\nHauteurUm=4000000", [] { return Settings.HauteurUm; }, 4000000},
+        {"[Modules]\r\nHauteurUm=200000000", [] { return Settings.HauteurUm; }, 200000000},
+        {"[Modules]\r\nHauteurUm=999999999", [] { return Settings.HauteurUm; }, 1200000},
+        {"[Modules]\r\nHauteurUm=2147483647", [] { return Settings.HauteurUm; }, 1200000},
     };
     for (const auto& c : cas) {
         EcritFichier(Fichier(), c.fichier);
