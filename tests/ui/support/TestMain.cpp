@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 
+#include "platform/Application.h"
+
 int main(int argc, char** argv)
 {
     if (!std::getenv("QT_QPA_PLATFORM"))
@@ -17,5 +19,7 @@ int main(int argc, char** argv)
     setenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()).constData(), 1);
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
+    // The program's own style, hints and French texts, as at start-up.
+    InitApplication(app);
     return RUN_ALL_TESTS();
 }
