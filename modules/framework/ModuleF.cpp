@@ -168,9 +168,28 @@ void TModuleF::AppliqueVerrou()
     }
     for (const TPoint& p : PointsSuivis)
         lecture_.Pose(p.flag, false);
+    verrouApplique_ = Settings.LockFlag;
+    ColoreCarres();
+}
+
+void TModuleF::ColoreCarres()
+{
     for (const TPoint& p : PointsSuivis)
         if (TShape* carre = this->*p.carre)
             carre->SetCouleur(Settings.LockFlag ? clBtnFace : Settings.*p.couleur);
+}
+
+void TModuleF::Recolore()
+{
+    if (!affichee_)
+        return;
+    // A new lock unticks the traces; new colours alone leave them as they are.
+    if (Settings.LockFlag != verrouApplique_)
+        AppliqueVerrou();
+    else
+        ColoreCarres();
+    DessineFond();
+    DessineImage();
 }
 
 void TModuleF::FormKeyDown(int touche, Qt::KeyboardModifiers etat)

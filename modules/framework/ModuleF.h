@@ -64,6 +64,9 @@ public:
     void Redimensionne();
     void DessineFond();
     void AppliqueVerrou();
+    // The colour set or the trace lock changed elsewhere (the options dialog):
+    // an open window redraws its background, its squares and its image.
+    void Recolore();
 
 signals:
     // The window has closed; the form set shows the home window again.
@@ -127,6 +130,7 @@ private:
     static const TPoint PointsSuivis[3];
 
     void ConstruitBarre();
+    void ColoreCarres();
     void FormShow();
     void FormClose();
     void CanevasPaint();
@@ -150,4 +154,5 @@ private:
     QRect sale_;
     bool fondNeuf_ = true;
     bool ecranSeul_ = false;  // a paint that only puts the image back
+    bool verrouApplique_ = false;
 };

@@ -188,3 +188,21 @@ TEST_F(DescriptionTest, HooksRunAtTheirPlacesInTheShowAndCloseSequences)
     };
     EXPECT_EQ(essai.Journal, attendu);
 }
+
+TEST_F(DescriptionTest, AnOpenWindowTakesNewColoursAndANewLockAtOnce)
+{
+    Demarre();
+    Ouvre(RoueF);
+    Clic(RoueF, "TraceACheck");
+    Settings.clFond = RGBCouleur(255, 255, 255);
+    Settings.clTraceB = RGBCouleur(0, 0, 255);
+    RoueF->Recolore();
+    const QRgb fond = RoueF->ImageBmp().pixel(RoueF->LargeurCanevas() / 2, 3);
+    EXPECT_EQ(fond, qRgb(255, 255, 255));
+    EXPECT_EQ(Controle<TShape>(RoueF, "CarreB")->Couleur(), RGBCouleur(0, 0, 255));
+    EXPECT_TRUE(RoueF->Lecture().Trace(Flag::TraceA)) << "new colours leave the traces";
+    Settings.LockFlag = true;
+    RoueF->Recolore();
+    EXPECT_FALSE(RoueF->Lecture().Trace(Flag::TraceA)) << "a new lock unticks them";
+    EXPECT_EQ(Controle<TShape>(RoueF, "CarreB")->Couleur(), clBtnFace);
+}
