@@ -366,12 +366,11 @@ void TMainF::closeEvent(QCloseEvent* e)
 void TMainF::resizeEvent(QResizeEvent* e)
 {
     QMainWindow::resizeEvent(e);
-    const QSize ext = frameGeometry().size();
-    const QSize marges = ext - size();
     if (isMaximized() || isFullScreen())
         return;
+    const QSize ext = TailleExterieure(this);
     if (ext.width() < LargeurMin || ext.height() < HauteurMin)
-        resize(qMax(ext.width(), LargeurMin) - marges.width(), qMax(ext.height(), HauteurMin) - marges.height());
+        FixeTailleExterieure(this, qMax(ext.width(), LargeurMin), qMax(ext.height(), HauteurMin));
 }
 
 void TMainF::l1MouseMove(TLabel* sender)

@@ -1,51 +1,46 @@
 #include "settings/Placement.h"
 
 #include <QEvent>
-#include <optional>
-#include <QPointer>
 #include <QTimer>
+#include <QVariant>
 #include <QWidget>
+#include <optional>
+
+#include "platform/Cadre.h"
 
 namespace {
-// The frame the window manager adds around a window, learned from any
-// window that has been framed (the same decoration for every window).
-QMargins& CadreConnu()
-{
-    static QMargins cadre;
-    return cadre;
-}
+constexpr const char* CadreRetenu = "kinovexCadre";
 
-// The frame around a shown window; null until the window manager has framed it.
-QMargins CadreReel(const QWidget* w)
+// The window's own frame: the one declared for it now, else the last one
+// declared for it (a hidden window may have lost it); none before the first.
+std::optional<QMargins> CadreDe(QWidget* w)
 {
-    const QRect ext = w->frameGeometry();
-    const QRect in = w->geometry();
-    return QMargins(in.left() - ext.left(), in.top() - ext.top(), ext.right() - in.right(),
-                    ext.bottom() - in.bottom());
-}
-
-QMargins Cadre(const QWidget* w)
-{
-    if (w->isVisible()) {
-        const QMargins m = CadreReel(w);
-        if (!m.isNull()) {
-            CadreConnu() = m;
-            return m;
-        }
+    if (const std::optional<QMargins> m = CadreDeclare(w)) {
+        w->setProperty(CadreRetenu, QVariant::fromValue(*m));
+        return m;
     }
-    return CadreConnu();
+    const QVariant retenu = w->property(CadreRetenu);
+    if (retenu.isValid())
+        return retenu.value<QMargins>();
+    return std::nullopt;
 }
 
-QSize Interieur(QSize exterieur, QMargins m)
+QSize Epaisseur(QMargins m)
 {
-    return exterieur - QSize(m.left() + m.right(), m.top() + m.bottom());
+    return QSize(m.left() + m.right(), m.top() + m.bottom());
 }
 
-// An outer place and size that wait for the window's own frame: a hidden
-// window has none yet, and a window just shown is framed by the window
-// manager a moment later. Until then it is the window's placement. With no
-// window manager no frame ever comes, and the wait ends two seconds after
-// the show.
+bool Agrandie(const QWidget* w)
+{
+    return w->isMaximized() || w->isFullScreen();
+}
+
+// An outer size, and perhaps a place, waiting for the window's own frame.
+// The window takes the size as soon as its frame is declared, hidden too. A
+// shown window takes its size and place once the window manager has it in
+// hand (a maximised one, once back to its normal size), and the wait ends;
+// until then it is the window's placement. Two seconds after the show, the
+// wait ends with the frame known then, if any.
 class TPlacementDiffere : public QObject {
 public:
     static constexpr const char* Nom = "PlacementDiffere";
@@ -59,18 +54,27 @@ public:
     {
         setObjectName(QLatin1String(Nom));
         w->installEventFilter(this);
-        attente_.setInterval(25);
-        connect(&attente_, &QTimer::timeout, this, &TPlacementDiffere::Essaie);
+        abandon_.setSingleShot(true);
+        abandon_.setInterval(2000);
+        connect(&abandon_, &QTimer::timeout, this, [this] {
+            Essaie(true);
+            if (!CadreDe(Fenetre()))
+                Fin();
+        });
         if (w->isVisible())
-            attente_.start();
+            abandon_.start();
     }
 
     bool eventFilter(QObject*, QEvent* e) override
     {
-        if (e->type() == QEvent::Show && !attente_.isActive()) {
-            essais_ = 0;
-            attente_.start();
-        }
+        const QEvent::Type t = e->type();
+        if (t == QEvent::Show)
+            abandon_.start();
+        // Back from maximised, the window manager frames the window anew after
+        // the change of state: the new frame comes with the size it restores.
+        if (t == QEvent::Show || t == EvenementCadre() || (t == QEvent::WindowStateChange && !agrandie_) ||
+            (t == QEvent::Resize && agrandie_))
+            Essaie();
         return false;
     }
 
@@ -79,72 +83,94 @@ public:
     QSize Taille() const { return taille_; }
     std::optional<QPoint> Position() const { return position_; }
 
-private:
-    void Essaie()
+    // Past the wait, a window manager that never says it has the window in
+    // hand is taken at its word for the frame.
+    void Essaie(bool delai = false)
     {
-        auto* w = static_cast<QWidget*>(parent());
-        const QMargins m = w->isVisible() ? CadreReel(w) : QMargins();
-        if (m.isNull()) {
-            if (++essais_ >= 80)
-                deleteLater();
+        QWidget* w = Fenetre();
+        if (fini_)
+            return;
+        if (Agrandie(w)) {
+            agrandie_ = true;
             return;
         }
-        attente_.stop();
-        CadreConnu() = m;
-        deleteLater();
-        if (w->isMaximized() || w->isFullScreen())
+        const std::optional<QMargins> m = CadreDe(w);
+        if (!m)
             return;
-        if (position_)
+        const bool affichee = w->isVisible();
+        // A window being mapped waits until the window manager has it in
+        // hand: a size asked meanwhile may be lost.
+        if (affichee && !delai && !Geree(w))
+            return;
+        if (affichee && position_)
             w->move(*position_);  // a framed window moves by its frame
-        w->resize(Interieur(taille_, m));
+        w->resize(taille_ - Epaisseur(*m));
+        if (affichee)
+            Fin();
+    }
+
+private:
+    QWidget* Fenetre() const { return static_cast<QWidget*>(parent()); }
+
+    void Fin()
+    {
+        if (fini_)
+            return;
+        fini_ = true;
+        Fenetre()->removeEventFilter(this);
+        setObjectName(QString());  // no longer the window's placement
+        deleteLater();
     }
 
     QSize taille_;
     std::optional<QPoint> position_;
-    QTimer attente_;
-    int essais_ = 0;
+    QTimer abandon_;
+    bool agrandie_ = false;
+    bool fini_ = false;
 };
 
-TPlacementDiffere* Differe(QWidget* w, QSize taille)
+// Sizes the window by its outer size, and places it when told where.
+void Dimensionne(QWidget* w, QSize taille, std::optional<QPoint> position)
 {
     TPlacementDiffere* d = TPlacementDiffere::De(w);
-    if (d)
+    const std::optional<QMargins> m = CadreDe(w);
+    if (!m && CadreAttendu(w)) {
+        if (!d) {
+            d = new TPlacementDiffere(w, taille);
+            DemandeCadre(w);
+        }
         d->Taille(taille);
-    else
-        d = new TPlacementDiffere(w, taille);
-    return d;
-}
-
-bool CadreInconnu(const QWidget* w)
-{
-    return !w->isVisible() || CadreReel(w).isNull();
+        if (position)
+            d->Position(*position);
+        w->resize(taille);  // until the frame comes, the size is the window's without one
+    } else if (d) {
+        d->Taille(taille);
+        if (position)
+            d->Position(*position);
+        d->Essaie();
+    } else {
+        w->resize(taille - Epaisseur(m.value_or(QMargins())));
+    }
 }
 }  // namespace
 
+QSize TailleExterieure(QWidget* fenetre)
+{
+    if (const TPlacementDiffere* d = TPlacementDiffere::De(fenetre); d && !Agrandie(fenetre))
+        return d->Taille();
+    return fenetre->size() + Epaisseur(CadreDe(fenetre).value_or(QMargins()));
+}
+
 void FixeTailleExterieure(QWidget* fenetre, int largeur, int hauteur)
 {
-    const QSize taille(largeur, hauteur);
-    fenetre->resize(Interieur(taille, Cadre(fenetre)));
-    if (CadreInconnu(fenetre))
-        Differe(fenetre, taille);
-    else if (TPlacementDiffere* d = TPlacementDiffere::De(fenetre))
-        d->Taille(taille);
+    Dimensionne(fenetre, QSize(largeur, hauteur), std::nullopt);
 }
 
 void RelevePlacement(QWidget* fenetre, TPlacement& p)
 {
-    QRect ext(fenetre->pos(), fenetre->size());
-    const QMargins m = Cadre(fenetre);
-    // A window never shown has no frame yet: count the one it will get.
-    ext.setSize(fenetre->size() + QSize(m.left() + m.right(), m.top() + m.bottom()));
-    if (!CadreInconnu(fenetre))
-        ext = fenetre->frameGeometry();
-    // A placement still waiting for the frame is the window's own.
-    if (const TPlacementDiffere* d = TPlacementDiffere::De(fenetre)) {
-        ext.setSize(d->Taille());
-        if (d->Position())
-            ext.moveTopLeft(*d->Position());
-    }
+    QRect ext(fenetre->pos(), TailleExterieure(fenetre));
+    if (const TPlacementDiffere* d = TPlacementDiffere::De(fenetre); d && d->Position())
+        ext.moveTopLeft(*d->Position());
     p.X = static_cast<int16_t>(ext.x());
     p.Y = static_cast<int16_t>(ext.y());
     p.W = static_cast<int16_t>(ext.width());
@@ -158,13 +184,9 @@ void AppliquePlacement(QWidget* fenetre, const TPlacement& p)
         fenetre->setWindowState(fenetre->windowState() | Qt::WindowMaximized);
         return;
     }
-    const QPoint actuelle = fenetre->frameGeometry().topLeft();
+    const QPoint actuelle = fenetre->pos();
     const QPoint position(p.X >= 0 ? p.X : actuelle.x(), p.Y >= 0 ? p.Y : actuelle.y());
     fenetre->move(position);
-    const QMargins m = Cadre(fenetre);
-    const int w = p.W > 0 ? p.W : fenetre->width() + m.left() + m.right();
-    const int h = p.H > 0 ? p.H : fenetre->height() + m.top() + m.bottom();
-    FixeTailleExterieure(fenetre, w, h);
-    if (CadreInconnu(fenetre))
-        Differe(fenetre, QSize(w, h))->Position(position);
+    const QSize taille = TailleExterieure(fenetre);
+    Dimensionne(fenetre, QSize(p.W > 0 ? p.W : taille.width(), p.H > 0 ? p.H : taille.height()), position);
 }

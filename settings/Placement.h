@@ -1,5 +1,7 @@
 #pragma once
 // Remembered places and sizes of windows: outer geometry, frame included.
+#include <QSize>
+
 #include "settings/Settings.h"
 
 class QWidget;
@@ -8,5 +10,9 @@ void RelevePlacement(QWidget* fenetre, TPlacement& p);
 // Maximises, or moves and sizes the window; a field out of range (X or Y
 // below 0, W or H not above 0) leaves that dimension as designed.
 void AppliquePlacement(QWidget* fenetre, const TPlacement& p);
-// Sets the outer size; for a window not yet framed, once its frame is known.
+// Sets the outer size by the window's own frame; a window whose frame the
+// window manager has not declared yet takes it once declared.
 void FixeTailleExterieure(QWidget* fenetre, int largeur, int hauteur);
+// The outer size: the client area and the window's own frame, or the size
+// still waiting for that frame.
+QSize TailleExterieure(QWidget* fenetre);

@@ -2,7 +2,8 @@
 # Under a window manager that frames the windows, the home window and the
 # wheel come back where the user left them, at the same outer size, run after
 # run: the frame is neither lost nor counted twice.
-source "$(dirname "$0")/commun.sh" "$@"
+# The other placement scripts source this one for its helpers alone.
+source "$(dirname "${BASH_SOURCE[0]}")/commun.sh" "$@"
 command -v openbox >/dev/null || { echo "pas d'openbox : test sauté"; exit 0; }
 openbox >/dev/null 2>&1 & PIDS+=($!)
 sleep 0.5
@@ -33,14 +34,29 @@ placement() {  # section → "X Y W H"
   awk -v s="[$1]" 'BEGIN {RS="\r\n"} $0 == s {on=1; next} /^\[/ {on=0}
                    on && /^[XYWH]=/ {split($0, kv, "="); v[kv[1]]=kv[2]} END {print v["X"], v["Y"], v["W"], v["H"]}' "$INI"
 }
+# Opens a module from the home window's menu (letter of its item); prints its window.
+ouvre() {
+  xdotool windowactivate --sync "$fen" key --clearmodifiers alt+u; sleep 0.3; xdotool key "$1"
+  attend_fenetre "$2"
+}
+# Waits until a window's outer size is the one given, or fails saying what it is.
+attend_taille() {  # fenêtre "W H" quoi
+  local vue
+  for _ in $(seq 100); do
+    vue=$(cadre "$1" | cut -d' ' -f3-)
+    [ "$vue" = "$2" ] && return 0
+    sleep 0.05
+  done
+  echec "$3 : cadre $vue au lieu de $2"
+}
+[ "${BASH_SOURCE[0]}" = "$0" ] || return 0
 
 printf '[General]\r\nTipFlag=0\r\nSplashFlag=0\r\n' > "$INI"
 lance
 
 xdotool windowmove "$fen" 200 150 windowsize "$fen" 600 450
 sleep 0.5
-xdotool windowactivate --sync "$fen" key --clearmodifiers alt+u; sleep 0.3; xdotool key r
-roue=$(attend_fenetre "^ Roue de bicyclette$")
+roue=$(ouvre r "^ Roue de bicyclette$")
 sleep 0.5
 avant_roue=$(cadre "$roue")
 xdotool windowactivate --sync "$roue" key alt+F4

@@ -1,0 +1,25 @@
+#pragma once
+// The frame around a top-level window, as the window manager declares it for
+// that very window (on X, its _NET_FRAME_EXTENTS); on the other platforms, the
+// frame Qt itself reports for the window.
+#include <QEvent>
+#include <QMargins>
+#include <optional>
+
+class QWidget;
+
+// The frame declared now for the window; none while the window manager has
+// not declared one (not yet framed, or no window manager).
+std::optional<QMargins> CadreDeclare(QWidget* fenetre);
+// Whether the window can count on a frame being declared: on X, a window
+// manager that declares frames is running.
+bool CadreAttendu(QWidget* fenetre);
+// Whether the window manager has taken the shown window in hand (framed it):
+// a frame declared before that is only the one it will get, and a move made
+// before that may be taken for the window's inner place.
+bool Geree(QWidget* fenetre);
+// Asks the window manager to declare the frame of a window it has not mapped
+// yet. The window receives EvenementCadre() whenever its frame is declared
+// and when the window manager takes it in hand.
+void DemandeCadre(QWidget* fenetre);
+QEvent::Type EvenementCadre();

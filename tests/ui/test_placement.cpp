@@ -1,0 +1,42 @@
+// Remembered placements are outer geometry, each window counted with its own frame.
+#include <QTest>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include "settings/Placement.h"
+
+void PrintTo(const QRect& r, std::ostream* os)
+{
+    *os << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+}
+
+// A framed window shown first must not lend its frame to a frameless one,
+// shown or not yet.
+TEST(PlacementTest, EachWindowCountsItsOwnFrame)
+{
+    QWidget temoin;
+    temoin.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&temoin));
+    ASSERT_NE(temoin.frameGeometry().size(), temoin.size()) << "the platform frames no window";
+    FixeTailleExterieure(&temoin, 500, 400);
+
+    const TPlacement p{40, 30, 300, 200, false};
+    struct Cas {
+        Qt::WindowFlags drapeaux;
+        const char* quoi;
+    } cas[] = {{Qt::FramelessWindowHint, "frameless"}, {Qt::Window, "framed"}};
+    for (const Cas& c : cas) {
+        QWidget w(nullptr, c.drapeaux);
+        AppliquePlacement(&w, p);
+        TPlacement releve{};
+        RelevePlacement(&w, releve);  // never shown: the placement it will take
+        EXPECT_EQ(QRect(releve.X, releve.Y, releve.W, releve.H), QRect(40, 30, 300, 200)) << c.quoi;
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        EXPECT_EQ(w.frameGeometry(), QRect(40, 30, 300, 200)) << c.quoi;
+        EXPECT_EQ(TailleExterieure(&w), QSize(300, 200)) << c.quoi;
+        FixeTailleExterieure(&w, 420, 310);
+        RelevePlacement(&w, releve);
+        EXPECT_EQ(QRect(releve.X, releve.Y, releve.W, releve.H), QRect(40, 30, 420, 310)) << c.quoi;
+    }
+}
