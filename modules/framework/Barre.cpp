@@ -129,24 +129,16 @@ void TModuleF::ConstruitBarre()
 
 QSize TModuleF::BorneTaille(int largeurMin, int hauteurMin, bool pasPlusHautQueLarge)
 {
-    // Outer sizes: the frame counts.
-    const QSize cadre = frameGeometry().size() - size();
-    int largeur = width() + cadre.width();
-    int hauteur = height() + cadre.height();
-    const int l0 = largeur;
-    const int h0 = hauteur;
-    largeur = qMax(largeur, largeurMin);
-    hauteur = qMax(hauteur, hauteurMin);
+    // Outer sizes, by the window's own frame (or the size waiting for it).
+    const QSize exterieur = TailleExterieure(this);
+    int largeur = qMax(exterieur.width(), largeurMin);
+    int hauteur = qMax(exterieur.height(), hauteurMin);
     if (pasPlusHautQueLarge && hauteur > largeur)
         hauteur = largeur;
     // A maximised window takes the screen as it is; the layout follows it.
-    if (isMaximized() || isFullScreen()) {
-        largeur = l0;
-        hauteur = h0;
-    }
-    if (largeur != l0 || hauteur != h0)
+    if (!isMaximized() && !isFullScreen() && QSize(largeur, hauteur) != exterieur)
         FixeTailleExterieure(this, largeur, hauteur);
-    return {largeur - cadre.width(), hauteur - cadre.height()};
+    return size();
 }
 
 void TModuleF::MiseEnPageBas()
