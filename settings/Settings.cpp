@@ -40,7 +40,9 @@ constexpr TCleOption Table[] = {
     {"General", "MotifFlag", &TSettings::MotifFlag, 1, Booleen},
     {"General", "HintFlag", &TSettings::HintFlag, 1, Booleen},
     {"General", "TipIndex", &TSettings::TipIndex, 0, Entier16},
-    {"General", "Ips", &TSettings::Ips, 100, Entier16},
+    // A shorter interval would keep the timer busy, a negative one would stop it:
+    // 50 ms is the fastest rate the list offers.
+    {"General", "Ips", &TSettings::Ips, 100, Entier16, Partout, 50, INT32_MAX, true},
     {"General", "SplashFlag", &TSettings::SplashFlag, 1, Booleen},
     {"General", "LockFlag", &TSettings::LockFlag, 0, Booleen},
     // An import from another computer must not bring that computer's hours of use.
@@ -72,6 +74,11 @@ constexpr bool Coherente(const TCleOption& o)
     }
     return false;
 }
+constexpr bool DefautDansBornes(const TCleOption& o)
+{
+    return o.Genre == Placement || (o.Min <= o.Defaut && o.Defaut <= o.Max);
+}
+static_assert(std::ranges::all_of(Table, DefautDansBornes));
 static_assert(std::ranges::all_of(Table, Coherente));
 
 constexpr bool EstFenetre(const TCleOption& o) { return o.Genre == Placement; }
@@ -130,6 +137,15 @@ void PlacementParDefaut(TPlacement& p)
 TPlacement& PlacementDe(const TCleOption& o, TSettings& s)
 {
     return s.*std::get<TPlacement TSettings::*>(o.Champ);
+}
+
+// A number read into a key's field: cut to the field's width, then kept within its range.
+int32_t DansBornes(const TCleOption& o, int32_t lu)
+{
+    const int32_t v = o.Genre == Entier16 ? Bas16(lu) : lu;
+    if (v >= o.Min && v <= o.Max)
+        return v;
+    return o.Borne ? std::clamp(v, o.Min, o.Max) : o.Defaut;
 }
 
 bool EstLecteur(const std::string& prefixe)
@@ -257,10 +273,8 @@ void LitOptions(const std::string& prefixe)
             continue;
         if (o.Genre == Placement)
             LitPlacement(ini, o.Section, PlacementDe(o, Settings));
-        else {
-            const int32_t v = ini.ReadInteger(o.Section, o.Cle, o.Defaut);
-            DonneOption(o, Settings, v < o.Min || v > o.Max ? o.Defaut : v);
-        }
+        else
+            DonneOption(o, Settings, DansBornes(o, ini.ReadInteger(o.Section, o.Cle, o.Defaut)));
     }
     if (local)
         Settings.DebutCompte = Maintenant();

@@ -76,9 +76,12 @@ struct TCleOption {
     int32_t Defaut = 0;  // 0 or 1 for a Boolean; a placement's are its keys' (1, 1, 510, 400, 0)
     TGenre Genre = TGenre::Entier32;
     TPortee Portee = TPortee::Partout;
-    // The values a window can work with; one outside them reads as the default.
+    // The values a window can work with, compared once the field's width has cut
+    // the number read; one outside them reads as the default, or as the nearest
+    // bound when `Borne` says so.
     int32_t Min = INT32_MIN;
     int32_t Max = INT32_MAX;
+    bool Borne = false;
 };
 
 // Every key, in the order of a freshly written file: it drives the reading,

@@ -204,6 +204,14 @@ TEST_F(SettingsTest, ValuesAsTheyAreRead)
         {"[General]\r\nIps=abc", [] { return Settings.Ips; }, 100},
         {"[General]\r\nIps=50", [] { return Settings.Ips; }, 50},
         {"[General]\r\nIps=70000", [] { return Settings.Ips; }, 70000 - 65536},
+        // Below the fastest rate of the list, the interval is that rate's: 50 ms.
+        {"[General]\r\nIps=75", [] { return Settings.Ips; }, 75},
+        {"[General]\r\nIps=49", [] { return Settings.Ips; }, 50},
+        {"[General]\r\nIps=0", [] { return Settings.Ips; }, 50},
+        {"[General]\r\nIps=-400", [] { return Settings.Ips; }, 50},
+        {"[General]\r\nIps=65536", [] { return Settings.Ips; }, 50},  // 0 once cut to 16 bits
+        {"[General]\r\nIps=40000", [] { return Settings.Ips; }, 50},  // negative in 16 bits
+        {"[General]\r\nIps=32767", [] { return Settings.Ips; }, 32767},
         {"[General]\r\nTipIndex=-65535", [] { return Settings.TipIndex; }, 1},
         {"[General]\r\nTipFlag=2", [] { return Settings.TipFlag; }, 1},
         {"[General]\r\nTipFlag=0", [] { return Settings.TipFlag; }, 0},
@@ -238,6 +246,18 @@ TEST_F(SettingsTest, ValuesAsTheyAreRead)
         Settings.RepWindows = dossier.Chemin().string();
         LitOptions("");
         EXPECT_EQ(c.champ(), c.attendu) << c.fichier;
+    }
+}
+
+TEST_F(SettingsTest, AnIntervalBelowTheFastestRateIsWrittenBackAsIt)
+{
+    for (const char* lu : {"0", "-1", "0x0"}) {
+        EcritFichier(Fichier(), std::string("[General]\r\nIps=") + lu + "\r\n");
+        Settings = TSettings{};
+        Settings.RepWindows = dossier.Chemin().string();
+        LitOptions("");
+        EcritOptions("");
+        EXPECT_EQ(TIniFile(Fichier()).ReadString("General", "Ips"), "50") << lu;
     }
 }
 
