@@ -15,6 +15,7 @@
 #include "app/Mainu.h"
 #include "platform/Application.h"
 #include "platform/Avertissement.h"
+#include "platform/IniFile.h"
 #include "platform/Instance.h"
 #include "platform/Systeme.h"
 #include "settings/Settings.h"
@@ -99,6 +100,9 @@ int Demarre(int argc, char** argv)
         return (lettre == 'A' || lettre == 'a') ? RacineLecteurA().toStdString() : std::string();
     });
     CreeFormes();
+    // The settings folder is known once the home window has read the file; a save
+    // that a crash cut short left its temporary file there.
+    RetireTemporairesOrphelins(CheminOptions(""));
     MainF->show();
     FermeSurSignalFin(&app);
     const int code = app.exec();

@@ -6,6 +6,8 @@
 
 #include <atomic>
 #include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -83,6 +85,63 @@ std::string Fichier(const std::string& chemin)
     if (f.bad())
         return {};
     return octets;
+}
+
+// The file a save replaces: through a symbolic link to its file, the link itself stays.
+std::optional<fs::path> Cible(const std::string& chemin)
+{
+    std::error_code ec;
+    fs::path cible(chemin);
+    if (fs::is_symlink(fs::symlink_status(cible, ec))) {
+        cible = fs::canonical(cible, ec);
+        if (ec)
+            return std::nullopt;
+    }
+    return cible;
+}
+
+fs::path DossierDe(const fs::path& cible)
+{
+    fs::path dossier = cible.parent_path();
+    return dossier.empty() ? fs::path(".") : dossier;
+}
+
+// Hidden, beside the file, named by the writing process so that a leftover
+// can be told from a save in progress.
+std::string NomTemporaire(const fs::path& cible, long pid, unsigned n)
+{
+    return "." + cible.filename().string() + "." + std::to_string(pid) + "-" + std::to_string(n) + ".tmp";
+}
+
+// The pid a temporary name of ours holds; nothing for any other name.
+std::optional<long> PidTemporaire(const fs::path& cible, const std::string& nom)
+{
+    const std::string prefixe = "." + cible.filename().string() + ".";
+    if (!nom.starts_with(prefixe) || !nom.ends_with(".tmp"))
+        return std::nullopt;
+    const std::string_view milieu =
+        std::string_view(nom).substr(prefixe.size(), nom.size() - prefixe.size() - 4);
+    const std::size_t tiret = milieu.find('-');
+    if (tiret == std::string_view::npos)
+        return std::nullopt;
+    long pid = 0;
+    unsigned n = 0;
+    const std::string_view a = milieu.substr(0, tiret), b = milieu.substr(tiret + 1);
+    const auto [finA, erreurA] = std::from_chars(a.data(), a.data() + a.size(), pid);
+    const auto [finB, erreurB] = std::from_chars(b.data(), b.data() + b.size(), n);
+    if (erreurA != std::errc() || erreurB != std::errc() || pid <= 0)
+        return std::nullopt;
+    // Exactly as the writer spells it: no sign, no leading zero, nothing after.
+    if (NomTemporaire(cible, pid, n) != nom)
+        return std::nullopt;
+    return pid;
+}
+
+bool ProcessusParti(long pid)
+{
+    if (pid == ::getpid())
+        return true;
+    return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
 }
 
 bool EcritTout(int fd, const std::string& octets)
@@ -296,17 +355,35 @@ std::string TIniFile::Texte() const
     return t;
 }
 
+int RetireTemporairesOrphelins(const std::string& chemin)
+{
+    const std::optional<fs::path> cible = Cible(chemin);
+    if (!cible)
+        return 0;
+    int retires = 0;
+    std::error_code ec;
+    for (fs::directory_iterator it(DossierDe(*cible), ec), fin; !ec && it != fin; it.increment(ec)) {
+        const std::string nom = it->path().filename().string();
+        const std::optional<long> pid = PidTemporaire(*cible, nom);
+        if (!pid || !ProcessusParti(*pid))
+            continue;
+        struct stat st {};
+        // The entry itself, never what a link points to.
+        if (::lstat(it->path().c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid())
+            continue;
+        if (::unlink(it->path().c_str()) == 0)
+            ++retires;
+    }
+    return retires;
+}
+
 void TIniFile::UpdateFile() const
 {
     const std::string texte = Texte();
-    std::error_code ec;
-    fs::path cible(chemin_);
-    // Through a symbolic link to its file: the link itself stays.
-    if (fs::is_symlink(fs::symlink_status(cible, ec))) {
-        cible = fs::canonical(cible, ec);
-        if (ec)
-            throw EEcritureIni(chemin_);
-    }
+    const std::optional<fs::path> resolue = Cible(chemin_);
+    if (!resolue)
+        throw EEcritureIni(chemin_);
+    const fs::path& cible = *resolue;
 
     struct stat ancien {};
     const bool existe = ::stat(cible.c_str(), &ancien) == 0;
@@ -317,21 +394,12 @@ void TIniFile::UpdateFile() const
     if (existe && (!S_ISREG(ancien.st_mode) || (ancien.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0))
         throw EEcritureIni(chemin_);
 
-    fs::path dossier = cible.parent_path();
-    if (dossier.empty())
-        dossier = ".";
+    const fs::path dossier = DossierDe(cible);
     static std::atomic<unsigned> compteur{0};
     std::string temporaire;
     int fd = -1;
     for (int essai = 0; essai < 100 && fd < 0; ++essai) {
-        std::string nom = ".";
-        nom += cible.filename().string();
-        nom += '.';
-        nom += std::to_string(::getpid());
-        nom += '-';
-        nom += std::to_string(compteur++);
-        nom += ".tmp";
-        temporaire = (dossier / nom).string();
+        temporaire = (dossier / NomTemporaire(cible, ::getpid(), compteur++)).string();
         fd = ::open(temporaire.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST)
             break;

@@ -28,6 +28,14 @@ private:
 // number outside 32 bits, is no number.
 std::optional<int32_t> LitEntier(std::string_view texte);
 
+// Removes what saves of the file at `chemin` left behind when their process died
+// between the temporary file and its rename (a crash, a SIGKILL, a power cut):
+// only names of the writer's own form, ".<name>.<pid>-<n>.tmp", beside the file
+// the save replaces; only plain files of this user; only when the process they
+// name no longer runs (or is this one, which is not saving while it calls this).
+// Anything else stays. Gives the number removed.
+int RetireTemporairesOrphelins(const std::string& chemin);
+
 class TIniFile {
 public:
     // Loads the file when it exists; a missing or unreadable file is empty.

@@ -324,6 +324,63 @@ TEST(IniSauvegarde, AFolderThatCannotBeWrittenIsRefused)
     EXPECT_EQ(dossier.Noms(), (std::set<std::string>{"k.ini"}));
 }
 
+// A process that has ended, so that its pid names no running process.
+pid_t PidParti()
+{
+    const pid_t enfant = ::fork();
+    if (enfant == 0)
+        ::_exit(0);
+    ::waitpid(enfant, nullptr, 0);
+    return enfant;
+}
+
+TEST(IniRestes, OnlyOurOwnLeftoversOfAProcessGoneAreRemoved)
+{
+    TDossierTemporaire dossier;
+    fs::create_directory(dossier / "vrai");
+    EcritFichier(dossier / "vrai/k.ini", "[A]\r\nk=1\r\n");
+    fs::create_symlink(dossier / "vrai/k.ini", dossier / "k.ini");
+    const std::string parti = std::to_string(PidParti());
+    const auto reste = [](const std::string& pid, const std::string& n) { return ".k.ini." + pid + "-" + n + ".tmp"; };
+
+    // Beside the file the save replaces, the link's target.
+    const std::set<std::string> retires = {
+        reste(parti, "0"), reste(parti, "17"), reste(std::to_string(::getpid()), "0")};
+    std::set<std::string> gardes = {
+        "k.ini",
+        reste(std::to_string(::getppid()), "0"),  // its writer still runs
+        reste("0" + parti, "0"), reste("+" + parti, "0"), reste(parti, "-1"), reste(parti, "x"),
+        reste(parti, ""), ".k.ini." + parti + ".tmp", ".k.ini." + parti + "-0.tmp.bak", "k.ini." + parti + "-0.tmp",
+        ".autre.ini." + parti + "-0.tmp", reste("0", "0"),
+    };
+    for (const std::string& nom : retires)
+        EcritFichier(dossier / ("vrai/" + nom), nom == reste(parti, "0") ? "" : "[A]\r\nk=");
+    for (const std::string& nom : gardes)
+        if (nom != "k.ini")
+            EcritFichier(dossier / ("vrai/" + nom), "x");
+    // A link of our form, and a folder: neither is a file of ours.
+    EcritFichier(dossier / "cible", "garde");
+    fs::create_symlink(dossier / "cible", dossier / ("vrai/" + reste(parti, "1")));
+    fs::create_directory(dossier / ("vrai/" + reste(parti, "2")));
+    gardes.insert({reste(parti, "1"), reste(parti, "2")});
+    // Another user's file, even of our form.
+    if (::geteuid() == 0) {
+        EcritFichier(dossier / ("vrai/" + reste(parti, "3")), "x");
+        ASSERT_EQ(::chown((dossier / ("vrai/" + reste(parti, "3"))).c_str(), 65534, 65534), 0);
+        gardes.insert(reste(parti, "3"));
+    }
+    EcritFichier(dossier / reste(parti, "0"), "");  // beside the link, not the file saved
+
+    EXPECT_EQ(RetireTemporairesOrphelins(dossier / "k.ini"), static_cast<int>(retires.size()));
+    std::set<std::string> restent;
+    for (const auto& e : fs::directory_iterator(dossier / "vrai"))
+        restent.insert(e.path().filename().string());
+    EXPECT_EQ(restent, gardes);
+    EXPECT_EQ(LitFichier(dossier / "cible"), "garde");
+    EXPECT_EQ(dossier.Noms(), (std::set<std::string>{"vrai", "k.ini", "cible", reste(parti, "0")}));
+    EXPECT_EQ(RetireTemporairesOrphelins(dossier / "absent/k.ini"), 0);
+}
+
 // A full disk, which root meets too: past the file size limit the write fails
 // with EFBIG. In a child, so that the limit stays there.
 TEST(IniSauvegarde, AFullDiskLeavesTheOldFileWholeAndNoTemporaryFile)
