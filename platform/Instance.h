@@ -7,12 +7,19 @@
 
 class TInstanceUnique {
 public:
-    // The lock for the executable at `programme`, in the user's runtime folder.
+    // The lock for the executable at `programme`, in a folder that this user
+    // alone can write: the runtime folder when the session has one, else a
+    // "kinovex" folder (mode 0700) in the user's cache, else in the user's
+    // configuration folder.
     explicit TInstanceUnique(const QString& programme);
     // True when this copy is the only one running; the lock is then held
-    // until this object goes.
+    // until this object goes. Without a folder of the user's own there is no
+    // lock, and every copy runs: no one else can keep the user from starting.
     bool Acquiert();
+    // The lock file, empty when there is none.
+    const QString& Chemin() const { return chemin_; }
 
 private:
+    QString chemin_;
     std::unique_ptr<QLockFile> verrou_;
 };

@@ -1,10 +1,18 @@
 // The form set and the single-instance lock.
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLayout>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "Formes.h"
 #include "accessory/AboutU.h"
@@ -122,4 +130,118 @@ TEST(Instance, OneCopyAtATimeAndAStaleLockDoesNotCount)
     TInstanceUnique apres(programme);
     EXPECT_TRUE(apres.Acquiert());
     qputenv("XDG_RUNTIME_DIR", ancien);
+}
+
+namespace {
+// Environment variables changed for one test, given back at its end.
+class TEnvironnement {
+public:
+    ~TEnvironnement()
+    {
+        for (const auto& [nom, valeur] : anciens_)
+            valeur ? qputenv(nom, *valeur) : qunsetenv(nom);
+    }
+    void Pose(const char* nom, const QString& valeur)
+    {
+        Garde(nom);
+        valeur.isNull() ? qunsetenv(nom) : qputenv(nom, QFile::encodeName(valeur));
+    }
+
+private:
+    void Garde(const char* nom)
+    {
+        for (const auto& a : anciens_)
+            if (a.first == nom)
+                return;
+        anciens_.emplace_back(nom, qEnvironmentVariableIsSet(nom) ? std::optional(qgetenv(nom)) : std::nullopt);
+    }
+    std::vector<std::pair<const char*, std::optional<QByteArray>>> anciens_;
+};
+}  // namespace
+
+TEST(Instance, TheLockLivesOnlyInAFolderTheUserAloneWrites)
+{
+    QTemporaryDir temporaire;
+    const QString d = temporaire.path();
+    const bool root = ::geteuid() == 0;
+    for (const char* sous : {"tmp", "partage", "autrui", "cache2", "cache3"})
+        ASSERT_TRUE(QDir(d).mkdir(QLatin1String(sous)));
+    ::chmod(QFile::encodeName(d + "/partage").constData(), 0777);
+    ::chmod(QFile::encodeName(d + "/autrui").constData(), 0700);
+    if (root) {
+        ASSERT_EQ(::chown(QFile::encodeName(d + "/autrui").constData(), 65534, 65534), 0);
+    }
+    QFile::link(d + "/tmp", d + "/cache2/kinovex");
+    QDir(d).mkdir(QStringLiteral("cache3/kinovex"));
+    ::chmod(QFile::encodeName(d + "/cache3/kinovex").constData(), 0777);
+
+    TEnvironnement env;
+    env.Pose("TMPDIR", d + "/tmp");
+    env.Pose("XDG_CONFIG_HOME", d + "/config");
+    const QString programme = QCoreApplication::applicationFilePath();
+
+    // Another account got to the shared temporary folder first: the name Qt
+    // would give a missing runtime folder, and a lock of ours held there.
+    if (const passwd* pw = ::getpwuid(::geteuid()))
+        QFile(d + "/tmp/runtime-" + QFile::decodeName(pw->pw_name)).open(QIODevice::WriteOnly);
+    env.Pose("XDG_RUNTIME_DIR", d + "/tmp");
+    TInstanceUnique autre(programme);
+    ASSERT_TRUE(autre.Acquiert());
+
+    const struct {
+        QString runtime, cache, attendu;
+    } cas[] = {
+        {QString(), d + "/cache", d + "/cache/kinovex"},
+        {QString(), d + "/cache/", d + "/cache/kinovex"},
+        {QStringLiteral("tmp"), d + "/cache", d + "/cache/kinovex"},  // not absolute
+        {d + "/partage", d + "/cache", d + "/cache/kinovex"},
+        {root ? d + "/autrui" : QString(), d + "/cache", d + "/cache/kinovex"},
+        {QString(), d + "/cache2", d + "/config/kinovex"},  // a link to a folder
+        {QString(), d + "/cache3", d + "/config/kinovex"},  // a folder others may write
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE((c.runtime + QStringLiteral(" | ") + c.cache).toStdString());
+        env.Pose("XDG_RUNTIME_DIR", c.runtime);
+        env.Pose("XDG_CACHE_HOME", c.cache);
+        TInstanceUnique instance(programme);
+        EXPECT_EQ(QFileInfo(instance.Chemin()).absolutePath().toStdString(), c.attendu.toStdString());
+        EXPECT_TRUE(instance.Acquiert());
+        EXPECT_EQ(QFileInfo(c.attendu).permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
+                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    // What stands at the lock's name in the user's own folder and is not the
+    // user's plain file is removed, never followed nor read.
+    const QString prive = d + "/prive";
+    ASSERT_TRUE(QDir(d).mkdir(QStringLiteral("prive")));
+    ::chmod(QFile::encodeName(prive).constData(), 0700);
+    env.Pose("XDG_RUNTIME_DIR", prive);
+    const QString nom = QFileInfo(autre.Chemin()).fileName();
+    QFile cible(d + "/cible");
+    ASSERT_TRUE(cible.open(QIODevice::WriteOnly));
+    cible.write("garde\n");
+    cible.close();
+    const auto lien = [&] { return QFile::link(d + "/cible", prive + "/" + nom); };
+    const auto fifo = [&] { return ::mkfifo(QFile::encodeName(prive + "/" + nom).constData(), 0600) == 0; };
+    const auto etranger = [&] {
+        QFile f(prive + "/" + nom);
+        return f.open(QIODevice::WriteOnly) && f.write("1\nkinovex\nailleurs\n") > 0 &&
+               ::chown(QFile::encodeName(f.fileName()).constData(), 65534, 65534) == 0;
+    };
+    std::vector<std::pair<const char*, std::function<bool()>>> intrus = {{"lien", lien}, {"fifo", fifo}};
+    if (root)
+        intrus.emplace_back("fichier d'autrui", etranger);
+    for (const auto& [quoi, pose] : intrus) {
+        SCOPED_TRACE(quoi);
+        ASSERT_TRUE(pose());
+        TInstanceUnique instance(programme);
+        ASSERT_EQ(instance.Chemin().toStdString(), (prive + "/" + nom).toStdString());
+        EXPECT_TRUE(instance.Acquiert());
+        const QFileInfo verrou(instance.Chemin());
+        EXPECT_TRUE(verrou.isFile() && !verrou.isSymLink());
+        EXPECT_EQ(verrou.ownerId(), ::geteuid());
+    }
+    QFile relue(d + "/cible");
+    ASSERT_TRUE(relue.open(QIODevice::ReadOnly));
+    EXPECT_EQ(relue.readAll(), "garde\n");
 }
