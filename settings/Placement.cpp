@@ -132,25 +132,21 @@ private:
 // Sizes the window by its outer size, and places it when told where.
 void Dimensionne(QWidget* w, QSize taille, std::optional<QPoint> position)
 {
-    TPlacementDiffere* d = TPlacementDiffere::De(w);
     const std::optional<QMargins> m = CadreDe(w);
-    if (!m && CadreAttendu(w)) {
-        if (!d) {
-            d = new TPlacementDiffere(w, taille);
-            DemandeCadre(w);
-        }
-        d->Taille(taille);
-        if (position)
-            d->Position(*position);
-        w->resize(taille);  // until the frame comes, the size is the window's without one
-    } else if (d) {
-        d->Taille(taille);
-        if (position)
-            d->Position(*position);
-        d->Essaie();
-    } else {
-        w->resize(taille - Epaisseur(m.value_or(QMargins())));
+    TPlacementDiffere* d = TPlacementDiffere::De(w);
+    if (!d && !m && CadreAttendu(w)) {
+        d = new TPlacementDiffere(w, taille);
+        DemandeCadre(w);
     }
+    if (d) {
+        d->Taille(taille);
+        if (position)
+            d->Position(*position);
+    }
+    if (d && m)
+        d->Essaie();
+    else  // until its frame comes, the window's size is the one without a frame
+        w->resize(taille - Epaisseur(m.value_or(QMargins())));
 }
 }  // namespace
 
