@@ -36,6 +36,12 @@ void CreeFormes()
     // The one place where a module window meets the home window.
     for (TModuleF* module : Modules())
         QObject::connect(module, &TModuleF::Ferme, MainF, &QWidget::show);
+    // The options reach the home window's pattern and every module window open.
+    QObject::connect(OptionF, &TOptionF::OptionsAppliquees, MainF, [] { MainF->centralWidget()->repaint(); });
+    for (TModuleF* module : Modules()) {
+        QObject::connect(OptionF, &TOptionF::OptionsAppliquees, module, &TModuleF::Recolore);
+        QObject::connect(OptionF, &TOptionF::CouleurChangee, module, &TModuleF::Recolore);
+    }
 }
 
 std::array<TModuleF*, 5> Modules()
