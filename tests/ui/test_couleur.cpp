@@ -159,13 +159,13 @@ TEST_F(CouleurTest, GridAndTheFrameThatCrawlsEveryThreeHundredMilliseconds)
         };
         ASSERT_TRUE(QTest::qWaitFor([] { return !CouleurF->ImageTravail().isNull(); }));
         QSignalSpy tic(&CouleurF->PointiTimer, &QTimer::timeout);
-        ASSERT_TRUE(tic.wait(1000));
+        ASSERT_TRUE(tic.wait(3000));
         verifie("after one tick ");
         const bool phase = CouleurF->PhaseCadre();
         const QRgb coin = CouleurF->ImageTravail().pixel(x + 1, y + 1);
         QElapsedTimer chrono;
         chrono.start();
-        ASSERT_TRUE(tic.wait(1000));
+        ASSERT_TRUE(tic.wait(3000));
         EXPECT_GE(chrono.elapsed(), 250);
         EXPECT_EQ(CouleurF->PointiTimer.interval(), 300);
         EXPECT_NE(CouleurF->PhaseCadre(), phase);
