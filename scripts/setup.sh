@@ -2,7 +2,7 @@
 # Installs the Debian packages Kinovex needs to build, run and test, when missing.
 set -euo pipefail
 paquets=(cmake g++ make qt6-base-dev qt6-translations-l10n libgl-dev libx11-dev libxcb1-dev pkgconf fonts-liberation2 libgtest-dev libbenchmark-dev
-         xvfb xauth xdotool x11-utils x11-apps imagemagick openbox wmctrl procps python3)
+         xvfb xauth xdotool x11-utils x11-apps imagemagick openbox wmctrl procps python3 strace clang libclang-rt-dev)
 manquants=()
 for p in "${paquets[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || manquants+=("$p")
