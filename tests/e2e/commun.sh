@@ -19,15 +19,12 @@ fin() {
 }
 trap fin EXIT
 
-# A private X server on a free display number.
-for n in $(seq 90 140); do
-  if [ ! -e /tmp/.X11-unix/X$n ] && [ ! -e /tmp/.X$n-lock ]; then
-    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-    XVFB_PID=$!
-    export DISPLAY=":$n"
-    break
-  fi
-done
+# A private X server on a display number it picks itself (atomically, by its
+# lock file), so that runs side by side never share one.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$TMP/affichage" >/dev/null 2>&1 &
+XVFB_PID=$!
+for _ in $(seq 200); do [ -s "$TMP/affichage" ] && break; sleep 0.05; done
+export DISPLAY=":$(head -n 1 "$TMP/affichage")"
 for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
 
 echec() { echo "ÉCHEC : $*" >&2; exit 1; }
