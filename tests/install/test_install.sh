@@ -65,6 +65,6 @@ for signal in TERM INT; do
 done
 [ -z "$(ls -A "$tmp/courant")" ] || echec "écrit dans le dossier courant : $(ls -A "$tmp/courant")"
 ecrits=$(find "$prefixe" "$build" -newer "$repere" \
-              -not -path "$build/Testing/*" -not -path "$build/artefacts/*" -print 2>/dev/null || true)
+              -not -path "$build/Testing/*" -not -path "$build/artefacts" -not -path "$build/artefacts/*" -print 2>/dev/null || true)
 [ -z "$ecrits" ] || echec "écrit hors de ses dossiers : $ecrits"
 echo "démarrage et fin sur SIGTERM et SIGINT : OK"
