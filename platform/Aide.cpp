@@ -1,10 +1,12 @@
 #include "platform/Aide.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <QWindow>
 
 #include "platform/Ressources.h"
 
@@ -41,6 +43,12 @@ void TAide::Ouvre()
                             .arg(fichier_.toHtmlEscaped()));
     else if (texte_->source() != QUrl::fromLocalFile(fichier_))
         texte_->setSource(QUrl::fromLocalFile(fichier_));
+    // Opened from a modal dialog (the options), the viewer belongs to it, so
+    // that the dialog does not block it; on its own it belongs to nobody.
+    QWidget* modal = QApplication::activeModalWidget();
+    fenetre_->winId();
+    if (QWindow* fenetre = fenetre_->windowHandle())
+        fenetre->setTransientParent(modal && modal != fenetre_ ? modal->windowHandle() : nullptr);
     fenetre_->show();
     fenetre_->raise();
     fenetre_->activateWindow();
