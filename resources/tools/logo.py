@@ -1,5 +1,10 @@
 #!/usr/bin/env python3
-"""Draws the program's logo, images/LogoG.xpm: 125 x 113, one character a pixel.
+"""Draws the program's two logos, one character a pixel:
+
+- images/LogoG.xpm, 125 x 113 on a flat silver (192, 192, 192) ground, for
+  the panels (the splash card, the options, the free fall);
+- images/LogoB.xpm, 120 x 109 on teal (0, 128, 128), for the about box's
+  screen: the same drawing at 96 %.
 
 A chronophotograph of a throw: five images of one ball, taken at equal
 times, along an arch over a graduated ground, each shaded as a sphere lit
@@ -7,7 +12,7 @@ from the top left, with its shadow on the ground; under it the title
 "Kinovex" in bold blue letters with a soft drop shadow.
 
 The program repaints every pixel of the top-left pixel's colour in the
-panel's colour, so the background is one flat silver (192, 192, 192) and
+colour of what lies behind, so each logo's ground is one flat colour and
 nothing else in the picture may be that exact colour.
 
 The lettering is rasterised by ImageMagick's convert in Liberation Sans Bold
@@ -26,51 +31,63 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from xpm import ecrit_xpm  # noqa: E402
 
 ICI = os.path.dirname(os.path.abspath(__file__))
-SORTIE = os.path.join(ICI, "..", "images", "LogoG.xpm")
+IMAGES = os.path.join(ICI, "..", "images")
 POLICE = "/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf"
 
-L, H = 125, 113
 SOUS = 4
-ARGENT = (192, 192, 192)
 # Characters a pixel may use: printable, never a quote or a backslash.
 CARACTERES = "." + "".join(chr(c) for c in range(33, 127) if chr(c) not in '".\\')
 NB_COULEURS = 90
 # Fainter edges than this stay background.
 SEUIL = 0.12
 
-# The throw.
 NB = 5
-R_BALLE = 8.6
-X0, X1 = 15.5, 109.5
-SOL_Y = 72.5
-Y_BAS = SOL_Y - R_BALLE - 0.6
-FLECHE = 50.0
-PAS_POINTS = 4.5
 BALLE = (236, 112, 22)
 BALLE_SOMBRE = (110, 36, 6)
 LUMIERE = (-0.45, -0.6, 0.66)
-
-# The ground and its ruler ticks.
-SOL_X0, SOL_X1 = 4.0, 121.0
-SOL = (86, 90, 100)
-
-# The title.
 TITRE = "Kinovex"
-CORPS = 28
-TITRE_Y = 85
-ENCRE_HAUT = (44, 98, 196)
-ENCRE_BAS = (14, 38, 112)
-OMBRE = (70, 70, 78)
+
+
+class Modele:
+    """One logo: its name, size, ground, the drawing's scale (lengths of the
+    125 x 113 design times e) and the inks that read on its ground."""
+
+    def __init__(self, nom, l, h, fond, e, corps, titre_y, encres):
+        self.nom, self.L, self.H, self.FOND = nom, l, h, fond
+        (self.SOL, self.POINTS, self.OMBRE_SOL, self.ENCRE_HAUT, self.ENCRE_BAS,
+         self.OMBRE) = encres
+        self.CORPS, self.TITRE_Y = corps, titre_y
+        self.E = e
+        # The throw.
+        self.R_BALLE = 8.6 * e
+        self.X0, self.X1 = 15.5 * e, 109.5 * e
+        self.SOL_Y = 72.5 * e
+        self.Y_BAS = self.SOL_Y - self.R_BALLE - 0.6 * e
+        self.FLECHE = 50.0 * e
+        self.PAS_POINTS = 4.5 * e
+        # The ground and its ruler ticks.
+        self.SOL_X0, self.SOL_X1 = 4.0 * e, 121.0 * e
+        self.PAS_SOL = 9.0 * e
+
+
+# Ground and ticks, dots of the arch, shadows on the ground, title from top
+# to bottom, title's shadow. On teal the ground and the title are lightened.
+LOGOS = [
+    Modele("LogoG", 125, 113, (192, 192, 192), 1.0, 28, 85,
+           ((86, 90, 100), (80, 82, 96), (60, 60, 66), (44, 98, 196), (14, 38, 112), (70, 70, 78))),
+    Modele("LogoB", 120, 109, (0, 128, 128), 0.96, 27, 82,
+           ((196, 226, 222), (206, 236, 232), (0, 54, 58), (150, 196, 255), (52, 104, 226), (0, 40, 44))),
+]
 
 
 def melange(c0, c1, t):
     return tuple(c0[i] + (c1[i] - c0[i]) * t for i in range(3))
 
 
-def centres():
+def centres(m):
     for i in range(NB):
         t = i / (NB - 1)
-        yield X0 + (X1 - X0) * t, Y_BAS - FLECHE * 4 * t * (1 - t)
+        yield m.X0 + (m.X1 - m.X0) * t, m.Y_BAS - m.FLECHE * 4 * t * (1 - t)
 
 
 def teinte_balle(dx, dy):
@@ -90,61 +107,62 @@ def teinte_balle(dx, dy):
     return melange(c, (255, 250, 235), min(1.0, reflet * 0.95))
 
 
-def couche_balles(x, y):
+def couche_balles(m, x, y):
     """(colour, coverage) of the balls at a sample point."""
-    for cx, cy in centres():
-        dx, dy = (x - cx) / R_BALLE, (y - cy) / R_BALLE
+    for cx, cy in centres(m):
+        dx, dy = (x - cx) / m.R_BALLE, (y - cy) / m.R_BALLE
         if dx * dx + dy * dy <= 1:
             return teinte_balle(dx, dy), 1.0
     return None, 0.0
 
 
-def couche_sol(x, y):
+def couche_sol(m, x, y):
     """The ground line, its ticks and the soft shadows under the balls."""
-    if SOL_X0 <= x <= SOL_X1:
-        if SOL_Y - 0.5 <= y <= SOL_Y + 0.5:
-            return SOL, 1.0
-        k = round((x - SOL_X0) / 9.0)
-        xt = SOL_X0 + 9.0 * k
-        haut = 3.5 if k % 2 == 0 else 2.0
-        if abs(x - xt) <= 0.5 and SOL_Y < y <= SOL_Y + 0.5 + haut:
-            return SOL, 1.0
-    if y < SOL_Y - 0.5:
+    e = m.E
+    if m.SOL_X0 <= x <= m.SOL_X1:
+        if m.SOL_Y - 0.5 <= y <= m.SOL_Y + 0.5:
+            return m.SOL, 1.0
+        k = round((x - m.SOL_X0) / m.PAS_SOL)
+        xt = m.SOL_X0 + m.PAS_SOL * k
+        haut = (3.5 if k % 2 == 0 else 2.0) * e
+        if abs(x - xt) <= 0.5 and m.SOL_Y < y <= m.SOL_Y + 0.5 + haut:
+            return m.SOL, 1.0
+    if y < m.SOL_Y - 0.5:
         alpha = 0.0
-        for cx, cy in centres():
+        for cx, cy in centres(m):
             # Higher up, the shadow spreads and pales.
-            hauteur = (Y_BAS - cy) / FLECHE
-            rx = R_BALLE * (1.05 + 0.25 * hauteur)
-            ry = 2.2 + 0.6 * hauteur
-            d = ((x - cx) / rx) ** 2 + ((y - SOL_Y) / ry) ** 2
+            hauteur = (m.Y_BAS - cy) / m.FLECHE
+            rx = m.R_BALLE * (1.05 + 0.25 * hauteur)
+            ry = (2.2 + 0.6 * hauteur) * e
+            d = ((x - cx) / rx) ** 2 + ((y - m.SOL_Y) / ry) ** 2
             if d < 1:
                 alpha = max(alpha, (1 - d) ** 0.6 * (0.75 - 0.45 * hauteur))
         if alpha > 0:
-            return (60, 60, 66), alpha
+            return m.OMBRE_SOL, alpha
     return None, 0.0
 
 
-def pointilles():
+def pointilles(m):
     """Small dots at equal steps along the arch, left out near the images."""
     points, reste = [], 0.0
-    px, py = X0, Y_BAS
+    px, py = m.X0, m.Y_BAS
     for k in range(1, 2001):
         t = k / 2000
-        x, y = X0 + (X1 - X0) * t, Y_BAS - FLECHE * 4 * t * (1 - t)
+        x, y = m.X0 + (m.X1 - m.X0) * t, m.Y_BAS - m.FLECHE * 4 * t * (1 - t)
         reste += math.hypot(x - px, y - py)
         px, py = x, y
-        if reste >= PAS_POINTS:
-            reste -= PAS_POINTS
-            if all(math.hypot(x - cx, y - cy) > R_BALLE + 3 for cx, cy in centres()):
+        if reste >= m.PAS_POINTS:
+            reste -= m.PAS_POINTS
+            if all(math.hypot(x - cx, y - cy) > m.R_BALLE + 3 * m.E for cx, cy in centres(m)):
                 points.append((x, y))
     return points
 
 
-def masque_titre():
+def masque_titre(m):
     """The title's coverage, one value 0..1 a pixel, cropped to its ink."""
     pgm = subprocess.run(
         ["convert", "-background", "black", "-fill", "white", "-font", POLICE,
-         "-pointsize", str(CORPS), "-kerning", "0.2", "label:" + TITRE,
+         "-pointsize", str(m.CORPS), "-kerning", "0.2", "label:" + TITRE,
          "-trim", "+repage", "-depth", "8", "pgm:-"],
         check=True, capture_output=True).stdout
     champs = pgm.split(maxsplit=4)
@@ -155,8 +173,9 @@ def masque_titre():
     return w, h, [[donnees[y * w + x] / 255 for x in range(w)] for y in range(h)]
 
 
-def dessine():
-    image = [[ARGENT] * L for _ in range(H)]
+def dessine(m):
+    L, H = m.L, m.H
+    image = [[m.FOND] * L for _ in range(H)]
     couvert = [[0.0] * L for _ in range(H)]
 
     def pose(x, y, couleur, alpha):
@@ -172,7 +191,7 @@ def dessine():
                 somme, n = [0.0, 0.0, 0.0], 0.0
                 for sy in range(SOUS):
                     for sx in range(SOUS):
-                        c, a = couche(px + (sx + 0.5) / SOUS, py + (sy + 0.5) / SOUS)
+                        c, a = couche(m, px + (sx + 0.5) / SOUS, py + (sy + 0.5) / SOUS)
                         if a > 0:
                             for i in range(3):
                                 somme[i] += c[i] * a
@@ -181,28 +200,29 @@ def dessine():
                     alpha = n / (SOUS * SOUS)
                     pose(px, py, tuple(v / n for v in somme), alpha)
         if couche is couche_sol:
-            for cx, cy in pointilles():
+            for cx, cy in pointilles(m):
                 # One crisp pixel each: blurred dots look uneven at this size.
-                pose(int(cx), int(cy), (80, 82, 96), 1.0)
+                pose(int(cx), int(cy), m.POINTS, 1.0)
 
     # The title, centred, over a shadow that fades down and to the right.
-    w, h, masque = masque_titre()
-    x0, y0 = (L - w) // 2, TITRE_Y
+    w, h, masque = masque_titre(m)
+    x0, y0 = (L - w) // 2, m.TITRE_Y
     for (dx, dy, force) in ((2, 2, 0.25), (1, 1, 0.55)):
         for j in range(h):
             for i in range(w):
-                pose(x0 + i + dx, y0 + j + dy, OMBRE, masque[j][i] * force)
+                pose(x0 + i + dx, y0 + j + dy, m.OMBRE, masque[j][i] * force)
     for j in range(h):
-        encre = melange(ENCRE_HAUT, ENCRE_BAS, j / (h - 1))
+        encre = melange(m.ENCRE_HAUT, m.ENCRE_BAS, j / (h - 1))
         for i in range(w):
             pose(x0 + i, y0 + j, encre, masque[j][i])
     return image, couvert
 
 
-def reduit(image, couvert):
+def reduit(m, image, couvert):
     """Palette of at most NB_COULEURS colours for the drawn pixels (k-means
     on the distinct colours, weighted by their counts); faint edges become
-    background, so the picture keeps a clean outline on any panel colour."""
+    background, so the picture keeps a clean outline on any ground colour."""
+    L, H = m.L, m.H
     poids = {}
     for y in range(H):
         for x in range(L):
@@ -229,9 +249,10 @@ def reduit(image, couvert):
         if nouveaux == centres_:
             break
         centres_ = nouveaux
-    # The silver belongs to the background alone.
-    centres_ = sorted(set((191, 191, 191) if c == ARGENT else c for c in centres_))
-    palette = {CARACTERES[0]: "#%02X%02X%02X" % ARGENT}
+    # The ground's colour belongs to the background alone.
+    voisin = tuple(v - 1 if v > 0 else 1 for v in m.FOND)
+    centres_ = sorted(set(voisin if c == m.FOND else c for c in centres_))
+    palette = {CARACTERES[0]: "#%02X%02X%02X" % m.FOND}
     for j, c in enumerate(centres_):
         palette[CARACTERES[j + 1]] = "#%02X%02X%02X" % c
     lignes = []
@@ -249,5 +270,6 @@ def reduit(image, couvert):
 
 
 if __name__ == "__main__":
-    lignes, palette = reduit(*dessine())
-    ecrit_xpm(SORTIE, "LogoG", lignes, palette)
+    for modele in LOGOS:
+        lignes, palette = reduit(modele, *dessine(modele))
+        ecrit_xpm(os.path.join(IMAGES, modele.nom + ".xpm"), modele.nom, lignes, palette)

@@ -45,6 +45,34 @@ def morceaux(lignes, cle):
     return bord, dedans
 
 
+def verifie_lignes(nom, nombre, juste, regle):
+    """A text-line resource: Western code page, every line ended by CR LF,
+    the list closed by "FIN" and nothing after it; each entry by its rule."""
+    fautes = []
+    with open(os.path.join(RES, "lignes", nom), "rb") as f:
+        octets = f.read()
+    try:
+        texte = octets.decode("cp1252")
+    except UnicodeDecodeError:
+        return [nom + ": not in the Western code page"]
+    lignes = texte.split("\r\n")
+    if lignes[-2:] == ["FIN", ""]:
+        lignes = lignes[:-2]
+    else:
+        fautes.append(nom + ": does not end with the line FIN and its CR LF")
+        lignes = lignes[:-1] if lignes[-1] == "" else lignes
+    if any("\r" in l or "\n" in l for l in lignes):
+        fautes.append(nom + ": a line break that is not CR LF")
+    if "FIN" in lignes:
+        fautes.append(nom + ": FIN before the end")
+    if len(lignes) != nombre:
+        fautes.append("%s: %d entries, not %d" % (nom, len(lignes), nombre))
+    for i, l in enumerate(lignes):
+        if not juste(i, l):
+            fautes.append("%s: entry %d has %d characters, not %s" % (nom, i, len(l), regle))
+    return fautes
+
+
 def verifie():
     fautes = []
 
@@ -80,6 +108,42 @@ def verifie():
     exige([v.upper() for v in couleurs.values()].count("#C0C0C0") == 1, "LogoG: silver in two colours")
     dedans = morceaux(lignes, fond)[1]
     exige(all(n <= 60 and haut >= 2 * h // 3 for n, haut in dedans), "LogoG: silver inside the drawing")
+
+    # The about box's logo lies on its teal screen the same way.
+    w, h, couleurs, lignes = lit_xpm(os.path.join(RES, "images", "LogoB.xpm"))
+    exige((w, h) == (120, 109), "LogoB: size")
+    exige(all(len(c) == 1 for c in couleurs) and len(couleurs) <= 256, "LogoB: one character a pixel, 256 colours")
+    fond = lignes[0][0]
+    exige(couleurs[fond].upper() == "#008080", "LogoB: pixel (0, 0) must be the teal ground")
+    exige([v.upper() for v in couleurs.values()].count("#008080") == 1, "LogoB: teal in two colours")
+    dedans = morceaux(lignes, fond)[1]
+    exige(all(n <= 60 and haut >= 2 * h // 3 for n, haut in dedans), "LogoB: teal inside the drawing")
+
+    # The bulbs: red is their ground alone, repainted in the tip box's yellow.
+    w, h, couleurs, lignes = lit_xpm(os.path.join(RES, "images", "TipCache.xpm"))
+    exige((w, h) == (38, 17), "TipCache: size")
+    exige(len(couleurs) <= 16, "TipCache: sixteen colours")
+    fond = lignes[0][0]
+    exige(couleurs[fond].upper() == "#FF0000", "TipCache: pixel (0, 0) must be the red ground")
+    exige([v.upper() for v in couleurs.values()].count("#FF0000") == 1, "TipCache: red in two colours")
+    for x0, nom in ((0, "lit"), (19, "unlit")):
+        encre = sum(19 - ligne[x0:x0 + 19].count(fond) for ligne in lignes)
+        exige(encre > 19 * 17 // 4, "TipCache: the %s bulb is missing" % nom)
+    jaune = [k for k, v in couleurs.items() if v.upper() == "#FFFF00"]
+    exige(jaune and any(ligne[:19].count(jaune[0]) for ligne in lignes), "TipCache: the lit bulb is not yellow")
+    exige(not jaune or not any(ligne[19:].count(jaune[0]) for ligne in lignes), "TipCache: the unlit bulb is yellow")
+
+    w, h, couleurs, lignes = lit_xpm(os.path.join(RES, "images", "PLUME.xpm"))
+    exige((w, h) == (105, 95), "PLUME: size")
+    exige(len(couleurs) <= 16, "PLUME: sixteen colours")
+    exige(all(v[1:3] == v[3:5] == v[5:7] for v in couleurs.values()), "PLUME: greys only")
+
+    fautes.extend(verifie_lignes("TIPS", 18, lambda i, l: 138 <= len(l) <= 246, "138 to 246 characters"))
+    fautes.extend(verifie_lignes("ABOUT", 36, lambda i, l: len(l) <= 45, "at most 45 characters"))
+    with open(os.path.join(RES, "lignes", "ABOUT"), "rb") as f:
+        about = f.read().decode("cp1252").split("\r\n")
+    exige(about[12].startswith(" Temps total d'utilisation : "), "ABOUT: the usage line is not entry 12")
+    exige(about[34] == "CLS   ", "ABOUT: entry 34 is not CLS")
 
     for nom in GLYPHES:
         w, h, couleurs, lignes = lit_xpm(os.path.join(RES, "glyphes", nom + ".xpm"))
