@@ -1,18 +1,26 @@
 #include "accessory/SplashU.h"
 
+#include <QCloseEvent>
+#include <QEventLoop>
 #include <QFrame>
 #include <QMouseEvent>
 #include <QShowEvent>
+#include <QWindow>
 
-#include "platform/Canvas.h"
 #include "platform/Controles.h"
 #include "platform/Couleurs.h"
+#include "platform/Ressources.h"
+#include "settings/Settings.h"
 
 TSplashF* SplashF = nullptr;
 
 TSplashF::TSplashF()
 {
-    setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    // The card never takes the focus: the home window keeps it while the card
+    // is up, and has it still when the card goes.
+    setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                   Qt::WindowDoesNotAcceptFocus);
+    setAttribute(Qt::WA_ShowWithoutActivating);
     ConcoitForme(this, QStringLiteral("SplashF"), QStringLiteral("SplashF"), 366, 228);
     auto* panneau = new QFrame(this);
     panneau->setObjectName(QStringLiteral("Panel1"));
@@ -21,30 +29,101 @@ TSplashF::TSplashF()
     panneau->setLineWidth(5);
     Zone = new TPaintBox(QStringLiteral("Zone"), panneau);
     Zone->setGeometry(5, 5, 356, 218);
-    Zone->OnPaint = [this] {
-        TCanvas c(Zone);
-        c.Pen.Color = clBtnFace;
-        c.Brush.Color = clBtnFace;
-        c.Rectangle(0, 0, Zone->width(), Zone->height());
-    };
+    Zone->OnPaint = [this] { ZonePaint(); };
     StopTimer.setInterval(7000);
-    StopTimer.setSingleShot(false);
     connect(&StopTimer, &QTimer::timeout, this, &TSplashF::StopTimerTimer);
+}
+
+std::vector<TSplashF::TLigne> TSplashF::Lignes()
+{
+    return {
+        {86, QString::fromStdString(Settings.Titre)},
+        {102, QStringLiteral("pour Linux et les bureaux libres")},
+        {118, QStringLiteral("Mouvements et trajectoires en classe de 3ème.")},
+        {150, QStringLiteral("Un logiciel du projet Kinovex, 2026")},
+        {166, QStringLiteral("Site web : https://kinovex.example.org")},
+        {182, QStringLiteral("Courriel : kinovex@example.org")},
+    };
 }
 
 void TSplashF::showEvent(QShowEvent* e)
 {
     if (!e->spontaneous()) {
         CentreEcran(this);
+        LogoBmp = ChargeBitmap(QStringLiteral("LogoG"));
+        RemplaceFond(LogoBmp, clBtnFace);
         StopTimer.start();
     }
     QWidget::showEvent(e);
 }
 
+void TSplashF::closeEvent(QCloseEvent* e)
+{
+    LogoBmp = TBitmap();
+    QWidget::closeEvent(e);
+}
+
+void TSplashF::repaint()
+{
+    QWindow* fenetre = windowHandle();
+    if (isVisible() && fenetre && !fenetre->isExposed()) {
+        // Until the card is exposed, a second at most. Input and sockets wait:
+        // a SIGTERM must not close the home window before every window exists.
+        QEventLoop boucle;
+        QTimer delai;
+        delai.setSingleShot(true);
+        connect(&delai, &QTimer::timeout, &boucle, &QEventLoop::quit);
+        connect(fenetre, &QWindow::visibleChanged, &boucle, [&boucle, fenetre] {
+            if (!fenetre->isVisible())
+                boucle.quit();
+        });
+        struct Guet : QObject {
+            QEventLoop* boucle;
+            bool eventFilter(QObject*, QEvent* e) override
+            {
+                if (e->type() == QEvent::Expose)
+                    boucle->quit();
+                return false;
+            }
+        } guet;
+        guet.boucle = &boucle;
+        fenetre->installEventFilter(&guet);
+        delai.start(1000);
+        boucle.exec(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
+        fenetre->removeEventFilter(&guet);
+    }
+    QWidget::repaint();
+}
+
+void TSplashF::ZonePaint()
+{
+    TCanvas c(Zone);
+    const int w = Zone->width();
+    c.Pen.Color = clBtnFace;
+    c.Brush.Color = clBtnFace;
+    c.Rectangle(0, 0, w, Zone->height());
+    c.Draw(5, 1, LogoBmp);
+    c.Font = Police(QStringLiteral("Arial"), PointsVersPixels(8));
+    c.TextColor = clBlack;
+    c.BkMode = TBkMode::Opaque;
+    c.BkColor = clBtnFace;
+    // Centred on the whole card, the logo beside them or not.
+    for (const TLigne& l : Lignes())
+        c.TextOut((w - c.TextWidth(l.Texte)) / 2, l.Haut, l.Texte);
+}
+
 void TSplashF::mousePressEvent(QMouseEvent* e)
 {
     // Only the card inside the bevel reacts.
-    if (Zone->geometry().contains(e->position().toPoint()))
+    appuye_ = e->button() == Qt::LeftButton && Zone->geometry().contains(e->position().toPoint());
+}
+
+void TSplashF::mouseReleaseEvent(QMouseEvent* e)
+{
+    // A click: pressed and released on the card.
+    const bool clic = appuye_ && e->button() == Qt::LeftButton && Zone->geometry().contains(e->position().toPoint());
+    appuye_ = false;
+    if (clic)
         ZoneClick();
 }
 

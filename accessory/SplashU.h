@@ -1,11 +1,14 @@
 #pragma once
 #include <QTimer>
 #include <QWidget>
+#include <vector>
+
+#include "platform/Canvas.h"
 
 class TPaintBox;
 
-// The borderless card shown at start-up; it closes itself after seven
-// seconds or at a click inside its bevel.
+// The borderless card shown at start-up: the logo, the title and the credits.
+// It closes itself after seven seconds or at a click inside its bevel.
 class TSplashF : public QWidget {
     Q_OBJECT
 public:
@@ -15,10 +18,28 @@ public:
 
     void ZoneClick();
     void StopTimerTimer();
+    // Start-up runs no event loop yet: like QSplashScreen's, this repaint
+    // first lets the window system map the card, so that it shows at once.
+    void repaint();
+
+    // The card's lines, top to bottom, with their rows.
+    struct TLigne {
+        int Haut;
+        QString Texte;
+    };
+    static std::vector<TLigne> Lignes();
+    const TBitmap& Logo() const { return LogoBmp; }
 
 protected:
     void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    void ZonePaint();
+    TBitmap LogoBmp;  // from each show to the close
+    bool appuye_ = false;
 };
 
 extern TSplashF* SplashF;
