@@ -25,7 +25,7 @@ capture_fenetre() {
 plus_que() { (($(combien "$1" "$2") > $3)); }
 moins_que() { (($(combien "$1" "$2") < $3)); }
 autre_que() { (($(combien "$1" "$2") != $3)); }
-orange() { local r g b; IFS=, read -r r g b <<<"$(pixel "$@")"; ((r > 150 && b < 100)); }
+orange() { local r b; IFS=, read -r r _ b <<<"$(pixel "$@")"; ((r > 150 && b < 100)); }
 absente() { ! xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
 # No window of that title comes up within a second.
 jamais() {
