@@ -63,7 +63,7 @@ void TSplashF::closeEvent(QCloseEvent* e)
     QWidget::closeEvent(e);
 }
 
-void TSplashF::repaint()
+void TSplashF::AfficheMaintenant()
 {
     QWindow* fenetre = windowHandle();
     if (isVisible() && fenetre && !fenetre->isExposed()) {

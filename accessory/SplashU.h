@@ -18,9 +18,9 @@ public:
 
     void ZoneClick();
     void StopTimerTimer();
-    // Start-up runs no event loop yet: like QSplashScreen's, this repaint
+    // Start-up runs no event loop yet: like QSplashScreen's repaint, this
     // first lets the window system map the card, so that it shows at once.
-    void repaint();
+    void AfficheMaintenant();
 
     // The card's lines, top to bottom, with their rows.
     struct TLigne {

@@ -25,7 +25,7 @@ void CreeFormes()
     if (Settings.SplashFlag) {
         // Painted now, while the remaining windows are being created.
         SplashF->show();
-        SplashF->repaint();
+        SplashF->AfficheMaintenant();
     }
     RoueF = new TRoueF;
     TipF = new TTipF;
