@@ -53,6 +53,7 @@ printf '%s\n' "${echantillons[@]}" | awk -v debut="$debut" -v tic="$tic" '
   END {
     for (i = 1; i <= n; i++) if (T[i] >= 1) { m++; st += T[i]; sr += R[i]; stt += T[i] * T[i]; str += T[i] * R[i] }
     pente = (m > 1 && m * stt - st * st > 0) ? (m * str - st * sr) / (m * stt - st * st) : 0
+    if (pente > -0.05 && pente < 0.05) pente = 0  # no "-0.0"
     cpu = 100 * (C[n] - C[1]) / tic / ((T[n] - T[1]) * 60)
     printf "mémoire résidente : %d kio au début, %d kio à la fin (%.1f min)\n", R[1], R[n], T[n]
     printf "croissance : %.1f kio/min (après la première minute)\n", pente
