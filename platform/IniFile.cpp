@@ -161,6 +161,18 @@ bool EcritTout(int fd, const std::string& octets)
     return true;
 }
 
+// Rewrites the very file that `ancien` describes: truncated, written, synced.
+bool EcritSurPlace(const fs::path& cible, const struct stat& ancien, const std::string& octets)
+{
+    const int fd = ::open(cible.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat st {};
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_dev == ancien.st_dev && st.st_ino == ancien.st_ino;
+    ok = ok && ::ftruncate(fd, 0) == 0 && EcritTout(fd, octets) && ::fsync(fd) == 0;
+    return (::close(fd) == 0) && ok;
+}
+
 }  // namespace
 
 std::optional<int32_t> LitEntier(std::string_view texte)
@@ -404,8 +416,15 @@ void TIniFile::UpdateFile() const
         if (fd < 0 && errno != EEXIST)
             break;
     }
-    if (fd < 0)
+    if (fd < 0) {
+        // A folder the user cannot write takes no temporary file, though its file
+        // may be writable: that file is rewritten in place, the one save that a
+        // crash can leave half-done.
+        const bool dossierFerme = errno == EACCES || errno == EPERM;
+        if (existe && dossierFerme && EcritSurPlace(cible, ancien, texte))
+            return;
         throw EEcritureIni(chemin_);
+    }
 
     bool ok = EcritTout(fd, texte);
     if (ok && existe && ::fchmod(fd, ancien.st_mode & 07777) != 0) {

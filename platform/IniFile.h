@@ -53,7 +53,8 @@ public:
     void WriteString(std::string_view section, std::string_view cle, std::string_view valeur);
 
     // Saves atomically (temporary file renamed over the old one): on any
-    // failure the old file stays whole and EEcritureIni is thrown.
+    // failure the old file stays whole and EEcritureIni is thrown. In a folder
+    // the user cannot write, a writable file is rewritten in place instead.
     void UpdateFile() const;
 
     // The text UpdateFile would write (CRLF line ends).

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <grp.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -308,20 +309,60 @@ TEST(IniSauvegarde, ARefusedWriteThrowsAndLeavesTheOldFileWhole)
     EXPECT_FALSE(fs::exists(dossier / "absent"));
 }
 
-TEST(IniSauvegarde, AFolderThatCannotBeWrittenIsRefused)
+// Runs `essai` in a child of an ordinary user, so that the folder's rights bind:
+// root drops to nobody, who then owns the folder. Gives the child's exit code.
+template <typename F>
+int EnUtilisateur(const fs::path& dossier, F essai)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root writes in any folder";
-    TDossierTemporaire dossier;
-    const std::string chemin = dossier / "k.ini";
-    EcritFichier(chemin, "[A]\r\nk=1\r\n");
-    fs::permissions(dossier.Chemin(), fs::perms(0555));
-    TIniFile ini(chemin);
-    ini.WriteInteger("A", "k", 2);
-    EXPECT_THROW(ini.UpdateFile(), EEcritureIni);
-    fs::permissions(dossier.Chemin(), fs::perms(0755));
-    EXPECT_EQ(LitFichier(chemin), "[A]\r\nk=1\r\n");
-    EXPECT_EQ(dossier.Noms(), (std::set<std::string>{"k.ini"}));
+    const bool root = ::geteuid() == 0;
+    if (root && ::chown(dossier.c_str(), 65534, 65534) != 0)
+        return -1;
+    const pid_t enfant = ::fork();
+    if (enfant == 0) {
+        if (root && (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0))
+            ::_exit(90);
+        ::_exit(essai());
+    }
+    int etat = 0;
+    if (enfant < 0 || ::waitpid(enfant, &etat, 0) != enfant)
+        return -1;
+    return WIFEXITED(etat) ? WEXITSTATUS(etat) : 128 + WTERMSIG(etat);
+}
+
+// The rename needs the folder: in one the user cannot write, a file that can be
+// written is written in place, and a read-only one is still refused.
+TEST(IniSauvegarde, InAFolderThatCannotBeWrittenOnlyAWritableFileIsSaved)
+{
+    const struct {
+        unsigned mode;
+        int code;  // 0 saved, 1 refused
+        std::string apres;
+    } cas[] = {
+        {0644, 0, "[A]\r\nk=2\r\n"},
+        {0444, 1, "[A]\r\nk=1\r\n"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.mode);
+        TDossierTemporaire dossier;
+        const std::string chemin = dossier / "k.ini";
+        const int code = EnUtilisateur(dossier.Chemin(), [&] {
+            EcritFichier(chemin, "[A]\r\nk=1\r\n");
+            if (::chmod(chemin.c_str(), c.mode) != 0 || ::chmod(dossier.Chemin().c_str(), 0555) != 0)
+                return 91;
+            TIniFile ini(chemin);
+            ini.WriteInteger("A", "k", 2);
+            try {
+                ini.UpdateFile();
+                return 0;
+            } catch (const EEcritureIni&) {
+                return 1;
+            }
+        });
+        EXPECT_EQ(code, c.code) << "90: no unprivileged user; 91: no rights to set";
+        EXPECT_EQ(LitFichier(chemin), c.apres);
+        EXPECT_EQ(ModeFichier(chemin), c.mode);
+        EXPECT_EQ(dossier.Noms(), (std::set<std::string>{"k.ini"}));
+    }
 }
 
 // A process that has ended, so that its pid names no running process.
