@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QFile>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
@@ -12,6 +11,7 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <cstring>
+#include <filesystem>
 #include <vector>
 
 #include "accessory/AboutU.h"
@@ -257,7 +257,7 @@ std::array<TLabel*, 8> TMainF::Actifs() const
 void TMainF::FormCreate()
 {
     // Paths and settings come before any other window exists.
-    InitChemins(RepertoireProgramme().toStdString(), RepertoireConfiguration().toStdString());
+    InitChemins(RepertoireProgramme().toStdString(), RepertoireConfiguration());
     LitOptions("");
     setWindowTitle(Utf8(Settings.Titre));
     VerifieEcran();
@@ -446,7 +446,8 @@ void TMainF::ImportMenuClick()
         Avertissement(QStringLiteral("Il n'y a pas de disquette\rdans le lecteur A\r"), this);
         return;
     }
-    if (!QFile::exists(Utf8(CheminOptions("A:\\")))) {
+    std::error_code ec;
+    if (!std::filesystem::exists(CheminOptions("A:\\"), ec)) {
         Avertissement(QStringLiteral("La disquette ne contient pas\rde fichier Kinovex.ini\r"), this);
         return;
     }

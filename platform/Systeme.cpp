@@ -7,6 +7,12 @@
 #include <QStandardPaths>
 #include <QStorageInfo>
 
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+
 namespace {
 QString& LecteurASubstitue()
 {
@@ -15,12 +21,26 @@ QString& LecteurASubstitue()
 }
 }  // namespace
 
-QString RepertoireConfiguration()
+std::string RepertoireConfiguration()
 {
+    // The environment's own bytes: Qt would decode a name that is not UTF-8
+    // into another folder.
+    std::filesystem::path dossier;
+    const char* xdg = std::getenv("XDG_CONFIG_HOME");
+    if (xdg && xdg[0] == '/') {
+        dossier = xdg;
+    } else {
+        const char* maison = std::getenv("HOME");
+        if (!maison || !*maison) {
+            const passwd* compte = ::getpwuid(::getuid());
+            maison = compte && compte->pw_dir ? compte->pw_dir : "/";
+        }
+        dossier = std::filesystem::path(maison) / ".config";
+    }
     // A new account may have no configuration folder yet: the settings need one.
-    const QString dossier = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    QDir().mkpath(dossier);
-    return dossier;
+    std::error_code ec;
+    std::filesystem::create_directories(dossier, ec);
+    return dossier.string();
 }
 
 QString RepertoireProgramme()
@@ -51,17 +71,28 @@ void Bip()
     QApplication::beep();
 }
 
+QString TrouveExecutable(const QString& nom)
+{
+    // A relative entry (".", an empty one) would run whatever the working folder holds.
+    QStringList absolus;
+    for (const QString& entree : qEnvironmentVariable("PATH").split(u':'))
+        if (QDir::isAbsolutePath(entree))
+            absolus.append(entree);
+    // An empty list would make Qt search the whole PATH.
+    return absolus.isEmpty() ? QString() : QStandardPaths::findExecutable(nom, absolus);
+}
+
 bool LanceProgramme(const QString& programme, const QStringList& arguments)
 {
-    if (programme.isEmpty())
+    // A bare name would be looked up on the whole PATH.
+    if (!QDir::isAbsolutePath(programme))
         return false;
     return QProcess::startDetached(programme, arguments);
 }
 
 bool OuvreTexte(const QString& fichier)
 {
-    const QString ouvreur = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
-    return LanceProgramme(ouvreur, {fichier});
+    return LanceProgramme(TrouveExecutable(QStringLiteral("xdg-open")), {fichier});
 }
 
 QString TrouveCalculatrice()
@@ -69,7 +100,7 @@ QString TrouveCalculatrice()
     static const char* const connues[] = {"gnome-calculator", "kcalc", "mate-calc", "galculator",
                                           "qalculate-gtk", "qalculate-qt", "xcalc"};
     for (const char* nom : connues) {
-        const QString chemin = QStandardPaths::findExecutable(QString::fromLatin1(nom));
+        const QString chemin = TrouveExecutable(QString::fromLatin1(nom));
         if (!chemin.isEmpty())
             return chemin;
     }

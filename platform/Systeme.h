@@ -2,10 +2,12 @@
 // The services of the desktop that the program leans on.
 #include <QString>
 #include <QStringList>
+#include <string>
 
 // The Windows directory of the original desktop: the user's configuration folder
 // (honours XDG_CONFIG_HOME, created when missing), where the settings file lives.
-QString RepertoireConfiguration();
+// The system's bytes, whatever their encoding: a QString only to show it.
+std::string RepertoireConfiguration();
 // The folder of the executable: the help file and the read-me sit there.
 QString RepertoireProgramme();
 
@@ -16,10 +18,14 @@ QString RacineLecteurA();  // empty when there is none
 
 void Bip();
 
-// Starts a program with an argument list, detached; false when it cannot start.
+// A program on PATH, searched in its absolute entries only; empty when none holds it.
+QString TrouveExecutable(const QString& nom);
+// Starts a program by its absolute path with an argument list, detached; false
+// when it cannot start.
 bool LanceProgramme(const QString& programme, const QStringList& arguments);
 // Opens a text file in the desktop's own viewer for text files.
 bool OuvreTexte(const QString& fichier);
 
-// The desktop's calculator: the first of the usual ones found on PATH, or empty.
+// The desktop's calculator: the first of the usual ones found on PATH (its
+// absolute entries), or empty.
 QString TrouveCalculatrice();

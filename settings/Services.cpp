@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QStandardPaths>
 
 #include <sys/statvfs.h>
 
@@ -37,7 +36,7 @@ QProcess*& Calculatrice()
 // Raises the calculator's window through the desktop's own tools, when present.
 bool AmeneAuPremierPlan(qint64 pid)
 {
-    const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+    const QString xdotool = TrouveExecutable(QStringLiteral("xdotool"));
     if (xdotool.isEmpty())
         return false;
     return QProcess::startDetached(xdotool, {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
@@ -56,11 +55,21 @@ void LanceCalculatrice()
     const QString programme = TrouveCalculatrice();
     if (programme.isEmpty())
         return;
-    if (!calc)
-        calc = new QProcess;  // lives as long as the program
+    if (!calc) {
+        calc = new QProcess;  // lives as long as the program, so the calculator outlives it
+        // Nobody reads what it prints: a pipe would keep all of it in memory.
+        calc->setStandardOutputFile(QProcess::nullDevice());
+        calc->setStandardErrorFile(QProcess::nullDevice());
+    }
     calc->setProgram(programme);
     calc->setArguments({});
     calc->start();
+}
+
+long long PidCalculatrice()
+{
+    const QProcess* calc = Calculatrice();
+    return calc && calc->state() != QProcess::NotRunning ? calc->processId() : 0;
 }
 
 void CocheSansClic(QCheckBox* boite, bool coche)

@@ -8,5 +8,7 @@ bool DisqueDispo(char lettre);
 // Brings the calculator started from here to the front, else starts the
 // desktop's calculator when there is one; silent when there is none.
 void LanceCalculatrice();
+// The running calculator's process id; 0 when none runs.
+long long PidCalculatrice();
 // Sets a check box without running its click handler.
 void CocheSansClic(QCheckBox* boite, bool coche);
