@@ -14,7 +14,12 @@ PIDS=()
 
 fin() {
   for p in "${PIDS[@]}"; do kill "$p" 2>/dev/null || true; done
-  [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null || true
+  # The server removes its socket as it goes: wait for it, so that it cannot
+  # remove the socket of the next run's server, which may take the same number.
+  if [ -n "${XVFB_PID:-}" ]; then
+    kill "$XVFB_PID" 2>/dev/null || true
+    wait "$XVFB_PID" 2>/dev/null || true
+  fi
   rm -rf "$TMP"
 }
 trap fin EXIT
