@@ -11,7 +11,7 @@ export XDG_CONFIG_HOME=$tmp/config XDG_RUNTIME_DIR=$tmp/run
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"; chmod 700 "$XDG_RUNTIME_DIR"
 unset QT_QPA_PLATFORM
 printf '[General]\r\nTipFlag=0\r\nSplashFlag=0\r\n' > "$XDG_CONFIG_HOME/Kinovex.ini"
-Xvfb :77 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 & xvfb=$!
+Xvfb :77 -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 & xvfb=$!
 export DISPLAY=:77
 for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
 "$mesure" "Kinovex" "$prog" >/dev/null  # warms the caches
