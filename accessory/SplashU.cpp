@@ -38,7 +38,7 @@ std::vector<TSplashF::TLigne> TSplashF::Lignes()
 {
     return {
         {86, QString::fromStdString(Settings.Titre)},
-        {102, QStringLiteral("pour Linux et les bureaux libres")},
+        {102, QStringLiteral("pour Linux")},
         {118, QStringLiteral("Mouvements et trajectoires en classe de 3ème.")},
         {150, QStringLiteral("Un logiciel du projet Kinovex, 2026")},
         {166, QStringLiteral("Site web : https://kinovex.example.org")},
