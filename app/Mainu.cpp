@@ -366,11 +366,7 @@ void TMainF::closeEvent(QCloseEvent* e)
 void TMainF::resizeEvent(QResizeEvent* e)
 {
     QMainWindow::resizeEvent(e);
-    if (isMaximized() || isFullScreen())
-        return;
-    const QSize ext = TailleExterieure(this);
-    if (ext.width() < LargeurMin || ext.height() < HauteurMin)
-        FixeTailleExterieure(this, qMax(ext.width(), LargeurMin), qMax(ext.height(), HauteurMin));
+    BorneTailleExterieure(this, QSize(LargeurMin, HauteurMin));
 }
 
 void TMainF::l1MouseMove(TLabel* sender)

@@ -162,6 +162,18 @@ void FixeTailleExterieure(QWidget* fenetre, int largeur, int hauteur)
     Dimensionne(fenetre, QSize(largeur, hauteur), std::nullopt);
 }
 
+void BorneTailleExterieure(QWidget* fenetre, QSize minimum, bool pasPlusHautQueLarge)
+{
+    if (Agrandie(fenetre))
+        return;
+    const QSize exterieur = TailleExterieure(fenetre);
+    QSize borne = exterieur.expandedTo(minimum);
+    if (pasPlusHautQueLarge && borne.height() > borne.width())
+        borne.setHeight(borne.width());
+    if (borne != exterieur)
+        FixeTailleExterieure(fenetre, borne.width(), borne.height());
+}
+
 void RelevePlacement(QWidget* fenetre, TPlacement& p)
 {
     QRect ext(fenetre->pos(), TailleExterieure(fenetre));

@@ -16,3 +16,6 @@ void FixeTailleExterieure(QWidget* fenetre, int largeur, int hauteur);
 // The outer size: the client area and the window's own frame, or the size
 // still waiting for that frame.
 QSize TailleExterieure(QWidget* fenetre);
+// Holds the outer size at least at `minimum` and, when asked, never taller than
+// wide; a maximised or full-screen window takes the screen as it is.
+void BorneTailleExterieure(QWidget* fenetre, QSize minimum, bool pasPlusHautQueLarge = false);

@@ -50,9 +50,9 @@ TChuteF::TChuteF() : TModuleF(DescriptionChute)
             curseurY_ = -1;
     };
     Crochets.DessineDecor = [this](TCanvas& c) {
-        longRegle_ = ::LongRegle(HauteurCanevas());
-        EchelleModule().Valeur = EchelleChute(Settings.HauteurUm, longRegle_);
-        DessineFondChute(c, Settings.HauteurUm, longRegle_, Vue());
+        // The free fall's scale follows the height, so it is set with the background.
+        EchelleModule().Valeur = EchelleChute(Settings.HauteurUm, LongRegle());
+        DessineFondChute(c, Settings.HauteurUm, LongRegle(), Vue());
     };
     Crochets.ApresDimension = [this] { CalculeTable(); };
     Crochets.DessineMobiles = [this](TCanvas& c) { DessineMobilesChute(c, tables_, Echelle(), Vue()); };
@@ -146,7 +146,7 @@ void TChuteF::CanevasMouseMove(Qt::MouseButtons boutons, int, int y)
 
 void TChuteF::AfficheCurseur()
 {
-    texteInfos_ = QString::fromStdString(TexteCurseur(curseurY_, longRegle_, Echelle().Valeur));
+    texteInfos_ = QString::fromStdString(TexteCurseur(curseurY_, LongRegle(), Echelle().Valeur));
     InfosZone->repaint();
 }
 

@@ -29,7 +29,7 @@ public:
 
     const TTablesChute& Tables() const { return tables_; }
     int32_t CurseurY() const { return curseurY_; }
-    int16_t LongRegle() const { return longRegle_; }
+    int16_t LongRegle() const { return ::LongRegle(HauteurCanevas()); }
     const TBitmap& LogoBmp() const { return logoBmp_; }
     // The read-out as last written in InfosZone.
     const QString& TexteInfos() const { return texteInfos_; }
@@ -61,7 +61,6 @@ private:
     QLineEdit* HautEd;
 
     TTablesChute tables_;
-    int16_t longRegle_ = 1;
     int32_t curseurY_ = -1;
     TBitmap logoBmp_;
     QString texteInfos_;

@@ -11,10 +11,7 @@ TDisqueF::TDisqueF() : TModuleF(DescriptionDisque)
         LectureModule().NbImages = tables_.NbImages;
         LectureModule().NumImage = 1;
     };
-    Crochets.CalculeEchelle = [this] {
-        Echelle30000();
-        rayonPx_ = LongueurPixels(tables_.Rayon, Echelle());
-    };
+    Crochets.ApresMiseEnPage = [this] { Echelle30000(); };
     Crochets.DessineDecor = [this](TCanvas& c) { DessineFondDisque(c, tables_, Echelle(), Vue()); };
     Crochets.DessineMobiles = [this](TCanvas& c) { DessineMobilesDisque(c, tables_, Echelle(), Vue()); };
 }

@@ -24,11 +24,10 @@ class TDisqueF : public TModuleF {
 public:
     TDisqueF();
     const TTablesDisque& Tables() const { return tables_; }
-    int16_t RayonPx() const { return rayonPx_; }
+    int16_t RayonPx() const { return LongueurPixels(tables_.Rayon, Echelle()); }
 
 private:
     TTablesDisque tables_;
-    int16_t rayonPx_ = 0;
 };
 
 extern TDisqueF* DisqueF;

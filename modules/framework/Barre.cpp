@@ -127,24 +127,11 @@ void TModuleF::ConstruitBarre()
     connect(IpsCombo, &QComboBox::activated, this, &TModuleF::IpsComboChange);
 }
 
-QSize TModuleF::BorneTaille(int largeurMin, int hauteurMin, bool pasPlusHautQueLarge)
-{
-    // Outer sizes, by the window's own frame (or the size waiting for it).
-    const QSize exterieur = TailleExterieure(this);
-    int largeur = qMax(exterieur.width(), largeurMin);
-    int hauteur = qMax(exterieur.height(), hauteurMin);
-    if (pasPlusHautQueLarge && hauteur > largeur)
-        hauteur = largeur;
-    // A maximised window takes the screen as it is; the layout follows it.
-    if (!isMaximized() && !isFullScreen() && QSize(largeur, hauteur) != exterieur)
-        FixeTailleExterieure(this, largeur, hauteur);
-    return size();
-}
-
 void TModuleF::MiseEnPageBas()
 {
     // At least 400 × 300, never taller than wide.
-    const QSize client = BorneTaille(400, 300, true);
+    BorneTailleExterieure(this, QSize(400, 300), true);
+    const QSize client = size();
     Canevas->setGeometry(5, description_.HautCanevas, client.width() - 10, client.height() - 80);
     Panel1->setGeometry(0, client.height() - HauteurBarre, client.width(), HauteurBarre);
 }
@@ -153,7 +140,8 @@ void TModuleF::MiseEnPageColonne()
 {
     // At least 400 × 360; the picture is twice as tall as wide, the block of
     // controls stays at the foot of the column.
-    const QSize client = BorneTaille(400, 360, false);
+    BorneTailleExterieure(this, QSize(400, 360));
+    const QSize client = size();
     Panel2->setGeometry(client.width() - LargeurColonne, 0, LargeurColonne, client.height());
     Panneau->move(Panneau->x(), client.height() - HautPanneau);
     const int hauteur = client.height() - 6;

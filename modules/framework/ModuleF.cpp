@@ -165,9 +165,8 @@ void TModuleF::AppliqueVerrou()
             CocheSansClic(boite, false);
             boite->setEnabled(!Settings.LockFlag);
         }
-    }
-    for (const TPoint& p : PointsSuivis)
         lecture_.Pose(p.flag, false);
+    }
     verrouApplique_ = Settings.LockFlag;
     ColoreCarres();
 }
@@ -292,8 +291,6 @@ void TModuleF::Redimensionne()
         MiseEnPageBas();
     largeurCanevas_ = static_cast<int16_t>(Canevas->width());
     hauteurCanevas_ = static_cast<int16_t>(Canevas->height());
-    if (Crochets.CalculeEchelle)
-        Crochets.CalculeEchelle();
     if (Crochets.ApresMiseEnPage)
         Crochets.ApresMiseEnPage();
     if (affichee_) {
@@ -328,10 +325,8 @@ void TModuleF::FormShow()
     const bool boucle = description_.Boucle == TBoucle::Basse;
     if (BoucleBout)
         BoucleBout->SetDown(boucle);
+    // No trace: the lock above has just unticked every box.
     lecture_.PlayFlags = boucle ? Flag::Loop : 0;
-    for (const TPoint& p : PointsSuivis)
-        if (QCheckBox* boite = this->*p.boite)
-            CocheSansClic(boite, false);
     Lance(Crochets.AvantDimension);
     imageBmp_ = TBitmap();
     fondBmp_ = TBitmap();

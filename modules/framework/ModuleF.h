@@ -80,8 +80,9 @@ protected:
         std::function<void()> AvantDimension;  // show: tables the layout needs (wheel, disk)
         std::function<void()> ApresDimension;  // show: tables computed after the layout (projectile, free fall)
         std::function<void()> FinAffichage;    // show, last step (a logo loaded)
-        std::function<void()> CalculeEchelle;  // layout: Echelle and the lengths derived from it
-        std::function<void()> ApresMiseEnPage; // layout, sizes known, before the bitmaps are redrawn
+        // Layout, sizes known, before the bitmaps are redrawn: Echelle where the
+        // layout sets it, a cursor line dropped below the picture.
+        std::function<void()> ApresMiseEnPage;
         std::function<void(TCanvas&)> DessineDecor;    // the static parts over the frame
         // The moving parts of image NumImage, drawn with the canvas's own
         // operations (the next frame restores only what they touched).
@@ -134,8 +135,6 @@ private:
     void FormShow();
     void FormClose();
     void CanevasPaint();
-    // Outer size held within the window's limits; returns the client size.
-    QSize BorneTaille(int largeurMin, int hauteurMin, bool pasPlusHautQueLarge);
     void MiseEnPageBas();
     void MiseEnPageColonne();
 

@@ -11,10 +11,7 @@ TRoueF::TRoueF() : TModuleF(DescriptionRoue)
         LectureModule().NbImages = NbImagesRoue;
         LectureModule().NumImage = 1;
     };
-    Crochets.CalculeEchelle = [this] {
-        Echelle30000();
-        rayonPx_ = LongueurPixels(tables_.Rayon, Echelle());
-    };
+    Crochets.ApresMiseEnPage = [this] { Echelle30000(); };
     Crochets.DessineDecor = [this](TCanvas& c) { DessineFondRoue(c, Echelle(), Vue()); };
     Crochets.DessineMobiles = [this](TCanvas& c) { DessineMobilesRoue(c, tables_, Echelle(), Vue()); };
 }

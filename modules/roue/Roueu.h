@@ -24,11 +24,10 @@ class TRoueF : public TModuleF {
 public:
     TRoueF();
     const TTablesRoue& Tables() const { return tables_; }
-    int16_t RayonPx() const { return rayonPx_; }
+    int16_t RayonPx() const { return LongueurPixels(tables_.Rayon, Echelle()); }
 
 private:
     TTablesRoue tables_;
-    int16_t rayonPx_ = 0;
 };
 
 extern TRoueF* RoueF;
