@@ -99,25 +99,19 @@ def verifie():
 
     # The logo's silver is repainted in the panel's colour wherever it is, so
     # it may only be the background: round the drawing and in the holes of the
-    # title's letters, which fill the lower third.
-    w, h, couleurs, lignes = lit_xpm(os.path.join(RES, "images", "LogoG.xpm"))
-    exige((w, h) == (125, 113), "LogoG: size")
-    exige(all(len(c) == 1 for c in couleurs) and len(couleurs) <= 256, "LogoG: one character a pixel, 256 colours")
-    fond = lignes[0][0]
-    exige(couleurs[fond].upper() == "#C0C0C0", "LogoG: pixel (0, 0) must be the silver ground")
-    exige([v.upper() for v in couleurs.values()].count("#C0C0C0") == 1, "LogoG: silver in two colours")
-    dedans = morceaux(lignes, fond)[1]
-    exige(all(n <= 60 and haut >= 2 * h // 3 for n, haut in dedans), "LogoG: silver inside the drawing")
-
-    # The about box's logo lies on its teal screen the same way.
-    w, h, couleurs, lignes = lit_xpm(os.path.join(RES, "images", "LogoB.xpm"))
-    exige((w, h) == (120, 109), "LogoB: size")
-    exige(all(len(c) == 1 for c in couleurs) and len(couleurs) <= 256, "LogoB: one character a pixel, 256 colours")
-    fond = lignes[0][0]
-    exige(couleurs[fond].upper() == "#008080", "LogoB: pixel (0, 0) must be the teal ground")
-    exige([v.upper() for v in couleurs.values()].count("#008080") == 1, "LogoB: teal in two colours")
-    dedans = morceaux(lignes, fond)[1]
-    exige(all(n <= 60 and haut >= 2 * h // 3 for n, haut in dedans), "LogoB: teal inside the drawing")
+    # title's letters, which fill the lower third. The about box's logo lies on
+    # its teal screen the same way.
+    for nom, taille, sol, quoi in (("LogoG", (125, 113), "#C0C0C0", "silver"),
+                                   ("LogoB", (120, 109), "#008080", "teal")):
+        w, h, couleurs, lignes = lit_xpm(os.path.join(RES, "images", nom + ".xpm"))
+        exige((w, h) == taille, "%s: size" % nom)
+        exige(all(len(c) == 1 for c in couleurs) and len(couleurs) <= 256,
+              "%s: one character a pixel, 256 colours" % nom)
+        fond = lignes[0][0]
+        exige(couleurs[fond].upper() == sol, "%s: pixel (0, 0) must be the %s ground" % (nom, quoi))
+        exige([v.upper() for v in couleurs.values()].count(sol) == 1, "%s: %s in two colours" % (nom, quoi))
+        dedans = morceaux(lignes, fond)[1]
+        exige(all(n <= 60 and haut >= 2 * h // 3 for n, haut in dedans), "%s: %s inside the drawing" % (nom, quoi))
 
     # The bulbs: red is their ground alone, repainted in the tip box's yellow.
     w, h, couleurs, lignes = lit_xpm(os.path.join(RES, "images", "TipCache.xpm"))
