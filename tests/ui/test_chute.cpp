@@ -15,12 +15,6 @@
 #include "settings/Settings.h"
 
 namespace {
-TColor PixelDe(const QImage& image, int x, int y)
-{
-    const QRgb p = image.pixel(x, y);
-    return qRed(p) + 256 * qGreen(p) + 65536 * qBlue(p);
-}
-
 QImage Ecran(const TModuleF* f)
 {
     return Controle(f, "Canevas")->grab().toImage().convertToFormat(QImage::Format_RGB32);

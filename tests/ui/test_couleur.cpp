@@ -17,12 +17,6 @@
 namespace {
 constexpr TColor Gris = RGBCouleur(128, 128, 128), Bleu = RGBCouleur(0, 0, 255), Noir = RGBCouleur(0, 0, 0);
 
-TColor PixelDe(const QImage& image, int x, int y)
-{
-    const QRgb p = image.pixel(x, y);
-    return qRed(p) + 256 * qGreen(p) + 65536 * qBlue(p);
-}
-
 TColor Face()
 {
     return DepuisQColor(VersQColor(clBtnFace));

@@ -15,14 +15,6 @@
 #include "settings/Placement.h"
 #include "settings/Settings.h"
 
-namespace {
-TColor PixelDe(const QImage& image, int x, int y)
-{
-    const QRgb p = image.pixel(x, y);
-    return qRed(p) + 256 * qGreen(p) + 65536 * qBlue(p);
-}
-}  // namespace
-
 class ImagesTest : public FormesTest {
 protected:
     void OuvreConception(TModuleF* f)

@@ -62,14 +62,7 @@ TEST_F(MainTest, PatternOnlyAboveTwoHundredFiftySixColours)
     QWidget* surface = MainF->centralWidget();
     const QImage& motif = MainF->Motif;
     ASSERT_FALSE(motif.isNull());
-    // A line pixel of the tile that falls on empty window surface.
-    QPoint trait(-1, -1);
-    for (int y = 60; y < 160 && trait.x() < 0; ++y)
-        for (int x = surface->width() - 100; x < surface->width() - 10; ++x)
-            if (motif.pixelColor(x % motif.width(), y % motif.height()) != VersQColor(clBtnFace)) {
-                trait = QPoint(x, y);
-                break;
-            }
+    const QPoint trait = TraitDuMotif();
     ASSERT_GE(trait.x(), 0);
     const QColor couleurTrait = motif.pixelColor(trait.x() % motif.width(), trait.y() % motif.height());
     struct Cas {

@@ -33,12 +33,6 @@ constexpr TColor Blanc = RGBCouleur(255, 255, 255), Noir = RGBCouleur(0, 0, 0), 
                  Argent = RGBCouleur(192, 192, 192), Rouge = RGBCouleur(255, 0, 0),
                  Fuchsia = RGBCouleur(255, 0, 255), Marron = RGBCouleur(128, 0, 0);
 
-TColor PixelDe(const QImage& image, int x, int y)
-{
-    const QRgb p = image.pixel(x, y);
-    return qRed(p) + 256 * qGreen(p) + 65536 * qBlue(p);
-}
-
 TColor Face()
 {
     return DepuisQColor(VersQColor(clBtnFace));
@@ -209,14 +203,7 @@ TEST_F(OptionsTest, ThePatternGoesAtOnceOnApply)
     QWidget* surface = MainF->centralWidget();
     const QImage& motif = MainF->Motif;
     ASSERT_FALSE(motif.isNull());
-    // A line pixel of the tile that falls on empty window surface.
-    QPoint trait(-1, -1);
-    for (int y = 60; y < 160 && trait.x() < 0; ++y)
-        for (int x = surface->width() - 100; x < surface->width() - 10; ++x)
-            if (PixelDe(motif, x % motif.width(), y % motif.height()) != Face()) {
-                trait = QPoint(x, y);
-                break;
-            }
+    const QPoint trait = TraitDuMotif();
     ASSERT_GE(trait.x(), 0);
     ASSERT_NE(PixelDe(surface->grab().toImage(), trait.x(), trait.y()), Face());
     OuvreOptions(0);

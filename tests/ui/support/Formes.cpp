@@ -12,6 +12,7 @@
 #include "modules/chute/Chuteu.h"
 #include "modules/disque/Disqueu.h"
 #include "modules/roue/Roueu.h"
+#include "platform/Couleurs.h"
 #include "platform/Systeme.h"
 #include "settings/Settings.h"
 
@@ -95,4 +96,17 @@ void FormesTest::Ouvre(TModuleF* module)
 void Clic(const QWidget* fenetre, const char* nom)
 {
     QTest::mouseClick(Controle(fenetre, nom), Qt::LeftButton);
+}
+
+QPoint TraitDuMotif()
+{
+    const QWidget* surface = MainF->centralWidget();
+    const QImage& motif = MainF->Motif;
+    if (motif.isNull())
+        return {-1, -1};
+    for (int y = 60; y < 160; ++y)
+        for (int x = surface->width() - 100; x < surface->width() - 10; ++x)
+            if (motif.pixelColor(x % motif.width(), y % motif.height()) != VersQColor(clBtnFace))
+                return {x, y};
+    return {-1, -1};
 }

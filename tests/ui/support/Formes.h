@@ -1,5 +1,6 @@
 #pragma once
 // A fresh form set for each test, over a private settings folder.
+#include <QPoint>
 #include <QString>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -43,3 +44,7 @@ T* Controle(const QWidget* fenetre, const char* nom)
 
 // A real click of the left button on a control found by its name.
 void Clic(const QWidget* fenetre, const char* nom);
+
+// A point of the home window's surface where its background pattern draws a
+// line, on empty surface; (-1, -1) when there is none.
+QPoint TraitDuMotif();

@@ -9,3 +9,9 @@ QString SauveArtefact(const QImage& image, const QString& nom)
     image.save(chemin);
     return chemin;
 }
+
+TColor PixelDe(const QImage& image, int x, int y)
+{
+    const QRgb p = image.pixel(x, y);
+    return qRed(p) + 256 * qGreen(p) + 65536 * qBlue(p);
+}
