@@ -95,6 +95,8 @@ int Demarre(int argc, char** argv)
         Avertissement(QStringLiteral("Attention, Kinovex est déjà en cours d'exécution."));
         return 0;
     }
+    if (!instance.Raison().isEmpty())
+        std::fprintf(stderr, "Kinovex : %s.\n", instance.Raison().toLocal8Bit().constData());
 
     DefinitRacineLecteur([](char lettre) {
         return (lettre == 'A' || lettre == 'a') ? RacineLecteurA().toStdString() : std::string();
@@ -102,7 +104,7 @@ int Demarre(int argc, char** argv)
     CreeFormes();
     // The settings folder is known once the home window has read the file; a save
     // that a crash cut short left its temporary file there.
-    RetireTemporairesOrphelins(CheminOptions(""));
+    RetireTemporairesOrphelins(CheminOptions(""), TLiens::DuProprietaire);
     MainF->show();
     FermeSurSignalFin(&app);
     const int code = app.exec();

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -11,11 +12,11 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <cstring>
-#include <filesystem>
 #include <vector>
 
 #include "accessory/AboutU.h"
 #include "app/Formes.h"
+#include "app/MessagesOptions.h"
 #include "accessory/SplashU.h"
 #include "accessory/Tipu.h"
 #include "modules/balle/Balleu.h"
@@ -258,7 +259,7 @@ void TMainF::FormCreate()
 {
     // Paths and settings come before any other window exists.
     InitChemins(RepertoireProgramme().toStdString(), RepertoireConfiguration());
-    LitOptions("");
+    EtatOptions = LitOptions("");
     setWindowTitle(Utf8(Settings.Titre));
     VerifieEcran();
 
@@ -342,6 +343,9 @@ void TMainF::showEvent(QShowEvent* e)
         return;
     if (Settings.TipFlag)
         TipTimer.start();
+    // Once, over the window: the file that could not be taken stays as it is.
+    if (const std::string message = MessageOptionsLocales(EtatOptions, CheminOptions("")); !message.empty())
+        QTimer::singleShot(0, this, [this, message] { Avertissement(QFile::decodeName(QByteArray::fromStdString(message)), this); });
     for (const auto& [fenetre, placement] : Memorisees())
         AppliquePlacement(fenetre, *placement);
     AfficheEtat();
@@ -442,12 +446,9 @@ void TMainF::ImportMenuClick()
         Avertissement(QStringLiteral("Il n'y a pas de disquette\rdans le lecteur A\r"), this);
         return;
     }
-    std::error_code ec;
-    if (!std::filesystem::exists(CheminOptions("A:\\"), ec)) {
-        Avertissement(QStringLiteral("La disquette ne contient pas\rde fichier Kinovex.ini\r"), this);
-        return;
-    }
-    LitOptions("A:\\");
+    // A link, a file too large or unreadable is not taken: the settings stay as they are.
+    if (const std::string message = MessageImport(LitOptions("A:\\")); !message.empty())
+        Avertissement(QString::fromUtf8(message), this);
 }
 
 void TMainF::ExportMenuClick()

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "app/Affichage.h"
+#include "platform/IniFile.h"
 
 class QAction;
 class QLabel;
@@ -37,6 +38,7 @@ public:
     bool PremierAffichage = true;
     QObject* DernierSurvol = nullptr;
     TAffichage Affichage;  // TexteAffichage, AffichageFaible, NbCouleurs
+    TEtatFichier EtatOptions{};  // what the start-up found at the settings file's name
     QImage Motif;
 
     // The eight labels that show the pointing hand and turn blue under it.

@@ -9,7 +9,6 @@
 #include <charconv>
 #include <csignal>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -69,34 +68,64 @@ bool EstVide(std::string_view ligne)
     return Rogne(ligne).empty();
 }
 
-std::string Fichier(const std::string& chemin)
+// The bytes at `chemin`, at most TailleMaxIni of them, and what stands there.
+TEtatFichier LitOctets(const std::string& chemin, TLiens liens, std::string& octets)
 {
-    std::error_code ec;
-    // Only a plain file: a FIFO or a device would block the read.
-    if (!fs::is_regular_file(chemin, ec))
-        return {};
-    std::ifstream f(chemin, std::ios::binary);
-    if (!f)
-        return {};
-    std::string octets;
+    struct stat entree {};
+    if (::lstat(chemin.c_str(), &entree) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? TEtatFichier::Absent : TEtatFichier::Illisible;
+    if (S_ISLNK(entree.st_mode)) {
+        if (liens == TLiens::Jamais)
+            return TEtatFichier::Lien;
+        if (liens == TLiens::DuProprietaire && entree.st_uid != ::geteuid())
+            return TEtatFichier::Etranger;
+    }
+    // Never blocking: a FIFO at the name would hold the start-up.
+    const int nofollow = liens == TLiens::Jamais ? O_NOFOLLOW : 0;
+    const int fd = ::open(chemin.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | nofollow);
+    if (fd < 0)
+        return errno == ENOENT ? TEtatFichier::Absent : TEtatFichier::Illisible;
+    struct Ferme {
+        int fd;
+        ~Ferme() { ::close(fd); }
+    } ferme{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+        return TEtatFichier::Illisible;
+    if (static_cast<std::uintmax_t>(st.st_size) > TailleMaxIni)
+        return TEtatFichier::TropGrand;
+    // The size said is not trusted: the file may grow while it is read.
     char bloc[65536];
-    while (f.read(bloc, sizeof bloc) || f.gcount() > 0)
-        octets.append(bloc, static_cast<std::size_t>(f.gcount()));
-    if (f.bad())
-        return {};
-    return octets;
+    for (;;) {
+        const ssize_t n = ::read(fd, bloc, sizeof bloc);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return TEtatFichier::Illisible;
+        if (n == 0)
+            return TEtatFichier::Lu;
+        if (octets.size() + static_cast<std::size_t>(n) > TailleMaxIni)
+            return TEtatFichier::TropGrand;
+        octets.append(bloc, static_cast<std::size_t>(n));
+    }
 }
 
-// The file a save replaces: through a symbolic link to its file, the link itself stays.
-std::optional<fs::path> Cible(const std::string& chemin)
+// The file a save replaces: through a symbolic link to its file, the link
+// itself stays, unless the link is not to be followed.
+std::optional<fs::path> Cible(const std::string& chemin, TLiens liens)
 {
-    std::error_code ec;
     fs::path cible(chemin);
-    if (fs::is_symlink(fs::symlink_status(cible, ec))) {
-        cible = fs::canonical(cible, ec);
-        if (ec)
-            return std::nullopt;
-    }
+    if (liens == TLiens::Jamais)
+        return cible;
+    struct stat entree {};
+    if (::lstat(chemin.c_str(), &entree) != 0 || !S_ISLNK(entree.st_mode))
+        return cible;
+    if (liens == TLiens::DuProprietaire && entree.st_uid != ::geteuid())
+        return std::nullopt;
+    std::error_code ec;
+    cible = fs::canonical(cible, ec);
+    if (ec)
+        return std::nullopt;
     return cible;
 }
 
@@ -210,12 +239,25 @@ std::optional<int32_t> LitEntier(std::string_view texte)
     return static_cast<int32_t>(negatif ? -v : v);
 }
 
-TIniFile::TIniFile(std::string chemin) : chemin_(std::move(chemin))
+TIniFile::TIniFile(std::string chemin, TLiens liens) : chemin_(std::move(chemin)), liens_(liens)
 {
     // The lines before the first header: kept, never looked up.
     sections_.push_back(Section{{}, false, {}, {}});
-    const std::string octets = Fichier(chemin_);
-    std::string_view reste(octets);
+    try {
+        std::string octets;
+        etat_ = LitOctets(chemin_, liens_, octets);
+        Charge(octets);
+    } catch (const std::bad_alloc&) {
+        // Lines by the million, under a memory limit: as damaged as a file too large.
+        std::vector<Section>().swap(sections_);
+        sections_.push_back(Section{{}, false, {}, {}});
+        marqueUtf8_ = false;
+        etat_ = TEtatFichier::TropGrand;
+    }
+}
+
+void TIniFile::Charge(std::string_view reste)
+{
     // A text editor may start the file with a UTF-8 byte-order mark: it is no part
     // of the first line, and goes back where it was.
     if (reste.starts_with(MarqueUtf8)) {
@@ -367,9 +409,9 @@ std::string TIniFile::Texte() const
     return t;
 }
 
-int RetireTemporairesOrphelins(const std::string& chemin)
+int RetireTemporairesOrphelins(const std::string& chemin, TLiens liens)
 {
-    const std::optional<fs::path> cible = Cible(chemin);
+    const std::optional<fs::path> cible = Cible(chemin, liens);
     if (!cible)
         return 0;
     int retires = 0;
@@ -391,16 +433,22 @@ int RetireTemporairesOrphelins(const std::string& chemin)
 
 void TIniFile::UpdateFile() const
 {
+    // What could not be read would be lost.
+    if (etat_ == TEtatFichier::Etranger || etat_ == TEtatFichier::Illisible || etat_ == TEtatFichier::TropGrand)
+        throw EEcritureIni(chemin_);
     const std::string texte = Texte();
-    const std::optional<fs::path> resolue = Cible(chemin_);
+    const std::optional<fs::path> resolue = Cible(chemin_, liens_);
     if (!resolue)
         throw EEcritureIni(chemin_);
     const fs::path& cible = *resolue;
 
-    struct stat ancien {};
-    const bool existe = ::stat(cible.c_str(), &ancien) == 0;
-    if (!existe && errno != ENOENT)
+    struct stat lu {};
+    const bool present = (liens_ == TLiens::Jamais ? ::lstat(cible.c_str(), &lu) : ::stat(cible.c_str(), &lu)) == 0;
+    if (!present && errno != ENOENT)
         throw EEcritureIni(chemin_);
+    // A link not followed is replaced by the new file, and its target left alone.
+    const bool existe = present && !S_ISLNK(lu.st_mode);
+    const struct stat& ancien = lu;
     // The mode bits, not access(): root may write anything, yet a file the
     // user made read-only must stay as it is.
     if (existe && (!S_ISREG(ancien.st_mode) || (ancien.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0))

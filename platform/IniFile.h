@@ -5,6 +5,7 @@
 // ours (comments, keys of other programs) and a UTF-8 byte-order mark at the
 // start survive a save. Names compare without regard to case, as the
 // desktop's own settings functions did.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
@@ -28,20 +29,43 @@ private:
 // number outside 32 bits, is no number.
 std::optional<int32_t> LitEntier(std::string_view texte);
 
+// A real settings file is a few kilobytes: a larger one is damaged, and is
+// neither read nor written over.
+inline constexpr std::size_t TailleMaxIni = 1 << 20;
+
+// Which symbolic link at the file's name is followed.
+enum class TLiens : uint8_t {
+    Suivis,          // any
+    DuProprietaire,  // only one this user owns: in a folder others may write, a
+                     // link of theirs could aim the save at any file of the user's
+    Jamais,          // none: a link is not read, and a save replaces the link itself
+};
+
+// What the reading found at the file's name.
+enum class TEtatFichier : uint8_t {
+    Absent,     // nothing: the file is empty
+    Lu,         // read whole
+    Lien,       // a link not followed (TLiens::Jamais): empty; a save replaces the link
+    Etranger,   // another account's link (TLiens::DuProprietaire): empty, never written
+    Illisible,  // there, but not a plain file that can be read: empty, never written
+    TropGrand,  // more than TailleMaxIni bytes, or more than memory holds: empty, never written
+};
+
 // Removes what saves of the file at `chemin` left behind when their process died
 // between the temporary file and its rename (a crash, a SIGKILL, a power cut):
 // only names of the writer's own form, ".<name>.<pid>-<n>.tmp", beside the file
 // the save replaces; only plain files of this user; only when the process they
 // name no longer runs (or is this one, which is not saving while it calls this).
-// Anything else stays. Gives the number removed.
-int RetireTemporairesOrphelins(const std::string& chemin);
+// Anything else stays; a link is followed as `liens` says. Gives the number removed.
+int RetireTemporairesOrphelins(const std::string& chemin, TLiens liens = TLiens::Suivis);
 
 class TIniFile {
 public:
-    // Loads the file when it exists; a missing or unreadable file is empty.
-    explicit TIniFile(std::string chemin);
+    // Loads the file when it can; anything else leaves it empty, and Etat() says why.
+    explicit TIniFile(std::string chemin, TLiens liens = TLiens::Suivis);
 
     const std::string& FileName() const { return chemin_; }
+    TEtatFichier Etat() const { return etat_; }
 
     int32_t ReadInteger(std::string_view section, std::string_view cle, int32_t defaut) const;
     // Any non-zero number is true; no number gives the default.
@@ -55,6 +79,8 @@ public:
     // Saves atomically (temporary file renamed over the old one): on any
     // failure the old file stays whole and EEcritureIni is thrown. In a folder
     // the user cannot write, a writable file is rewritten in place instead.
+    // A file that was there and could not be read (Etranger, Illisible,
+    // TropGrand) is refused: its lines would be lost.
     void UpdateFile() const;
 
     // The text UpdateFile would write (CRLF line ends).
@@ -75,7 +101,11 @@ private:
     const Section* TrouveSection(std::string_view section) const;
     const Ligne* Trouve(std::string_view section, std::string_view cle) const;
 
+    void Charge(std::string_view octets);
+
     std::string chemin_;
+    TLiens liens_;
+    TEtatFichier etat_ = TEtatFichier::Absent;
     std::vector<Section> sections_;
     bool marqueUtf8_ = false;  // the file began with a UTF-8 byte-order mark
 };

@@ -264,10 +264,15 @@ void EcritPlacement(TIniFile& ini, const char* section, const TPlacement& p)
     }
 }
 
-void LitOptions(const std::string& prefixe)
+TEtatFichier LitOptions(const std::string& prefixe)
 {
-    const TIniFile ini(CheminOptions(prefixe));
     const bool local = prefixe.empty();
+    const TIniFile ini(CheminOptions(prefixe), local ? TLiens::DuProprietaire : TLiens::Jamais);
+    const TEtatFichier etat = ini.Etat();
+    if (local)
+        Settings.FichierIntouchable = etat != TEtatFichier::Lu && etat != TEtatFichier::Absent;
+    else if (etat != TEtatFichier::Lu)
+        return etat;
     for (const TCleOption& o : Table) {
         if (o.Portee == Local && !local)
             continue;
@@ -278,14 +283,17 @@ void LitOptions(const std::string& prefixe)
     }
     if (local)
         Settings.DebutCompte = Maintenant();
+    return etat;
 }
 
 void EcritOptions(const std::string& prefixe)
 {
-    TIniFile ini(CheminOptions(prefixe));
     const bool local = prefixe.empty();
     if (local)
         CompteMinutes();
+    if (local && Settings.FichierIntouchable)
+        return;
+    TIniFile ini(CheminOptions(prefixe), local ? TLiens::DuProprietaire : TLiens::Jamais);
     for (const TCleOption& o : Table) {
         if (o.Portee == LectureSeule || (o.Portee == Local && !local))
             continue;

@@ -10,6 +10,7 @@
 #include "platform/Couleur.h"
 
 class TIniFile;
+enum class TEtatFichier : uint8_t;
 
 struct TPlacement {
     int16_t X = 0;
@@ -33,6 +34,9 @@ struct TSettings {
     int32_t HauteurUm = 0;
     std::string Titre;
     double DebutCompte = 0;  // days, as the clock below counts them
+    // The user's file was found unreadable, too large or another account's
+    // link: it is never written over, and the user was told.
+    bool FichierIntouchable = false;
     int32_t Minutes = 0;
     TColor clFond = 0, clTraceA = 0, clTraceB = 0, clTraceC = 0, clObjet = 0,
            clContour = 0, clTexte = 0, clCadre = 0, clCurseur = 0;
@@ -126,8 +130,14 @@ std::string RacineLecteur(char lettre);
 // The settings file for a prefix: "" is the Windows directory, "A:\" the root of drive A.
 std::string CheminOptions(const std::string& prefixe);
 
-void LitOptions(const std::string& prefixe);
-// Throws EEcritureIni when the file cannot be written; the old file is left whole.
+// The user's own file ("") follows only a link of the user's; a drive's file
+// follows none. The record takes the user's file as far as it was read (the
+// defaults for the rest), and a drive's file only when it was read whole.
+// Gives what stood at the file's name.
+TEtatFichier LitOptions(const std::string& prefixe);
+// Throws EEcritureIni when the file cannot be written; the old file is left
+// whole. A link on a drive is replaced by a new file, never followed. Writes
+// nothing to the user's file when it is FichierIntouchable.
 void EcritOptions(const std::string& prefixe);
 void LitPlacement(const TIniFile& ini, const char* section, TPlacement& p);
 void EcritPlacement(TIniFile& ini, const char* section, const TPlacement& p);

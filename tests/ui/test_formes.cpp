@@ -1,5 +1,6 @@
 // The form set and the single-instance lock.
 #include <pwd.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,11 +10,14 @@
 #include <QLayout>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
 
+#include "../unit/Utilisateur.h"
 #include "Formes.h"
 #include "accessory/AboutU.h"
 #include "accessory/Plume.h"
@@ -244,4 +248,107 @@ TEST(Instance, TheLockLivesOnlyInAFolderTheUserAloneWrites)
     QFile relue(d + "/cible");
     ASSERT_TRUE(relue.open(QIODevice::ReadOnly));
     EXPECT_EQ(relue.readAll(), "garde\n");
+}
+
+
+namespace {
+// Everything under `racine` given to nobody, so that a child of nobody's finds its own folders.
+void DonneAPersonne(const QString& racine)
+{
+    const QByteArray r = QFile::encodeName(racine);
+    ASSERT_EQ(::lchown(r.constData(), Personne, Personne), 0);
+    for (const auto& e : std::filesystem::recursive_directory_iterator(r.constData()))
+        ASSERT_EQ(::lchown(e.path().c_str(), Personne, Personne), 0);
+}
+
+// A small tmpfs at `dossier`, filled up; false where no mount can be made here.
+bool MonteDisquePlein(const QString& dossier)
+{
+    const QByteArray d = QFile::encodeName(dossier);
+    if (::geteuid() != 0 || ::mount("kinovex", d.constData(), "tmpfs", 0, "size=64k,mode=0700") != 0)
+        return false;
+    QFile plein(dossier + QStringLiteral("/plein"));
+    if (plein.open(QIODevice::WriteOnly))
+        while (plein.write(QByteArray(4096, 'x')) > 0 && plein.flush()) {
+        }
+    return true;
+}
+}  // namespace
+
+// The lock blocks a start only when another copy that runs holds it. A lock
+// that cannot be made (a folder read-only, closed, full, a folder at the lock's
+// name) is made in the next place, and with none the copy starts anyway and
+// says why; a lock nobody holds (a dead copy's, read-only or garbage) goes at once.
+TEST(Instance, OnlyALiveHolderBlocksAStart)
+{
+    const QString programme = QCoreApplication::applicationFilePath();
+    struct Cas {
+        const char* nom;
+        std::function<bool(const QString& d, const QString& verrou)> pose;
+        const char* lieu;  // the lock's folder under d; empty: no lock, and a reason
+    };
+    const auto ecrit = [](const QString& chemin, const QByteArray& octets, int mode) {
+        QFile f(chemin);
+        return f.open(QIODevice::WriteOnly) && f.write(octets) == octets.size() &&
+               ::chmod(QFile::encodeName(chemin).constData(), mode) == 0;
+    };
+    const auto mode = [](const QString& chemin, int m) { return ::chmod(QFile::encodeName(chemin).constData(), m) == 0; };
+    const Cas cas[] = {
+        {"runtime read-only", [&](const QString& d, const QString&) { return mode(d + "/run", 0500); }, "cache/kinovex"},
+        {"runtime closed", [&](const QString& d, const QString&) { return mode(d + "/run", 0); }, "cache/kinovex"},
+        {"every place read-only",
+         [&](const QString& d, const QString&) {
+             return QDir().mkpath(d + "/cache/kinovex") && QDir().mkpath(d + "/config/kinovex") &&
+                    mode(d + "/cache/kinovex", 0500) && mode(d + "/config/kinovex", 0500) && mode(d + "/run", 0500);
+         },
+         ""},
+        {"stale and read-only",
+         [&](const QString&, const QString& v) { return ecrit(v, "999999\nkinovex\nailleurs\n", 0444); }, "run"},
+        {"garbage", [&](const QString&, const QString& v) { return ecrit(v, "\x01garbage\n\n", 0600); }, "run"},
+        {"a folder at its name", [&](const QString&, const QString& v) { return QDir().mkdir(v); }, "cache/kinovex"},
+        {"no place of one's own",
+         [&](const QString& d, const QString&) {
+             return QDir().mkpath(d + "/cache/kinovex") && QDir().mkpath(d + "/config/kinovex") &&
+                    mode(d + "/cache/kinovex", 0777) && mode(d + "/config/kinovex", 0777) && mode(d + "/run", 0777);
+         },
+         ""},
+        {"runtime full", [&](const QString& d, const QString&) { return MonteDisquePlein(d + "/run"); },
+         "cache/kinovex"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        QTemporaryDir temporaire;
+        const QString d = temporaire.path();
+        ASSERT_TRUE(QDir(d).mkdir(QStringLiteral("run")));
+        ::chmod(QFile::encodeName(d + "/run").constData(), 0700);
+        TEnvironnement env;
+        env.Pose("XDG_RUNTIME_DIR", d + "/run");
+        env.Pose("XDG_CACHE_HOME", d + "/cache");
+        env.Pose("XDG_CONFIG_HOME", d + "/config");
+        const QString nom = QFileInfo(TInstanceUnique(programme).Chemin()).fileName();
+        if (!c.pose(d, d + "/run/" + nom)) {
+            std::printf("(%s: cannot be set up here, no tmpfs may be mounted: skipped)\n", c.nom);
+            continue;
+        }
+        if (::geteuid() == 0)
+            DonneAPersonne(d);
+        const QString attendu = *c.lieu ? d + "/" + QLatin1String(c.lieu) : QString();
+        const int code = EnUtilisateur({}, [&] {
+            TInstanceUnique premier(programme);
+            if (!premier.Acquiert())
+                return 1;
+            if (QFileInfo(premier.Chemin()).absolutePath() != attendu && premier.Chemin() != attendu)
+                return 2;
+            if (premier.Raison().isEmpty() != !attendu.isEmpty())
+                return 3;
+            // Where a lock could be made, a second copy never runs beside the first.
+            TInstanceUnique second(programme);
+            if (second.Acquiert() == !attendu.isEmpty())
+                return 4;
+            return 0;
+        });
+        EXPECT_EQ(code, 0) << "1: blocked; 2: lock elsewhere; 3: reason wrong; 4: second copy wrong; 90: no user";
+        ::umount2(QFile::encodeName(d + "/run").constData(), MNT_DETACH);
+        ::chmod(QFile::encodeName(d + "/run").constData(), 0700);
+    }
 }

@@ -8,13 +8,16 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 
 #include "Formes.h"
 #include "Outils.h"
 #include "app/Mainu.h"
 #include "modules/roue/Roueu.h"
 #include "platform/Canvas.h"
+#include "platform/IniFile.h"
 #include "platform/Controles.h"
 #include "platform/Couleurs.h"
 #include "platform/Systeme.h"
@@ -186,6 +189,67 @@ TEST_F(MainTest, FloppyMessagesAndExport)
     MainF->ImportMenu->trigger();
     EXPECT_EQ(Settings.Ips, 200);
     EXPECT_EQ(Settings.Minutes, 77);
+}
+
+// A settings file one byte over the bound: the user is told once, over the
+// home window, with the file's name; the run goes on with the defaults and the
+// exit leaves the file as it was.
+TEST_F(MainTest, AFileThatCannotBeTakenIsToldOnceAndKept)
+{
+    const QByteArray debut = "[General]\r\nIps=400\r\nSplashFlag=0\r\nTipFlag=0\r\n";
+    const QByteArray octets = debut + QByteArray(int(TailleMaxIni + 1) - debut.size(), ';');
+    EcritFichier(octets);
+    QStringList messages;
+    RepondModal([&messages](QWidget* m) { messages.append(TexteModal(m)); m->close(); });
+    Demarre();
+    QTRY_COMPARE(messages.size(), 1);
+    EXPECT_EQ(messages.first(), QStringLiteral("Le fichier d'options\n") + Fichier() +
+                                    QStringLiteral("\nest trop grand pour être celui de Kinovex.\n"
+                                                   "Kinovex démarre avec les options par défaut\n"
+                                                   "et n'écrira rien dans ce fichier."));
+    EXPECT_EQ(Settings.Ips, 100);
+    MainF->hide();
+    MainF->show();
+    QTest::qWait(50);
+    EXPECT_EQ(messages.size(), 1);
+    MainF->close();
+    EXPECT_EQ(LitFichier(), octets);
+}
+
+// The import takes a plain file read whole, and says why it takes nothing else.
+TEST_F(MainTest, TheImportTakesOnlyAPlainFileWhole)
+{
+    Demarre();
+    QTemporaryDir lecteur;
+    DefinitLecteurA(lecteur.path());
+    const QString disquette = lecteur.path() + QStringLiteral("/Kinovex.ini");
+    const QString notes = lecteur.path() + QStringLiteral("/notes");
+    const auto ecrit = [](const QString& chemin, const QByteArray& octets) {
+        QFile f(chemin);
+        return f.open(QIODevice::WriteOnly) && f.write(octets) == octets.size();
+    };
+    const struct {
+        const char* nom;
+        std::function<bool()> pose;
+        const char* message;
+    } cas[] = {
+        {"link", [&] { return ecrit(notes, "[General]\r\nIps=400\r\n") && QFile::link(notes, disquette); },
+         "Le fichier Kinovex.ini de la disquette\nest un lien : il n'est pas lu."},
+        {"too large",
+         [&] { return ecrit(disquette, "[General]\r\nIps=400\r\n" + QByteArray(int(TailleMaxIni), ';')); },
+         "Le fichier Kinovex.ini de la disquette\nest trop grand pour être un fichier d'options."},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        QFile::remove(disquette);
+        ASSERT_TRUE(c.pose());
+        Settings.Ips = 200;
+        QString message;
+        RepondModal([&message](QWidget* m) { message = TexteModal(m); m->close(); });
+        MainF->ImportMenu->trigger();
+        EXPECT_EQ(message, QString::fromUtf8(c.message));
+        EXPECT_EQ(Settings.Ips, 200);
+    }
 }
 
 TEST_F(MainTest, ClearMenuOnlyForAPicture)

@@ -2,6 +2,7 @@
 
 #include <grp.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,12 +10,17 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <cstdio>
+#include <set>
+#include <functional>
+#include <fstream>
 #include <limits>
 #include <optional>
 #include <random>
 #include <string>
 
 #include "DossierTemporaire.h"
+#include "Utilisateur.h"
 #include "platform/IniFile.h"
 
 namespace fs = std::filesystem;
@@ -225,7 +231,8 @@ TEST(IniDoublons, AHeaderWithoutItsBracketLeaksNoKeys)
 TEST(IniFichiersAbimes, NoCrashNoHangAndDefaults)
 {
     TDossierTemporaire dossier;
-    const std::string dixMo(10 * 1024 * 1024, 'x');
+    // As long as a file may be: a line of it all.
+    const std::string auPlus(TailleMaxIni - 16, 'x');
     const struct {
         const char* nom;
         std::string contenu;
@@ -234,9 +241,9 @@ TEST(IniFichiersAbimes, NoCrashNoHangAndDefaults)
         {"garbage", Charabia(256 * 1024, 1)},
         {"garbage with NUL", std::string(1000, '\0') + "[G]\0\r\nk\0=1\r\n"s + Charabia(4096, 2)},
         {"marks only", "[\r\n]\r\n=\r\n[]=\r\n[=]\r\n\r\r\r\n\n\n["},
-        {"10 MB line", "[G]\r\n" + dixMo},
-        {"10 MB header", "[" + dixMo},
-        {"10 MB value", "[G]\r\nk=" + std::string(10 * 1024 * 1024, '7') + "\r\n"},
+        {"longest line", "[G]\r\n" + auPlus},
+        {"longest header", "[" + auPlus},
+        {"longest value", "[G]\r\nk=" + std::string(TailleMaxIni - 16, '7') + "\r\n"},
         {"past 32 bits", "[G]\r\nk=4294967297\r\n"},
         {"hex past 32 bits", "[G]\r\nk=0x1FFFFFFFF\r\n"},
     };
@@ -255,8 +262,192 @@ TEST(IniFichiersAbimes, NoCrashNoHangAndDefaults)
 TEST(IniFichiersAbimes, AKeyAfterAHugeLineIsStillRead)
 {
     TDossierTemporaire dossier;
-    EcritFichier(dossier / "l.ini", "[G]\r\n" + std::string(10 * 1024 * 1024, 'x') + "\r\nk=3\r\n");
+    EcritFichier(dossier / "l.ini", "[G]\r\n" + std::string(TailleMaxIni - 16, 'x') + "\r\nk=3\r\n");
     EXPECT_EQ(TIniFile(dossier / "l.ini").ReadInteger("G", "k", 0), 3);
+}
+
+// A file the size of the bound is read; one byte more is damaged: neither
+// read nor written over.
+TEST(IniFichiersAbimes, AFileOverTheBoundIsKeptAsItIs)
+{
+    TDossierTemporaire dossier;
+    const std::string debut = "[G]\r\nk=5\r\n;";
+    for (const std::size_t taille : {TailleMaxIni, TailleMaxIni + 1}) {
+        SCOPED_TRACE(taille);
+        const std::string chemin = dossier / "k.ini";
+        const std::string octets = debut + std::string(taille - debut.size() - 2, 'x') + "\r\n";
+        EcritFichier(chemin, octets);
+        TIniFile ini(chemin);
+        const bool tropGrand = taille > TailleMaxIni;
+        EXPECT_EQ(ini.Etat(), tropGrand ? TEtatFichier::TropGrand : TEtatFichier::Lu);
+        EXPECT_EQ(ini.ReadInteger("G", "k", 0), tropGrand ? 0 : 5);
+        ini.WriteInteger("G", "k", 6);
+        if (tropGrand) {
+            EXPECT_THROW(ini.UpdateFile(), EEcritureIni);
+            EXPECT_EQ(LitFichier(chemin), octets);
+        } else {
+            ini.UpdateFile();
+            EXPECT_EQ(TIniFile(chemin).ReadInteger("G", "k", 0), 6);
+        }
+        EXPECT_EQ(dossier.Noms(), (std::set<std::string>{"k.ini"}));
+    }
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+#define KINOVEX_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KINOVEX_ASAN 1
+#endif
+#endif
+
+// The address space this process already takes, in bytes.
+std::size_t EspaceUtilise()
+{
+    std::ifstream f("/proc/self/status");
+    std::string ligne;
+    while (std::getline(f, ligne))
+        if (ligne.starts_with("VmSize:"))
+            return std::stoul(ligne.substr(7)) * 1024;
+    return 0;
+}
+
+// Under a memory limit, a file of a gigabyte and a file of a million lines
+// are both damaged files, not an abort: in a child, so that the limit stays there.
+TEST(IniFichiersAbimes, AHugeFileUnderAMemoryLimitIsRefusedWithoutAnAbort)
+{
+#ifdef KINOVEX_ASAN
+    GTEST_SKIP() << "the address sanitizer cannot run under an address-space limit";
+#else
+    TDossierTemporaire dossier;
+    const std::string gigaoctet = dossier / "giga.ini";
+    {
+        EcritFichier(gigaoctet, "[G]\r\nk=5\r\n");
+        fs::resize_file(gigaoctet, std::uintmax_t{1} << 30);  // sparse: no disk taken
+    }
+    const std::string lignes = dossier / "lignes.ini";
+    EcritFichier(lignes, std::string(TailleMaxIni, '\n'));
+    for (const std::string& chemin : {gigaoctet, lignes}) {
+        SCOPED_TRACE(chemin);
+        const pid_t enfant = ::fork();
+        ASSERT_GE(enfant, 0);
+        if (enfant == 0) {
+            // Far less than a million lines take, far more than the reading needs.
+            const rlim_t limite = EspaceUtilise() + (48u << 20);
+            const rlimit as{limite, limite};
+            if (::setrlimit(RLIMIT_AS, &as) != 0)
+                ::_exit(2);
+            const TIniFile ini(chemin);
+            ::_exit(ini.Etat() == TEtatFichier::TropGrand && ini.ReadInteger("G", "k", 0) == 0 ? 0 : 1);
+        }
+        int etat = 0;
+        ASSERT_EQ(::waitpid(enfant, &etat, 0), enfant);
+        ASSERT_TRUE(WIFEXITED(etat)) << "signal " << WTERMSIG(etat);
+        EXPECT_EQ(WEXITSTATUS(etat), 0) << "1: read as a file; 2: no limit";
+    }
+    EXPECT_EQ(fs::file_size(gigaoctet), std::uintmax_t{1} << 30);
+#endif
+}
+
+// A file that is there but cannot be read is not an empty file: nothing of it
+// is lost to a save. Unreadable (write-only), a FIFO (no hang), a folder.
+TEST(IniFichiersIllisibles, AreNeverWrittenOver)
+{
+    const struct {
+        const char* nom;
+        std::function<bool(const std::string&)> pose;
+    } cas[] = {
+        {"0200", [](const std::string& c) { EcritFichier(c, "[A]\r\nk=1\r\n"); return ::chmod(c.c_str(), 0200) == 0; }},
+        {"fifo", [](const std::string& c) { return ::mkfifo(c.c_str(), 0600) == 0; }},
+        {"folder", [](const std::string& c) { return ::mkdir(c.c_str(), 0700) == 0; }},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        TDossierTemporaire dossier;
+        const std::string chemin = dossier / "k.ini";
+        const int code = EnUtilisateur({dossier.Chemin()}, [&] {
+            if (!c.pose(chemin))
+                return 91;
+            TIniFile ini(chemin);
+            if (ini.Etat() != TEtatFichier::Illisible || ini.ReadInteger("A", "k", 7) != 7)
+                return 1;
+            ini.WriteInteger("A", "k", 2);
+            try {
+                ini.UpdateFile();
+                return 2;
+            } catch (const EEcritureIni&) {
+                return 0;
+            }
+        });
+        EXPECT_EQ(code, 0) << "1: read as empty; 2: written over; 90: no unprivileged user; 91: not set up";
+        EXPECT_EQ(dossier.Noms(), (std::set<std::string>{"k.ini"}));
+        if (std::string(c.nom) == "0200") {
+            EXPECT_EQ(ModeFichier(chemin), 0200u);
+            fs::permissions(chemin, fs::perms(0600));
+            EXPECT_EQ(LitFichier(chemin), "[A]\r\nk=1\r\n");
+        }
+    }
+}
+
+// Links: followed when any may be, or only the user's own; never on a medium,
+// where the save puts a file in the link's place. The target of a link not
+// followed is never read nor written.
+TEST(IniLiens, FollowedOnlyAsTheRuleSays)
+{
+    const bool root = ::geteuid() == 0;
+    const struct {
+        const char* nom;
+        TLiens liens;
+        bool lienEtranger;
+        TEtatFichier etat;
+        bool ecrit;  // the save succeeds
+        bool cibleEcrite;
+    } cas[] = {
+        {"any, own", TLiens::Suivis, false, TEtatFichier::Lu, true, true},
+        {"owner, own", TLiens::DuProprietaire, false, TEtatFichier::Lu, true, true},
+        {"owner, foreign", TLiens::DuProprietaire, true, TEtatFichier::Etranger, false, false},
+        {"never, own", TLiens::Jamais, false, TEtatFichier::Lien, true, false},
+        {"never, foreign", TLiens::Jamais, true, TEtatFichier::Lien, true, false},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        if (c.lienEtranger && !root) {
+            std::printf("(%s: another account's link needs root to be made: skipped)\n", c.nom);
+            continue;
+        }
+        TDossierTemporaire racine;
+        // The link lies in another account's folder, where the kernel's
+        // protection of sticky folders does not hold.
+        const fs::path dossier = racine.Chemin() / "partage";
+        fs::create_directory(dossier);
+        const std::string cible = racine / "notes.txt";
+        const std::string notes = "[A]\r\nk=1\r\n; mes notes\r\n";
+        EcritFichier(cible, notes);
+        const std::string lien = (dossier / "k.ini").string();
+        fs::create_symlink(cible, lien);
+        if (c.lienEtranger) {
+            ASSERT_EQ(::lchown(lien.c_str(), Personne, Personne), 0);
+            ASSERT_EQ(::chown(dossier.c_str(), Personne, Personne), 0);
+        }
+
+        TIniFile ini(lien, c.liens);
+        EXPECT_EQ(ini.Etat(), c.etat);
+        EXPECT_EQ(ini.ReadInteger("A", "k", 0), c.etat == TEtatFichier::Lu ? 1 : 0);
+        ini.WriteInteger("A", "k", 2);
+        bool ecrit = true;
+        try {
+            ini.UpdateFile();
+        } catch (const EEcritureIni&) {
+            ecrit = false;
+        }
+        EXPECT_EQ(ecrit, c.ecrit);
+        EXPECT_EQ(LitFichier(cible) != notes, c.cibleEcrite);
+        const bool remplace = c.ecrit && !c.cibleEcrite;
+        EXPECT_EQ(fs::is_symlink(lien), !remplace);
+        if (remplace) {
+            EXPECT_EQ(LitFichier(lien), "[A]\r\nk=2\r\n");
+        }
+    }
 }
 
 TEST(IniSauvegarde, ReplacesTheFileAndKeepsItsModeAndItsLink)
@@ -309,26 +500,6 @@ TEST(IniSauvegarde, ARefusedWriteThrowsAndLeavesTheOldFileWhole)
     EXPECT_FALSE(fs::exists(dossier / "absent"));
 }
 
-// Runs `essai` in a child of an ordinary user, so that the folder's rights bind:
-// root drops to nobody, who then owns the folder. Gives the child's exit code.
-template <typename F>
-int EnUtilisateur(const fs::path& dossier, F essai)
-{
-    const bool root = ::geteuid() == 0;
-    if (root && ::chown(dossier.c_str(), 65534, 65534) != 0)
-        return -1;
-    const pid_t enfant = ::fork();
-    if (enfant == 0) {
-        if (root && (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0))
-            ::_exit(90);
-        ::_exit(essai());
-    }
-    int etat = 0;
-    if (enfant < 0 || ::waitpid(enfant, &etat, 0) != enfant)
-        return -1;
-    return WIFEXITED(etat) ? WEXITSTATUS(etat) : 128 + WTERMSIG(etat);
-}
-
 // The rename needs the folder: in one the user cannot write, a file that can be
 // written is written in place, and a read-only one is still refused.
 TEST(IniSauvegarde, InAFolderThatCannotBeWrittenOnlyAWritableFileIsSaved)
@@ -345,7 +516,7 @@ TEST(IniSauvegarde, InAFolderThatCannotBeWrittenOnlyAWritableFileIsSaved)
         SCOPED_TRACE(c.mode);
         TDossierTemporaire dossier;
         const std::string chemin = dossier / "k.ini";
-        const int code = EnUtilisateur(dossier.Chemin(), [&] {
+        const int code = EnUtilisateur({dossier.Chemin()}, [&] {
             EcritFichier(chemin, "[A]\r\nk=1\r\n");
             if (::chmod(chemin.c_str(), c.mode) != 0 || ::chmod(dossier.Chemin().c_str(), 0555) != 0)
                 return 91;

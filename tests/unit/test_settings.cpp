@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cmath>
+#include <cstdio>
+#include <set>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -10,6 +15,7 @@
 #include <utility>
 
 #include "DossierTemporaire.h"
+#include "Utilisateur.h"
 #include "platform/IniFile.h"
 #include "settings/Settings.h"
 
@@ -415,6 +421,104 @@ TEST_F(SettingsTest, ARefusedWriteLeavesTheOldFileWhole)
     DefinitRacineLecteur([this](char) { return dossier / "no-such-drive"; });
     EXPECT_THROW(EcritOptions("A:\\"), EEcritureIni);
     EXPECT_FALSE(fs::exists(dossier / "no-such-drive"));
+}
+
+// The user's file that could not be taken at start-up (unreadable, too large,
+// another account's link) gets the defaults and is never written over; the
+// user's own link, as a dotfile manager makes, is followed and saved through.
+TEST_F(SettingsTest, AFileThatCouldNotBeTakenIsNeverWrittenOver)
+{
+    const bool root = ::geteuid() == 0;
+    const std::string ancien = "[General]\r\nIps=400\r\n; mine\r\n";
+    const std::string cible = dossier / "notes.txt";
+    const struct {
+        const char* nom;
+        std::function<void()> pose;
+        TEtatFichier etat;
+        bool enfant;  // the case binds by a mode: run as an ordinary user
+    } cas[] = {
+        {"one byte too many",
+         [&] { EcritFichier(Fichier(), ancien + std::string(TailleMaxIni + 1 - ancien.size(), ';')); },
+         TEtatFichier::TropGrand, false},
+        {"unreadable", [&] { EcritFichier(Fichier(), ancien); fs::permissions(Fichier(), fs::perms(0200)); },
+         TEtatFichier::Illisible, true},
+        {"another's link",
+         [&] {
+             EcritFichier(cible, ancien);
+             fs::create_symlink(cible, Fichier());
+             ASSERT_EQ(::lchown(Fichier().c_str(), Personne, Personne), 0);
+             ASSERT_EQ(::chown(dossier.Chemin().c_str(), Personne, Personne), 0);
+         },
+         TEtatFichier::Etranger, false},
+        {"own link", [&] { EcritFichier(cible, ancien); fs::create_symlink(cible, Fichier()); }, TEtatFichier::Lu,
+         false},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        if (c.etat == TEtatFichier::Etranger && !root) {
+            std::printf("(%s: another account's link needs root to be made: skipped)\n", c.nom);
+            continue;
+        }
+        for (const fs::path& p : {fs::path(Fichier()), fs::path(cible)})
+            fs::remove(p);
+        c.pose();
+        // The bytes the user keeps: the link's target, or the file itself.
+        const std::string garde = fs::is_symlink(Fichier()) ? cible : Fichier();
+        const std::string avant = fs::file_size(garde) > ancien.size() ? LitFichier(garde) : ancien;
+        const auto noms = dossier.Noms();
+        const auto essai = [&] {
+            Settings = TSettings{};
+            Settings.RepWindows = dossier.Chemin().string();
+            if (LitOptions("") != c.etat)
+                return 1;
+            const bool pris = c.etat == TEtatFichier::Lu;
+            if (Settings.FichierIntouchable == pris || Settings.Ips != (pris ? 400 : 100))
+                return 2;
+            Settings.Ips = 50;
+            EcritOptions("");
+            return 0;
+        };
+        const int code = c.enfant ? EnUtilisateur({dossier.Chemin(), Fichier()}, essai) : essai();
+        EXPECT_EQ(code, 0) << "1: another state; 2: not taken as it should; 90: no unprivileged user";
+        fs::permissions(garde, fs::perms::owner_read, fs::perm_options::add);
+        const std::string apres = LitFichier(garde);
+        if (c.etat == TEtatFichier::Lu) {
+            EXPECT_NE(apres.find("Ips=50"), std::string::npos);
+            EXPECT_TRUE(fs::is_symlink(Fichier()));
+        } else {
+            EXPECT_EQ(apres, avant);
+        }
+        EXPECT_EQ(dossier.Noms(), noms);
+        if (root) {
+            ASSERT_EQ(::chown(dossier.Chemin().c_str(), 0, 0), 0);
+        }
+    }
+}
+
+// A floppy passed round a class may carry a link to any file of the user's:
+// the export puts a file of its own in the link's place, the import reads a
+// plain file only, and neither touches the target. A file too large is not imported.
+TEST_F(SettingsTest, TheFloppyFollowsNoLinkAndImportsOnlyAWholeFile)
+{
+    const std::string bashrc = dossier / "bashrc";
+    const std::string script = "[General]\r\nIps=400\r\nexport PATH\r\n";
+    EcritFichier(bashrc, script);
+    fs::create_symlink(bashrc, Disquette());
+    Settings.Ips = 200;
+    EXPECT_EQ(LitOptions("A:\\"), TEtatFichier::Lien);
+    EXPECT_EQ(Settings.Ips, 200);
+    EcritOptions("A:\\");
+    EXPECT_EQ(LitFichier(bashrc), script);
+    EXPECT_FALSE(fs::is_symlink(Disquette()));
+    EXPECT_NE(LitFichier(Disquette()).find("Ips=200"), std::string::npos);
+    EXPECT_EQ(dossier.Noms(), (std::set<std::string>{"floppy", "bashrc"}));
+
+    const std::string tropGrand = "[General]\r\nIps=400\r\n" + std::string(TailleMaxIni, ';');
+    EcritFichier(Disquette(), tropGrand);
+    EXPECT_EQ(LitOptions("A:\\"), TEtatFichier::TropGrand);
+    EXPECT_EQ(Settings.Ips, 200);
+    EXPECT_THROW(EcritOptions("A:\\"), EEcritureIni);
+    EXPECT_EQ(LitFichier(Disquette()), tropGrand);
 }
 
 TEST(Titre, TheStoredTitleDecodes)
