@@ -1,75 +1,77 @@
 #include "app/Formes.h"
 
+#include <array>
+
 #include "accessory/AboutU.h"
 #include "accessory/Plume.h"
 #include "accessory/SplashU.h"
 #include "accessory/Tipu.h"
 #include "app/Mainu.h"
-#include "modules/balle/Balleu.h"
-#include "modules/bloc/Blocu.h"
-#include "modules/chute/Chuteu.h"
-#include "modules/disque/Disqueu.h"
-#include "modules/roue/Roueu.h"
+#include "app/Modules.h"
+#include "app/Reference.h"
+#include "modules/framework/ModuleF.h"
 #include "settings/CouleurU.h"
 #include "settings/Optionu.h"
 #include "settings/Settings.h"
 
-void CreeFormes()
-{
-    MainF = new TMainF;  // reads the settings before any other window exists
-    SplashF = new TSplashF;
-    OptionF = new TOptionF;
-    CouleurF = new TCouleurF;
-    ChuteF = new TChuteF;
-    BlocF = new TBlocF;
-    if (Settings.SplashFlag) {
-        // Painted now, while the remaining windows are being created.
-        SplashF->show();
-        SplashF->AfficheMaintenant();
-    }
-    RoueF = new TRoueF;
-    TipF = new TTipF;
-    AboutF = new TAboutF;
-    PlumeF = new TPlumeF;
-    BalleF = new TBalleF;
-    DisqueF = new TDisqueF;
-    // The one place where a module window meets the home window.
-    for (TModuleF* module : Modules())
-        QObject::connect(module, &TModuleF::Ferme, MainF, &QWidget::show);
-    // The options reach the home window's pattern and every module window open.
-    QObject::connect(OptionF, &TOptionF::OptionsAppliquees, MainF, [] { MainF->centralWidget()->repaint(); });
-    for (TModuleF* module : Modules()) {
-        QObject::connect(OptionF, &TOptionF::OptionsAppliquees, module, &TModuleF::Recolore);
-        QObject::connect(OptionF, &TOptionF::CouleurChangee, module, &TModuleF::Recolore);
-    }
-}
-
-std::array<TModuleF*, 5> Modules()
-{
-    return {RoueF, BalleF, DisqueF, ChuteF, BlocF};
-}
-
 namespace {
-template <typename T>
-void Detruit(T*& forme)
+struct TForme {
+    int Rang = 0;
+    void (*Cree)() = nullptr;
+    void (*Detruit)() = nullptr;
+};
+
+template <auto& Reference>
+constexpr TForme Forme(int rang)
 {
-    delete forme;
-    forme = nullptr;
+    return {rang, CreeForme<Reference>, DetruitForme<Reference>};
+}
+
+// The windows that are not modules, at their places in the order of creation.
+constexpr TForme Autres[] = {
+    Forme<MainF>(1),  // reads the settings before any other window exists
+    Forme<SplashF>(2), Forme<OptionF>(3), Forme<CouleurF>(4),
+    Forme<TipF>(8),    Forme<AboutF>(9),  Forme<PlumeF>(10),
+};
+
+constexpr int NbFormes = 12;
+// Once this many windows exist the splash is shown, and painted while the others are created.
+constexpr int AvantSplash = 6;
+
+std::array<TForme, NbFormes> Ordre()
+{
+    std::array<TForme, NbFormes> ordre{};
+    for (const TForme& f : Autres)
+        ordre[static_cast<std::size_t>(f.Rang - 1)] = f;
+    for (const TModule& m : Modules())
+        ordre[static_cast<std::size_t>(m.Rang - 1)] = {m.Rang, m.Cree, m.Detruit};
+    return ordre;
 }
 }  // namespace
 
+void CreeFormes()
+{
+    for (const TForme& f : Ordre()) {
+        f.Cree();
+        if (f.Rang == AvantSplash && Settings.SplashFlag) {
+            SplashF->show();
+            SplashF->AfficheMaintenant();
+        }
+    }
+    // The one place where a module window meets the home window.
+    for (const TModule& m : Modules())
+        QObject::connect(m.Forme(), &TModuleF::Ferme, MainF, &QWidget::show);
+    // The options reach the home window's pattern and every module window open.
+    QObject::connect(OptionF, &TOptionF::OptionsAppliquees, MainF, [] { MainF->centralWidget()->repaint(); });
+    for (const TModule& m : Modules()) {
+        QObject::connect(OptionF, &TOptionF::OptionsAppliquees, m.Forme(), &TModuleF::Recolore);
+        QObject::connect(OptionF, &TOptionF::CouleurChangee, m.Forme(), &TModuleF::Recolore);
+    }
+}
+
 void DetruitFormes()
 {
-    Detruit(DisqueF);
-    Detruit(BalleF);
-    Detruit(PlumeF);
-    Detruit(AboutF);
-    Detruit(TipF);
-    Detruit(RoueF);
-    Detruit(BlocF);
-    Detruit(ChuteF);
-    Detruit(CouleurF);
-    Detruit(OptionF);
-    Detruit(SplashF);
-    Detruit(MainF);
+    const auto ordre = Ordre();
+    for (auto f = ordre.rbegin(); f != ordre.rend(); ++f)
+        f->Detruit();
 }

@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "accessory/AboutU.h"
@@ -19,11 +20,8 @@
 #include "app/MessagesOptions.h"
 #include "accessory/SplashU.h"
 #include "accessory/Tipu.h"
-#include "modules/balle/Balleu.h"
-#include "modules/bloc/Blocu.h"
-#include "modules/chute/Chuteu.h"
-#include "modules/disque/Disqueu.h"
-#include "modules/roue/Roueu.h"
+#include "app/Modules.h"
+#include "modules/framework/ModuleF.h"
 #include "platform/Aide.h"
 #include "platform/Application.h"
 #include "platform/Avertissement.h"
@@ -51,6 +49,16 @@ QString Utf8(const std::string& s)
     return QString::fromStdString(s);
 }
 
+// The modules of the menu and the launcher list, in their order.
+std::vector<const TModule*> AvecLanceur()
+{
+    std::vector<const TModule*> modules;
+    for (const TModule& m : Modules())
+        if (m.Acces == TAcces::Lanceur)
+            modules.push_back(&m);
+    return modules;
+}
+
 // The windows whose place and size the settings remember, in the file's
 // order: the home window, and each module whose description names the section.
 std::vector<std::pair<QWidget*, TPlacement*>> Memorisees()
@@ -58,9 +66,11 @@ std::vector<std::pair<QWidget*, TPlacement*>> Memorisees()
     std::vector<std::pair<QWidget*, TPlacement*>> fenetres;
     for (const TFenetreMemorisee& f : FenetresMemorisees()) {
         QWidget* fenetre = std::strcmp(f.Section, "MainF") == 0 ? MainF : nullptr;
-        for (TModuleF* module : Modules())
-            if (module && module->Description().Section && std::strcmp(module->Description().Section, f.Section) == 0)
-                fenetre = module;
+        for (const TModule& m : Modules()) {
+            const char* section = m.Description->Section;
+            if (section && std::strcmp(section, f.Section) == 0)
+                fenetre = m.Forme();
+        }
         if (fenetre)
             fenetres.emplace_back(fenetre, &(Settings.*f.Champ));
     }
@@ -105,40 +115,33 @@ TMainF::TMainF()
     auto muet = [](QWidget* w) { w->setAttribute(Qt::WA_NoMousePropagation); };
 
     const QFont policeLanceur = Police(QStringLiteral("Arial"), 16, true, true);
-    struct Lanceur {
-        TLabel** label;
-        QLabel** puce;
-        const char* nom;
-        int haut;
-        const char* texte;
-    };
     const char* nonUtilise = " Non utilisé ( pour l'instant ) ";
-    const Lanceur lanceurs[] = {
-        {&l1, &b1, "1", 16, " Roue de bicyclette "},
-        {&l2, &b2, "2", 40, " Mouvement d'un projectile "},
-        {&l3, &b3, "3", 64, " Disque en rotation "},
-        {&l4, &b4, "4", 88, " Chute libre d'une bille "},
-        {&l7, &b7, "7", 112, nonUtilise},
-        {&l8, &b8, "8", 136, nonUtilise},
-        {&l9, &b9, "9", 160, nonUtilise},
-        {&l10, &b10, "10", 184, nonUtilise},
-        {&l11, &b11, "11", 220, " Autres logiciels de physique "},
-        {&l12, &b12, "12", 244, " Accès aux options "},
-        {&l6, &b6, "6", 268, " Aide"},
-        {&l5, &b5, "5", 292, " Quitter"},
-    };
-    for (const Lanceur& l : lanceurs) {
-        auto* label = new TLabel(QString::fromUtf8(l.texte), surface);
-        label->setObjectName(QStringLiteral("l") + QLatin1String(l.nom));
+    // The modules' lines first, from their rows.
+    std::vector<TLigneLanceur> lanceurs;
+    for (const TModule* m : AvecLanceur())
+        lanceurs.push_back(m->Ligne);
+    lanceurs.insert(lanceurs.end(), {
+        {&TMainF::l7, &TMainF::b7, "7", 112, nonUtilise},
+        {&TMainF::l8, &TMainF::b8, "8", 136, nonUtilise},
+        {&TMainF::l9, &TMainF::b9, "9", 160, nonUtilise},
+        {&TMainF::l10, &TMainF::b10, "10", 184, nonUtilise},
+        {&TMainF::l11, &TMainF::b11, "11", 220, " Autres logiciels de physique "},
+        {&TMainF::l12, &TMainF::b12, "12", 244, " Accès aux options "},
+        {&TMainF::l6, &TMainF::b6, "6", 268, " Aide"},
+        {&TMainF::l5, &TMainF::b5, "5", 292, " Quitter"},
+    });
+    for (const TLigneLanceur& l : lanceurs) {
+        auto* label = new TLabel(QString::fromUtf8(l.Texte), surface);
+        label->setObjectName(QStringLiteral("l") + QLatin1String(l.Numero));
         label->setFont(policeLanceur);
         label->adjustSize();
-        label->move(56, l.haut);
-        *l.label = label;
+        label->move(56, l.Haut);
+        this->*l.Label = label;
         auto* puce = new QLabel(surface);
-        puce->setObjectName(QStringLiteral("b") + QLatin1String(l.nom));
-        puce->setGeometry(32, l.haut + 5, 13, 9);
+        puce->setObjectName(QStringLiteral("b") + QLatin1String(l.Numero));
+        puce->setGeometry(32, l.Haut + 5, 13, 9);
         muet(puce);
-        *l.puce = puce;
+        this->*l.Puce = puce;
     }
     for (TLabel* gris : {l7, l8, l9, l10}) {
         gris->SetCouleur(Gris);
@@ -148,7 +151,10 @@ TMainF::TMainF()
         actif->setMouseTracking(true);
         connect(actif, &TLabel::MouseMove, this, [this, actif] { l1MouseMove(actif); });
     }
-    for (TLabel* l : {l1, l2, l3, l4, l5, l6, l12})
+    std::vector<TLabel*> cliquables = {l5, l6, l12};
+    for (const TModule* m : AvecLanceur())
+        cliquables.push_back(this->*m->Ligne.Label);
+    for (TLabel* l : cliquables)
         connect(l, &TLabel::Click, this, [this, l] { l1Click(l); });
     connect(l11, &TLabel::Click, this, &TMainF::l11Click);
 
@@ -194,10 +200,11 @@ TMainF::TMainF()
     QMenuBar* barre = menuBar();
     Utilise1 = barre->addMenu(QStringLiteral("&Utiliser"));
     Utilise1->setObjectName(QStringLiteral("Utilise1"));
-    m1 = action(Utilise1, "m1", "&Roue de bicyclette");
-    m2 = action(Utilise1, "m2", "&Mouvement d'un projectile");
-    m3 = action(Utilise1, "m3", "&Disque en rotation");
-    m4 = action(Utilise1, "m4", "&Chute d'une bille");
+    for (const TModule* m : AvecLanceur()) {
+        QAction* item = action(Utilise1, ("m" + std::string(m->Ligne.Numero)).c_str(), m->TexteItem);
+        this->*m->Item = item;
+        connect(item, &QAction::triggered, this, [this, item] { m1Click(item); });
+    }
     Utilise1->addSeparator();
     m5 = action(Utilise1, "m5", "&Quitter");
     Edition1 = barre->addMenu(QStringLiteral("&Edition"));
@@ -222,10 +229,6 @@ TMainF::TMainF()
     Aide1->addSeparator();
     Lisezmoi1 = action(Aide1, "Lisezmoi1", "&Lisez moi");
 
-    connect(m1, &QAction::triggered, this, &TMainF::m1Click);
-    connect(m2, &QAction::triggered, this, &TMainF::m2Click);
-    connect(m3, &QAction::triggered, this, &TMainF::m3Click);
-    connect(m4, &QAction::triggered, this, &TMainF::m4Click);
     connect(m5, &QAction::triggered, this, &TMainF::m5Click);
     connect(m6, &QAction::triggered, this, &TMainF::m6Click);
     connect(CalcMenu, &QAction::triggered, this, &TMainF::CalcMenuClick);
@@ -250,9 +253,13 @@ TMainF::~TMainF()
     Aide().Ferme();
 }
 
-std::array<TLabel*, 8> TMainF::Actifs() const
+std::vector<TLabel*> TMainF::Actifs() const
 {
-    return {l1, l2, l3, l4, l5, l6, l11, l12};
+    std::vector<TLabel*> actifs;
+    for (const TModule* m : AvecLanceur())
+        actifs.push_back(this->*m->Ligne.Label);
+    actifs.insert(actifs.end(), {l5, l6, l11, l12});
+    return actifs;
 }
 
 void TMainF::FormCreate()
@@ -281,8 +288,8 @@ void TMainF::FormCreate()
     const QPixmap gris = QPixmap::fromImage(puce(bgris, "bgris"));
     const QPixmap rouge = QPixmap::fromImage(puce(brouge, "brouge"));
     const QPixmap bleu = QPixmap::fromImage(puce(bbleu, "bbleu"));
-    for (QLabel* b : {b1, b2, b3, b4})
-        b->setPixmap(bleu);
+    for (const TModule* m : AvecLanceur())
+        (this->*m->Ligne.Puce)->setPixmap(bleu);
     for (QLabel* b : {b5, b6, b12})
         b->setPixmap(rouge);
     for (QLabel* b : {b7, b8, b9, b10, b11})
@@ -395,8 +402,9 @@ void TMainF::FormMouseMove()
 void TMainF::l1Click(TLabel* sender)
 {
     // Each launcher label runs the click of its menu item.
-    const std::pair<TLabel*, QAction*> items[] = {{l1, m1}, {l2, m2}, {l3, m3}, {l4, m4},
-                                                  {l5, m5}, {l6, m6}, {l12, Option1Menu}};
+    std::vector<std::pair<TLabel*, QAction*>> items = {{l5, m5}, {l6, m6}, {l12, Option1Menu}};
+    for (const TModule* m : AvecLanceur())
+        items.emplace_back(this->*m->Ligne.Label, this->*m->Item);
     for (const auto& [label, item] : items)
         if (label == sender)
             item->trigger();
@@ -410,10 +418,13 @@ void TMainF::OuvreModule(QWidget* module)
     hide();
 }
 
-void TMainF::m1Click() { OuvreModule(RoueF); }
-void TMainF::m2Click() { OuvreModule(BalleF); }
-void TMainF::m3Click() { OuvreModule(DisqueF); }
-void TMainF::m4Click() { OuvreModule(ChuteF); }
+void TMainF::m1Click(QAction* sender)
+{
+    for (const TModule* m : AvecLanceur())
+        if (this->*m->Item == sender)
+            OuvreModule(m->Forme());
+}
+
 void TMainF::m5Click() { close(); }
 void TMainF::m6Click() { Aide().Rubrique(QStringLiteral("Sommaire")); }
 
@@ -472,4 +483,9 @@ void TMainF::TipTimerTimer()
     TipF->exec();
 }
 
-void TMainF::Button1Click() { BlocF->show(); }
+void TMainF::Button1Click()
+{
+    for (const TModule& m : Modules())
+        if (m.Acces == TAcces::BoutonCache)
+            m.Forme()->show();
+}

@@ -3,7 +3,7 @@
 #include <QImage>
 #include <QMainWindow>
 #include <QTimer>
-#include <array>
+#include <vector>
 
 #include "app/Affichage.h"
 #include "platform/IniFile.h"
@@ -37,21 +37,19 @@ public:
     // Window state.
     bool PremierAffichage = true;
     QObject* DernierSurvol = nullptr;
-    TAffichage Affichage;  // TexteAffichage, AffichageFaible, NbCouleurs
+    TAffichage Affichage;  // the display check: its text, its verdict, the number of colours
     TEtatFichier EtatOptions{};  // what the start-up found at the settings file's name
     QImage Motif;
 
-    // The eight labels that show the pointing hand and turn blue under it.
-    std::array<TLabel*, 8> Actifs() const;
+    // The labels that show the pointing hand and turn blue under it: the
+    // modules' lines, " Autres logiciels de physique ", the options, help and quit.
+    std::vector<TLabel*> Actifs() const;
 
     void l1MouseMove(TLabel* sender);
     void FormMouseMove();
     void l1Click(TLabel* sender);
     void l11Click();
-    void m1Click();
-    void m2Click();
-    void m3Click();
-    void m4Click();
+    void m1Click(QAction* sender);  // the modules' items
     void m5Click();
     void m6Click();
     void Option1MenuClick(QAction* sender);

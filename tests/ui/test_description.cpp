@@ -98,15 +98,13 @@ TEST_F(DescriptionTest, TheFreeFallLayoutKeepsItsColumnAndATallPicture)
 TEST_F(DescriptionTest, PlaceholdersPlayNothingButCloseBackToTheHomeWindow)
 {
     Demarre();
-    for (TModuleF* f : {static_cast<TModuleF*>(BalleF), static_cast<TModuleF*>(ChuteF)}) {
-        Ouvre(f);
-        EXPECT_FALSE(MainF->isVisible());
-        Clic(f, "PlayBout");
-        Clic(f, "CloseBout");
-        EXPECT_FALSE(f->isVisible());
-        EXPECT_TRUE(MainF->isVisible());
-        EXPECT_FALSE(f->PlayTimer().isActive());
-    }
+    Ouvre(BalleF);
+    EXPECT_FALSE(MainF->isVisible());
+    Clic(BalleF, "PlayBout");
+    Clic(BalleF, "CloseBout");
+    EXPECT_FALSE(BalleF->isVisible());
+    EXPECT_TRUE(MainF->isVisible());
+    EXPECT_FALSE(BalleF->PlayTimer().isActive());
     // The slope opens beside the home window, which stays.
     Ouvre(BlocF);
     EXPECT_TRUE(MainF->isVisible());

@@ -24,6 +24,7 @@
 #include "accessory/SplashU.h"
 #include "accessory/Tipu.h"
 #include "app/Mainu.h"
+#include "app/Modules.h"
 #include "modules/balle/Balleu.h"
 #include "modules/bloc/Blocu.h"
 #include "modules/chute/Chuteu.h"
@@ -73,6 +74,29 @@ TEST_F(FormesTestF, TwelveWindowsWithTheirCaptionsAndSizes)
     EXPECT_EQ(MainF->l1->cursor().shape(), Qt::BitmapCursor);
     EXPECT_EQ(MainF->l1->cursor().hotSpot(), QPoint(0, 0));
     EXPECT_EQ(MainF->l7->cursor().shape(), Qt::ArrowCursor);
+}
+
+TEST_F(FormesTestF, EachModuleRowNamesItsOwnWindowAndTheSettingsRememberItsSection)
+{
+    Demarre(false);
+    QStringList attendues = {QStringLiteral("MainF")};
+    for (const TModule& m : Modules()) {
+        ASSERT_NE(m.Forme(), nullptr) << m.Description->Nom;
+        EXPECT_EQ(m.Forme()->objectName(), QLatin1String(m.Description->Nom)) << "the row's description is the window's";
+        EXPECT_EQ(ModuleDe(m.Forme()), &m);
+        if (m.Description->Section) {
+            EXPECT_EQ(QLatin1String(m.Description->Section), m.Forme()->objectName());
+            attendues << QLatin1String(m.Description->Section);
+        }
+    }
+    EXPECT_EQ(ModuleDe(MainF), nullptr);
+    // A section the settings file keeps and no window fills, or a window whose place is lost.
+    QStringList memorisees;
+    for (const TFenetreMemorisee& f : FenetresMemorisees())
+        memorisees << QLatin1String(f.Section);
+    memorisees.sort();
+    attendues.sort();
+    EXPECT_EQ(memorisees, attendues);
 }
 
 TEST_F(FormesTestF, TheSplashShowsOnlyWhenWanted)

@@ -7,6 +7,8 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -15,6 +17,10 @@
 #include "Formes.h"
 #include "Outils.h"
 #include "app/Mainu.h"
+#include "modules/balle/Balleu.h"
+#include "modules/bloc/Blocu.h"
+#include "modules/chute/Chuteu.h"
+#include "modules/disque/Disqueu.h"
 #include "modules/roue/Roueu.h"
 #include "platform/Canvas.h"
 #include "platform/IniFile.h"
@@ -109,7 +115,7 @@ TEST_F(MainTest, FirstShowAppliesPlacementsOnceOnly)
     MainF->TipTimer.stop();
 
     MainF->move(100, 90);
-    MainF->m1Click();
+    MainF->m1->trigger();
     EXPECT_TRUE(RoueF->isVisible());
     EXPECT_FALSE(MainF->isVisible());
     Controle<TSpeedButton>(RoueF, "CloseBout")->click();
@@ -135,6 +141,72 @@ TEST_F(MainTest, HoverTurnsOnlyTheLastLabelBlue)
     EXPECT_EQ(MainF->l3->Couleur(), clBlack);
     EXPECT_EQ(MainF->DernierSurvol, MainF);
     EXPECT_EQ(MainF->l7->Couleur(), RGBCouleur(128, 128, 128));
+}
+
+TEST_F(MainTest, TheLauncherListAsDesigned)
+{
+    Demarre();
+    const char* nonUtilise = " Non utilisé ( pour l'instant ) ";
+    const struct {
+        const char* numero;
+        int haut;
+        const char* texte;
+        QLabel* source;  // the bullet's colour
+    } lignes[] = {
+        {"1", 16, " Roue de bicyclette ", MainF->bbleu},
+        {"2", 40, " Mouvement d'un projectile ", MainF->bbleu},
+        {"3", 64, " Disque en rotation ", MainF->bbleu},
+        {"4", 88, " Chute libre d'une bille ", MainF->bbleu},
+        {"7", 112, nonUtilise, MainF->bgris},
+        {"8", 136, nonUtilise, MainF->bgris},
+        {"9", 160, nonUtilise, MainF->bgris},
+        {"10", 184, nonUtilise, MainF->bgris},
+        {"11", 220, " Autres logiciels de physique ", MainF->bgris},
+        {"12", 244, " Accès aux options ", MainF->brouge},
+        {"6", 268, " Aide", MainF->brouge},
+        {"5", 292, " Quitter", MainF->brouge},
+    };
+    ASSERT_EQ(MainF->findChildren<TLabel*>(QRegularExpression(QStringLiteral("^l\\d+$"))).size(), 12);
+    for (const auto& l : lignes) {
+        SCOPED_TRACE(l.numero);
+        const std::string numero = l.numero;
+        const auto* label = Controle<TLabel>(MainF, ("l" + numero).c_str());
+        EXPECT_EQ(label->pos(), QPoint(56, l.haut));
+        EXPECT_EQ(label->text(), QString::fromUtf8(l.texte));
+        const auto* puce = Controle<QLabel>(MainF, ("b" + numero).c_str());
+        EXPECT_EQ(puce->geometry(), QRect(32, l.haut + 5, 13, 9));
+        EXPECT_EQ(puce->pixmap().toImage(), l.source->pixmap().toImage());
+    }
+}
+
+TEST_F(MainTest, EachModuleOpensFromItsLineAndItsItemAndTheSlopeFromTheHiddenButton)
+{
+    Demarre();
+    const struct {
+        const char* ligne;
+        const char* item;
+        TModuleF* module;
+    } cas[] = {{"l1", "m1", RoueF}, {"l2", "m2", BalleF}, {"l3", "m3", DisqueF}, {"l4", "m4", ChuteF}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.item);
+        const std::function<void()> ouvertures[] = {
+            [&] { QTest::mouseClick(Controle(MainF, c.ligne), Qt::LeftButton, {}, QPoint(10, 5)); },
+            [&] { Controle<QAction>(MainF, c.item)->trigger(); },
+        };
+        for (const auto& ouvre : ouvertures) {
+            ouvre();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(c.module));
+            EXPECT_FALSE(MainF->isVisible());
+            Clic(c.module, "CloseBout");
+            EXPECT_FALSE(c.module->isVisible());
+            EXPECT_TRUE(MainF->isVisible());
+        }
+    }
+    MainF->Button1->click();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(BlocF));
+    EXPECT_TRUE(MainF->isVisible());
+    Clic(BlocF, "CloseBout");
+    EXPECT_FALSE(BlocF->isVisible());
 }
 
 TEST_F(MainTest, OptionsOpenOnThePageOfTheirItem)
@@ -304,7 +376,7 @@ TEST_F(MainTest, AMaximisedWindowComesBackMaximised)
 {
     EcritFichier("[RoueF]\r\nX=0\r\nY=0\r\nW=-1\r\nH=-1\r\nMaxis=1\r\n[General]\r\nTipFlag=0\r\nSplashFlag=0\r\n");
     Demarre();
-    MainF->m1Click();
+    MainF->m1->trigger();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(RoueF));
     EXPECT_TRUE(RoueF->isMaximized());
     RoueF->close();

@@ -2,16 +2,14 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
 #include "app/Formes.h"
 #include "app/Mainu.h"
-#include "modules/balle/Balleu.h"
-#include "modules/bloc/Blocu.h"
-#include "modules/chute/Chuteu.h"
-#include "modules/disque/Disqueu.h"
-#include "modules/roue/Roueu.h"
+#include "app/Modules.h"
+#include "modules/framework/ModuleF.h"
 #include "platform/Couleurs.h"
 #include "platform/Systeme.h"
 #include "settings/Settings.h"
@@ -80,16 +78,12 @@ void RepondModal(std::function<void(QWidget*)> reponse)
 
 void FormesTest::Ouvre(TModuleF* module)
 {
-    const std::pair<TModuleF*, std::function<void()>> ouvertures[] = {
-        {RoueF, [] { MainF->m1->trigger(); }},
-        {BalleF, [] { MainF->m2->trigger(); }},
-        {DisqueF, [] { MainF->m3->trigger(); }},
-        {ChuteF, [] { MainF->m4->trigger(); }},
-        {BlocF, [] { MainF->Button1Click(); }},
-    };
-    for (const auto& [fenetre, ouvre] : ouvertures)
-        if (fenetre == module)
-            ouvre();
+    const TModule* m = ModuleDe(module);
+    ASSERT_NE(m, nullptr) << "not a module window";
+    if (m->Acces == TAcces::Lanceur)
+        (MainF->*m->Item)->trigger();
+    else
+        MainF->Button1->click();  // hidden, and still clickable from code
     ASSERT_TRUE(QTest::qWaitForWindowExposed(module));
 }
 

@@ -20,8 +20,8 @@ protected:
     QString Fichier() const;
     // Creates the twelve windows (reading the settings) and shows the home window.
     void Demarre(bool afficher = true);
-    // Opens a module window from the home window, as its menu item (or the
-    // hidden button of the slope) does.
+    // Opens a module window from the home window as its row in app/Modules.h
+    // says: by its menu item, or by the hidden button.
     void Ouvre(class TModuleF* module);
 
     QTemporaryDir config_;

@@ -1,0 +1,68 @@
+#include "app/Modules.h"
+
+#include "app/Mainu.h"
+#include "app/Reference.h"
+#include "modules/balle/Balleu.h"
+#include "modules/bloc/Blocu.h"
+#include "modules/chute/Chuteu.h"
+#include "modules/disque/Disqueu.h"
+#include "modules/roue/Roueu.h"
+
+namespace {
+template <auto& Reference>
+TModuleF* Forme()
+{
+    return Reference;
+}
+
+// A module reached by the hidden button.
+template <auto& Reference>
+constexpr TModule Module(const TDescriptionModule& description, int rang)
+{
+    return {.Description = &description,
+            .Forme = Forme<Reference>,
+            .Cree = CreeForme<Reference>,
+            .Detruit = DetruitForme<Reference>,
+            .Rang = rang};
+}
+
+// A module of the menu and the launcher list.
+template <auto& Reference>
+constexpr TModule Module(const TDescriptionModule& description, int rang, QAction* TMainF::*item,
+                         const char* texteItem, TLigneLanceur ligne)
+{
+    TModule m = Module<Reference>(description, rang);
+    m.Acces = TAcces::Lanceur;
+    m.Item = item;
+    m.TexteItem = texteItem;
+    m.Ligne = ligne;
+    return m;
+}
+
+using M = TMainF;
+
+constexpr TModule Table[] = {
+    Module<RoueF>(DescriptionRoue, 7, &M::m1, "&Roue de bicyclette",
+                  {&M::l1, &M::b1, "1", 16, " Roue de bicyclette "}),
+    Module<BalleF>(DescriptionBalle, 11, &M::m2, "&Mouvement d'un projectile",
+                   {&M::l2, &M::b2, "2", 40, " Mouvement d'un projectile "}),
+    Module<DisqueF>(DescriptionDisque, 12, &M::m3, "&Disque en rotation",
+                    {&M::l3, &M::b3, "3", 64, " Disque en rotation "}),
+    Module<ChuteF>(DescriptionChute, 5, &M::m4, "&Chute d'une bille",
+                   {&M::l4, &M::b4, "4", 88, " Chute libre d'une bille "}),
+    Module<BlocF>(DescriptionBloc, 6),
+};
+}  // namespace
+
+std::span<const TModule> Modules()
+{
+    return Table;
+}
+
+const TModule* ModuleDe(const QWidget* fenetre)
+{
+    for (const TModule& m : Table)
+        if (fenetre && m.Forme() == fenetre)
+            return &m;
+    return nullptr;
+}

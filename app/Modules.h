@@ -1,0 +1,47 @@
+#pragma once
+// The simulation windows as the rest of the program meets them, one row each:
+// what the form set creates, what the home window offers and remembers, and
+// how the tests open them.
+#include <cstdint>
+#include <span>
+
+class QAction;
+class QLabel;
+class QWidget;
+class TLabel;
+class TMainF;
+class TModuleF;
+struct TDescriptionModule;
+
+// A line of the home window's launcher list: the label l<n> and its bullet b<n>.
+struct TLigneLanceur {
+    TLabel* TMainF::*Label = nullptr;
+    QLabel* TMainF::*Puce = nullptr;
+    const char* Numero = nullptr;
+    int Haut = 0;  // the bullet sits 5 pixels lower
+    const char* Texte = nullptr;
+};
+
+// How the home window opens a module.
+enum class TAcces : uint8_t {
+    Lanceur,      // its item m<n> of "&Utiliser" and its launcher line: the home window hides meanwhile
+    BoutonCache,  // the hidden Button1: the module opens beside the home window
+};
+
+struct TModule {
+    const TDescriptionModule* Description = nullptr;  // form name, caption, remembered section
+    TModuleF* (*Forme)() = nullptr;  // the form reference, null outside CreeFormes … DetruitFormes
+    void (*Cree)() = nullptr;
+    void (*Detruit)() = nullptr;
+    int Rang = 0;  // place in the form set's order of creation, the home window being 1
+    TAcces Acces = TAcces::BoutonCache;
+    // With TAcces::Lanceur: the menu item, which shares the line's number, and its text.
+    QAction* TMainF::*Item = nullptr;
+    const char* TexteItem = nullptr;
+    TLigneLanceur Ligne = {};
+};
+
+// In the order of the home window's menu and launcher list.
+std::span<const TModule> Modules();
+// The row of a module window; null for any other window.
+const TModule* ModuleDe(const QWidget* fenetre);
