@@ -1,2 +1,3 @@
 #pragma once
 #include "platform/Bas.h"
+#include <platform/Vue.h>
