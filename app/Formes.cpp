@@ -1,6 +1,8 @@
 #include "app/Formes.h"
 
-#include <array>
+#include <iterator>
+#include <stdexcept>
+#include <vector>
 
 #include "accessory/AboutU.h"
 #include "accessory/Plume.h"
@@ -34,17 +36,23 @@ constexpr TForme Autres[] = {
     Forme<TipF>(8),    Forme<AboutF>(9),  Forme<PlumeF>(10),
 };
 
-constexpr int NbFormes = 12;
 // Once this many windows exist the splash is shown, and painted while the others are created.
 constexpr int AvantSplash = 6;
 
-std::array<TForme, NbFormes> Ordre()
+// Every window at its rank; a rank given twice or left out stops the start at once.
+std::vector<TForme> Ordre()
 {
-    std::array<TForme, NbFormes> ordre{};
+    std::vector<TForme> ordre(std::size(Autres) + Modules().size());
+    auto place = [&ordre](const TForme& f) {
+        TForme& cellule = ordre.at(static_cast<std::size_t>(f.Rang - 1));
+        if (cellule.Cree)
+            throw std::logic_error("deux fenêtres au même rang de création");
+        cellule = f;
+    };
     for (const TForme& f : Autres)
-        ordre[static_cast<std::size_t>(f.Rang - 1)] = f;
+        place(f);
     for (const TModule& m : Modules())
-        ordre[static_cast<std::size_t>(m.Rang - 1)] = {m.Rang, m.Cree, m.Detruit};
+        place({m.Rang, m.Cree, m.Detruit});
     return ordre;
 }
 }  // namespace

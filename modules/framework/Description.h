@@ -1,6 +1,6 @@
 #pragma once
-// What sets one simulation window apart from the others: its column of the
-// windows' table of differences. The framework builds the window from it and
+// What sets one simulation window apart from the others, as constants: its name, caption,
+// size, step rule, buttons, points and help topic. The framework builds the window from it and
 // nothing else; the module adds its own controls, tables and drawing.
 #include <cstdint>
 
