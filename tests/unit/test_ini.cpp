@@ -301,6 +301,7 @@ TEST(IniFichiersAbimes, AFileOverTheBoundIsKeptAsItIs)
 #endif
 #endif
 
+#ifndef KINOVEX_ASAN
 // The address space this process already takes, in bytes.
 std::size_t EspaceUtilise()
 {
@@ -311,6 +312,7 @@ std::size_t EspaceUtilise()
             return std::stoul(ligne.substr(7)) * 1024;
     return 0;
 }
+#endif
 
 // Under a memory limit, a file of a gigabyte and a file of a million lines
 // are both damaged files, not an abort: in a child, so that the limit stays there.
