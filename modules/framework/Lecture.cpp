@@ -117,6 +117,12 @@ void TLecture::Arriere()
     NumImage = ImagePrecedente(Regle, NumImage, NbImages, Loop());
 }
 
+void TLecture::ChangeNbImages(int16_t nb)
+{
+    NbImages = std::max<int16_t>(nb, 1);
+    NumImage = Borne(NumImage, NbImages);
+}
+
 void TLecture::Tick()
 {
     if (NumImage < NbImages)

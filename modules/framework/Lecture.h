@@ -50,6 +50,10 @@ public:
     void Fin();      // last image, timer untouched
     void Avant();    // stops, steps forward by the rule
     void Arriere();  // stops, steps back by the rule
+    // A new series in place of the old one (a flight recomputed while it
+    // plays): the image number stays when the new series still has it,
+    // otherwise the last image; playback goes on from there.
+    void ChangeNbImages(int16_t nb);
     // One tick of the play timer: the next image, wrapping with Loop, else
     // stopping on the last. (The window guards the tick with Occupe.)
     void Tick();

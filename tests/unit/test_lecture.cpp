@@ -242,3 +242,52 @@ TEST_F(Lecture, StopLeavesTheImage)
 }
 
 }  // namespace
+
+namespace {
+
+// A flight of 87 images (30 m/s at 45°) recomputed while it is shown.
+TEST(NouvelleSerie, TheImageNumberStaysWhileTheNewSeriesHasIt)
+{
+    TLecture l;
+    l.Regle = TRegle::MultiplesDeCinq;
+    l.NbImages = 87;
+    l.NumImage = 87;
+    l.ChangeNbImages(123);  // 90°: a longer flight
+    EXPECT_EQ(l.NbImages, 123);
+    EXPECT_EQ(l.NumImage, 87);
+    l.NumImage = 120;
+    l.ChangeNbImages(87);  // back to 45°: past its end, the landing point
+    EXPECT_EQ(l.NumImage, 87);
+    l.NumImage = 40;
+    l.ChangeNbImages(41);
+    EXPECT_EQ(l.NumImage, 40);
+    l.ChangeNbImages(1);  // an angle of 0: the ball stays at the launch point
+    EXPECT_EQ(l.NumImage, 1);
+    l.ChangeNbImages(0);
+    EXPECT_EQ(l.NbImages, 1) << "never an empty series";
+    EXPECT_EQ(l.NumImage, 1);
+}
+
+TEST(NouvelleSerie, PlaybackGoesOnInTheNewSeries)
+{
+    TLecture l;
+    l.NbImages = 123;
+    l.NumImage = 100;
+    l.Pose(Flag::TraceB, true);
+    l.Play();
+    l.ChangeNbImages(87);
+    EXPECT_TRUE(l.Playing());
+    EXPECT_EQ(l.PlayFlags, Flag::Playing | Flag::TraceB);
+    l.Tick();  // the landing point is the last image: the tick stops there
+    EXPECT_FALSE(l.Playing());
+    EXPECT_EQ(l.NumImage, 87);
+
+    l.NumImage = 50;
+    l.Play();
+    l.ChangeNbImages(123);
+    l.Tick();
+    EXPECT_EQ(l.NumImage, 51);
+    EXPECT_TRUE(l.Playing());
+}
+
+}  // namespace
