@@ -1,5 +1,7 @@
 #include "platform/Controles.h"
 
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -199,6 +201,38 @@ void TDialogue::showEvent(QShowEvent* e)
     QDialog::showEvent(e);
 }
 
+TEdit::TEdit(const QString& nom, int longueurMax, QWidget* parent) : QLineEdit(parent)
+{
+    setObjectName(nom);
+    setMaxLength(longueurMax);
+}
+
+void TEdit::AppliqueSaisie()
+{
+    // Writing the box (setText) clears the mark that typing sets.
+    if (isModified())
+        emit Sortie();
+}
+
+void TEdit::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        e->accept();
+        emit Sortie();
+        return;
+    }
+    QLineEdit::keyPressEvent(e);
+}
+
+void TEdit::focusOutEvent(QFocusEvent* e)
+{
+    QLineEdit::focusOutEvent(e);
+    // The box's own menu, or another window coming to the front, leaves the
+    // focus in the box as far as its window is concerned.
+    if (e->reason() != Qt::PopupFocusReason && e->reason() != Qt::ActiveWindowFocusReason)
+        emit Sortie();
+}
+
 TSpinButton::TSpinButton(const QString& nom, QWidget* parent) : QWidget(parent)
 {
     setObjectName(nom);
@@ -212,8 +246,16 @@ TSpinButton::TSpinButton(const QString& nom, QWidget* parent) : QWidget(parent)
     };
     haut_ = moitie("Haut", Qt::UpArrow);
     bas_ = moitie("Bas", Qt::DownArrow);
-    connect(haut_, &QToolButton::clicked, this, &TSpinButton::UpClick);
-    connect(bas_, &QToolButton::clicked, this, &TSpinButton::DownClick);
+    connect(haut_, &QToolButton::clicked, this, [this] {
+        if (boite_)
+            boite_->AppliqueSaisie();
+        emit UpClick();
+    });
+    connect(bas_, &QToolButton::clicked, this, [this] {
+        if (boite_)
+            boite_->AppliqueSaisie();
+        emit DownClick();
+    });
 }
 
 void TSpinButton::resizeEvent(QResizeEvent*)

@@ -4,6 +4,8 @@
 #include <QDialog>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
 #include <QToolButton>
 #include <QWidget>
 #include <functional>
@@ -105,6 +107,25 @@ protected:
     void showEvent(QShowEvent* e) override;
 };
 
+// An input box of at most `longueurMax` characters. Enter is swallowed and
+// runs the same steps as leaving the box (`Sortie`), the focus staying in it;
+// the module then reads the box and writes back the value it used.
+class TEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    TEdit(const QString& nom, int longueurMax, QWidget* parent);
+    // What was typed since the box was last written, with neither Enter nor
+    // leaving the box, is applied now (`Sortie`); otherwise nothing happens.
+    void AppliqueSaisie();
+
+signals:
+    void Sortie();
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+};
+
 // Two small buttons stacked, an arrow up and an arrow down, that repeat
 // while held, as a spin button beside an input box.
 class TSpinButton : public QWidget {
@@ -113,6 +134,10 @@ public:
     TSpinButton(const QString& nom, QWidget* parent);
     QToolButton* Haut() const { return haut_; }
     QToolButton* Bas() const { return bas_; }
+    // The box it steps: a click never takes the focus from it, so what was
+    // typed there is applied first, as leaving the box would, and the step
+    // starts from the value typed.
+    void SetBoite(TEdit* boite) { boite_ = boite; }
 
 signals:
     void UpClick();
@@ -124,4 +149,5 @@ protected:
 private:
     QToolButton* haut_;
     QToolButton* bas_;
+    QPointer<TEdit> boite_;
 };

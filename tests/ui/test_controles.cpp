@@ -1,5 +1,7 @@
-// The speed buttons' bevels and glyph on real pixels; the drop-down list and the wheel.
+// The speed buttons' bevels and glyph on real pixels; the drop-down list and the wheel;
+// the input box and its spin button.
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QSet>
 #include <QSignalSpy>
@@ -142,4 +144,74 @@ TEST(Liste, WheelTurnsItOnlyWithTheFocus)
     Molette(ips);
     EXPECT_EQ(ips->currentIndex(), 2);
     EXPECT_EQ(panneau.molettes, 1);
+}
+
+namespace {
+// A window with an input box, its spin button and another control to leave
+// the box for; it notes every key that reaches it.
+class Fenetre : public QWidget {
+public:
+    TEdit* boite = new TEdit(QStringLiteral("HautEd"), 7, this);
+    TSpinButton* spin = new TSpinButton(QStringLiteral("HauteurSpin"), this);
+    QLineEdit* autre = new QLineEdit(this);
+    QStringList journal;
+
+    Fenetre()
+    {
+        boite->setGeometry(30, 0, 45, 22);
+        spin->setGeometry(5, 0, 20, 22);
+        spin->SetBoite(boite);
+        autre->setGeometry(0, 30, 45, 22);
+        connect(boite, &TEdit::Sortie, this, [this] {
+            journal << QStringLiteral("Sortie ") + boite->text();
+            boite->setText(QStringLiteral(" 75 cm"));  // the module writes back the value it used
+        });
+        connect(spin, &TSpinButton::UpClick, this, [this] { journal << QStringLiteral("UpClick"); });
+        connect(spin, &TSpinButton::DownClick, this, [this] { journal << QStringLiteral("DownClick"); });
+        resize(100, 60);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override { journal << QStringLiteral("touche %1").arg(e->key()); }
+};
+
+struct Boite : ::testing::Test {
+    Fenetre f;
+    void SetUp() override
+    {
+        f.show();
+        f.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        f.boite->setFocus();
+    }
+};
+}  // namespace
+
+TEST_F(Boite, EnterIsSwallowedAndAppliedWithTheFocusKept)
+{
+    QTest::keyClicks(f.boite, QStringLiteral("1234567890"));
+    EXPECT_EQ(f.boite->text(), QStringLiteral("1234567")) << "at most 7 characters";
+    QTest::keyClick(f.boite, Qt::Key_Return);
+    QTest::keyClick(f.boite, Qt::Key_Enter);
+    EXPECT_EQ(f.journal, (QStringList{"Sortie 1234567", "Sortie  75 cm"})) << "no Enter reaches the window";
+    EXPECT_TRUE(f.boite->hasFocus());
+}
+
+TEST_F(Boite, LeavingTheBoxRunsTheSameSteps)
+{
+    QTest::keyClicks(f.boite, QStringLiteral("12"));
+    f.autre->setFocus();
+    EXPECT_EQ(f.journal, QStringList{"Sortie 12"});
+}
+
+TEST_F(Boite, ASpinClickAppliesWhatWasTypedFirst)
+{
+    QTest::mouseClick(f.spin->Haut(), Qt::LeftButton);
+    EXPECT_EQ(f.journal, QStringList{"UpClick"}) << "nothing typed, nothing applied";
+    f.boite->selectAll();
+    QTest::keyClicks(f.boite, QStringLiteral("12"));
+    QTest::mouseClick(f.spin->Bas(), Qt::LeftButton);
+    QTest::mouseClick(f.spin->Bas(), Qt::LeftButton);
+    EXPECT_EQ(f.journal, (QStringList{"UpClick", "Sortie 12", "DownClick", "DownClick"}));
+    EXPECT_TRUE(f.boite->hasFocus()) << "the spin button takes no focus";
 }
