@@ -1,5 +1,6 @@
 #include "platform/Controles.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -227,9 +228,12 @@ void TEdit::keyPressEvent(QKeyEvent* e)
 void TEdit::focusOutEvent(QFocusEvent* e)
 {
     QLineEdit::focusOutEvent(e);
-    // The box's own menu, or another window coming to the front, leaves the
-    // focus in the box as far as its window is concerned.
-    if (e->reason() != Qt::PopupFocusReason && e->reason() != Qt::ActiveWindowFocusReason)
+    // Leaving the box is the focus going to another control of its window.
+    // The box's own menu or another window coming to the front leave it in
+    // the box as far as its window is concerned, and a window that closes or
+    // is destroyed reads nothing more from its boxes.
+    const QWidget* suivant = QApplication::focusWidget();
+    if (e->reason() != Qt::PopupFocusReason && suivant && suivant != this && suivant->window() == window())
         emit Sortie();
 }
 

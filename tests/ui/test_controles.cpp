@@ -204,6 +204,26 @@ TEST_F(Boite, LeavingTheBoxRunsTheSameSteps)
     EXPECT_EQ(f.journal, QStringList{"Sortie 12"});
 }
 
+TEST(BoiteDetruite, AWindowClosingOrDestroyedReadsNothingMoreFromItsBox)
+{
+    for (bool detruite : {false, true}) {
+        int sorties = 0;
+        auto* f = new Fenetre;
+        QObject::connect(f->boite, &TEdit::Sortie, [&sorties] { ++sorties; });
+        f->show();
+        f->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+        f->boite->setFocus();
+        QTest::keyClicks(f->boite, QStringLiteral("12"));
+        // Destroyed, a window's own members are gone by the time its box loses the focus.
+        if (!detruite)
+            f->hide();
+        EXPECT_EQ(sorties, 0) << "hidden";
+        delete f;
+        EXPECT_EQ(sorties, 0) << "destroyed";
+    }
+}
+
 TEST_F(Boite, ASpinClickAppliesWhatWasTypedFirst)
 {
     QTest::mouseClick(f.spin->Haut(), Qt::LeftButton);
