@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <charconv>
 
+#include "modules/framework/Decimale.h"
 #include "platform/Entiers.h"
 
 void CalculeChute(TTablesChute& t, int32_t hauteurUm)
@@ -29,30 +29,9 @@ void CalculeChute(TTablesChute& t, int32_t hauteurUm)
     t.NbImages = static_cast<int16_t>(nb + 1);
 }
 
-int32_t AnalyseHauteur(std::string_view texte)
-{
-    std::string chiffres;
-    for (char c : texte)
-        if (c >= '0' && c <= '9')
-            chiffres.push_back(c);
-    if (chiffres.empty() || chiffres.size() > 3)
-        return HauteurDefautUm;
-    return std::clamp(std::stoi(chiffres) * 10000, HauteurMinUm, HauteurMaxUm);
-}
-
 std::string TexteHauteur(int32_t hauteurUm)
 {
     return " " + std::to_string(hauteurUm / 10000) + " cm";
-}
-
-int32_t HauteurPlus(int32_t hauteurUm)
-{
-    return static_cast<int32_t>(std::min<int64_t>(int64_t{hauteurUm} + PasHauteurUm, HauteurMaxUm));
-}
-
-int32_t HauteurMoins(int32_t hauteurUm)
-{
-    return static_cast<int32_t>(std::max<int64_t>(int64_t{hauteurUm} - PasHauteurUm, HauteurMinUm));
 }
 
 int16_t LongRegle(int16_t hauteurCanevas)
@@ -70,13 +49,7 @@ std::string TexteCurseur(int32_t curseurY, int16_t longRegle, int32_t echelle)
     if (curseurY >= OrigineYChute && curseurY <= OrigineYChute + longRegle) {
         const int32_t d = static_cast<int32_t>(static_cast<uint32_t>(curseurY - OrigineYChute) *
                                                static_cast<uint32_t>(echelle));
-        // One decimal and a point, whatever the user's locale.
-        char nombre[32];
-        const auto fin = std::to_chars(nombre, nombre + sizeof nombre, d / 10000.0, std::chars_format::fixed, 1).ptr;
-        std::string v(nombre, fin);
-        if (v.size() < 2)
-            v.insert(0, 2 - v.size(), ' ');
-        return "Curseur : " + v + " cm    ";
+        return "Curseur : " + UneDecimale(d / 10000.0, 2) + " cm    ";
     }
     if (curseurY == -1)
         return "Curseur absent       ";

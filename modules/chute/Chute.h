@@ -4,7 +4,8 @@
 #include <array>
 #include <cstdint>
 #include <string>
-#include <string_view>
+
+#include "modules/framework/Saisie.h"
 
 // A position in micrometres from the release point, Y upwards.
 struct TPointUm {
@@ -28,14 +29,16 @@ struct TTablesChute {
 // precision, the last one on the ground. The table is never overrun.
 void CalculeChute(TTablesChute& t, int32_t hauteurUm);
 
-// The height typed in the box: its digits alone, in centimetres, held to
-// 50-300 cm; no digit or more than three gives 120 cm.
-int32_t AnalyseHauteur(std::string_view texte);
+// The height box, in centimetres: 50 to 300; no digit or more than three give 120.
+inline constexpr int32_t UmParCm = 10000;
+inline constexpr TChiffres ChiffresHauteur = {
+    .ChiffresMax = 3,
+    .Defaut = HauteurDefautUm / UmParCm,
+    .Min = HauteurMinUm / UmParCm,
+    .Max = HauteurMaxUm / UmParCm,
+};
 // What the box shows for a height: " 120 cm".
 std::string TexteHauteur(int32_t hauteurUm);
-// One click of the spin button, up or down, within the bounds.
-int32_t HauteurPlus(int32_t hauteurUm);
-int32_t HauteurMoins(int32_t hauteurUm);
 
 // The picture's fixed places, in pixels: the ball's column and the release point's row.
 inline constexpr int16_t OrigineXChute = 90;

@@ -1,7 +1,5 @@
 #include "modules/chute/Chuteu.h"
 
-#include <QKeyEvent>
-#include <QLineEdit>
 #include <QMouseEvent>
 
 #include "modules/chute/DessinChute.h"
@@ -28,48 +26,75 @@ TChuteF::TChuteF() : TModuleF(DescriptionChute)
     Bevel3->setGeometry(3, 114, 135, 3);
     HauteurSpin = new TSpinButton(QStringLiteral("HauteurSpin"), Panneau);
     HauteurSpin->setGeometry(5, 121, 20, 22);
-    HautEd = new QLineEdit(Panneau);
-    HautEd->setObjectName(QStringLiteral("HautEd"));
+    HautEd = new TEdit(QStringLiteral("HautEd"), 7, Panneau);
     HautEd->setGeometry(28, 121, 45, 22);
-    HautEd->setMaxLength(7);
     HautEd->setToolTip(QStringLiteral(" Hauteur de chute, en centimètres (50 à 300)"));
-    HautEd->installEventFilter(this);
+    HauteurSpin->SetBoite(HautEd);
     Canevas->installEventFilter(this);
 
     connect(NoCursBout, &QToolButton::clicked, this, &TChuteF::NoCursBoutClick);
     connect(HauteurSpin, &TSpinButton::UpClick, this, &TChuteF::HauteurSpinUpClick);
     connect(HauteurSpin, &TSpinButton::DownClick, this, &TChuteF::HauteurSpinDownClick);
+    connect(HautEd, &TEdit::Sortie, this, &TChuteF::HautEdExit);
+}
 
-    Crochets.ApresVerrou = [this] {
+void TChuteF::ApresVerrou()
+{
+    curseurY_ = -1;
+    LitHauteur(false);
+}
+
+void TChuteF::ApresMiseEnPage()
+{
+    // A cursor line left below the picture is dropped; the ruler's new
+    // length gives the line left on it another reading.
+    if (HauteurCanevas() < curseurY_)
         curseurY_ = -1;
-        LitHauteur(false);
-    };
-    Crochets.ApresMiseEnPage = [this] {
-        // A cursor line left below the picture is dropped.
-        if (HauteurCanevas() < curseurY_)
-            curseurY_ = -1;
-    };
-    Crochets.DessineDecor = [this](TCanvas& c) {
-        // The free fall's scale follows the height, so it is set with the background.
-        EchelleModule().Valeur = EchelleChute(Settings.HauteurUm, LongRegle());
-        DessineFondChute(c, Settings.HauteurUm, LongRegle(), Vue());
-    };
-    Crochets.ApresDimension = [this] { CalculeTable(); };
-    Crochets.DessineMobiles = [this](TCanvas& c) { DessineMobilesChute(c, tables_, Echelle(), Vue()); };
+    CalculeEchelle();
+    AfficheCurseur();
+}
+
+void TChuteF::ApresDimension()
+{
+    CalculeTable();
+}
+
+void TChuteF::FinAffichage()
+{
+    ChargeLogo();
+    AfficheCurseur();
+}
+
+void TChuteF::DessineDecor(TCanvas& c)
+{
+    DessineFondChute(c, Settings.HauteurUm, LongRegle(), Vue());
+}
+
+void TChuteF::DessineMobiles(TCanvas& c)
+{
+    DessineMobilesChute(c, tables_, Echelle(), Vue());
+}
+
+void TChuteF::ApresCopie(TCanvas& c)
+{
     // The cursor line lives on the screen only, never in the image.
-    Crochets.ApresCopie = [this](TCanvas& c) {
-        if (curseurY_ < 0)
-            return;
-        c.Pen.Color = Settings.clCurseur;
-        c.Pen.Style = TPenStyle::Solid;
-        c.MoveTo(1, curseurY_);
-        c.LineTo(LargeurCanevas() - 1, curseurY_);
-    };
-    Crochets.FinAffichage = [this] {
-        ChargeLogo();
-        AfficheCurseur();
-    };
-    Crochets.ApresFermeture = [this] { logoBmp_ = TBitmap(); };
+    if (curseurY_ < 0)
+        return;
+    c.Pen.Color = Settings.clCurseur;
+    c.Pen.Style = TPenStyle::Solid;
+    c.MoveTo(1, curseurY_);
+    c.LineTo(LargeurCanevas() - 1, curseurY_);
+}
+
+void TChuteF::ApresFermeture()
+{
+    logoBmp_ = TBitmap();
+}
+
+void TChuteF::CalculeEchelle()
+{
+    // The drop height spans the ruler: the scale follows both.
+    EchelleModule().Valeur = EchelleChute(Settings.HauteurUm, LongRegle());
 }
 
 void TChuteF::CalculeTable()
@@ -82,12 +107,13 @@ void TChuteF::CalculeTable()
 void TChuteF::LitHauteur(bool analyse)
 {
     if (analyse)
-        Settings.HauteurUm = AnalyseHauteur(HautEd->text().toStdString());
+        Settings.HauteurUm = LitChiffres(HautEd->text().toStdString(), ChiffresHauteur) * UmParCm;
     HautEd->setText(QString::fromStdString(TexteHauteur(Settings.HauteurUm)));
 }
 
 void TChuteF::ChangeHauteur()
 {
+    CalculeEchelle();
     DessineFond();
     CalculeTable();
     DessineImage();
@@ -96,14 +122,14 @@ void TChuteF::ChangeHauteur()
 
 void TChuteF::HauteurSpinUpClick()
 {
-    Settings.HauteurUm = HauteurPlus(Settings.HauteurUm);
+    Settings.HauteurUm = PasHaut(Settings.HauteurUm, PasHauteurUm, HauteurMaxUm);
     LitHauteur(false);
     ChangeHauteur();
 }
 
 void TChuteF::HauteurSpinDownClick()
 {
-    Settings.HauteurUm = HauteurMoins(Settings.HauteurUm);
+    Settings.HauteurUm = PasBas(Settings.HauteurUm, PasHauteurUm, HauteurMinUm);
     LitHauteur(false);
     ChangeHauteur();
 }
@@ -194,16 +220,6 @@ bool TChuteF::eventFilter(QObject* objet, QEvent* e)
             auto* souris = static_cast<QMouseEvent*>(e);
             const QPoint p = souris->position().toPoint();
             CanevasMouseMove(souris->buttons(), p.x(), p.y());
-        }
-    } else if (objet == HautEd) {
-        if (e->type() == QEvent::KeyPress) {
-            const int touche = static_cast<QKeyEvent*>(e)->key();
-            if (touche == Qt::Key_Return || touche == Qt::Key_Enter) {
-                HautEdExit();
-                return true;  // Enter is swallowed
-            }
-        } else if (e->type() == QEvent::FocusOut) {
-            HautEdExit();
         }
     }
     return TModuleF::eventFilter(objet, e);

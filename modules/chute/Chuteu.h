@@ -2,7 +2,7 @@
 #include "modules/chute/Chute.h"
 #include "modules/framework/ModuleF.h"
 
-class QLineEdit;
+class TEdit;
 class TSpinButton;
 
 inline constexpr TDescriptionModule DescriptionChute = {
@@ -42,11 +42,20 @@ public:
     void CanevasMouseMove(Qt::MouseButtons boutons, int x, int y);
 
 protected:
+    void ApresVerrou() override;
+    void ApresMiseEnPage() override;
+    void ApresDimension() override;
+    void FinAffichage() override;
+    void DessineDecor(TCanvas& c) override;
+    void DessineMobiles(TCanvas& c) override;
+    void ApresCopie(TCanvas& c) override;
+    void ApresFermeture() override;
     bool eventFilter(QObject* objet, QEvent* e) override;
 
 private:
     void LitHauteur(bool analyse);
     void ChangeHauteur();  // the background, the table and the image follow the height
+    void CalculeEchelle();
     void CalculeTable();
     void AfficheCurseur();
     void ChargeLogo();
@@ -58,7 +67,7 @@ private:
     TPaintBox* InfosZone;
     TBevel* Bevel3;
     TSpinButton* HauteurSpin;
-    QLineEdit* HautEd;
+    TEdit* HautEd;
 
     TTablesChute tables_;
     int32_t curseurY_ = -1;

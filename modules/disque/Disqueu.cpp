@@ -4,14 +4,19 @@
 
 TDisqueF* DisqueF = nullptr;
 
-TDisqueF::TDisqueF() : TModuleF(DescriptionDisque)
+TDisqueF::TDisqueF() : TModuleF(DescriptionDisque) {}
+
+void TDisqueF::AvantDimension()
 {
-    Crochets.AvantDimension = [this] {
-        CalculeDisque(tables_);
-        LectureModule().NbImages = tables_.NbImages;
-        LectureModule().NumImage = 1;
-    };
-    Crochets.ApresMiseEnPage = [this] { Echelle30000(); };
-    Crochets.DessineDecor = [this](TCanvas& c) { DessineFondDisque(c, tables_, Echelle(), Vue()); };
-    Crochets.DessineMobiles = [this](TCanvas& c) { DessineMobilesDisque(c, tables_, Echelle(), Vue()); };
+    CalculeDisque(tables_);
+}
+
+void TDisqueF::DessineDecor(TCanvas& c)
+{
+    DessineFondDisque(c, tables_, Echelle(), Vue());
+}
+
+void TDisqueF::DessineMobiles(TCanvas& c)
+{
+    DessineMobilesDisque(c, tables_, Echelle(), Vue());
 }

@@ -15,6 +15,8 @@ inline constexpr TDescriptionModule DescriptionDisque = {
     .MotCleAide = "Disque",
     .Section = "DisqueF",
     .HautCanevas = 8,
+    .NbImages = NbImagesDisqueMax,
+    .Echelle = EchelleLargeur,
 };
 
 // A disk turning about its centre; arcs over it make the turn visible and
@@ -25,6 +27,11 @@ public:
     TDisqueF();
     const TTablesDisque& Tables() const { return tables_; }
     int16_t RayonPx() const { return LongueurPixels(tables_.Rayon, Echelle()); }
+
+protected:
+    void AvantDimension() override;
+    void DessineDecor(TCanvas& c) override;
+    void DessineMobiles(TCanvas& c) override;
 
 private:
     TTablesDisque tables_;

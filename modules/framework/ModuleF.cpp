@@ -21,7 +21,34 @@ const TModuleF::TPoint TModuleF::PointsSuivis[3] = {
     {Points::C, Flag::TraceC, &TModuleF::TraceCCheck, &TModuleF::CarreC, &TSettings::clTraceC},
 };
 
-TModuleF::TModuleF(const TDescriptionModule& description) : description_(description)
+namespace {
+// Sees each key once, at its first receiver in the window: the focused
+// control, or the window itself; it consumes none.
+class TApercuTouches : public QObject {
+public:
+    explicit TApercuTouches(TModuleF* fenetre) : QObject(fenetre), fenetre_(fenetre) {}
+
+    bool eventFilter(QObject* objet, QEvent* e) override
+    {
+        if (e->type() != QEvent::KeyPress || !objet->isWidgetType())
+            return false;
+        auto* w = static_cast<QWidget*>(objet);
+        QWidget* focus = QApplication::focusWidget();
+        const bool premier = (focus && focus->window() == fenetre_) ? w == focus : w == fenetre_;
+        if (premier && fenetre_->isVisible()) {
+            auto* touche = static_cast<QKeyEvent*>(e);
+            fenetre_->FormKeyDown(touche->key(), touche->modifiers());
+        }
+        return false;
+    }
+
+private:
+    TModuleF* fenetre_;
+};
+}  // namespace
+
+TModuleF::TModuleF(const TDescriptionModule& description)
+    : description_(description), apercuTouches_(new TApercuTouches(this))
 {
     ConcoitForme(this, QLatin1String(description.Nom), QString::fromUtf8(description.Titre), description.Largeur,
                  description.Hauteur);
@@ -39,12 +66,12 @@ TModuleF::TModuleF(const TDescriptionModule& description) : description_(descrip
     connect(&playTimer_, &QTimer::timeout, this, &TModuleF::PlayTimerTimer);
 
     // Key preview: the window sees every key before the focused control.
-    qApp->installEventFilter(this);
+    qApp->installEventFilter(apercuTouches_);
 }
 
 TModuleF::~TModuleF()
 {
-    qApp->removeEventFilter(this);
+    qApp->removeEventFilter(apercuTouches_);
 }
 
 TVue TModuleF::Vue() const
@@ -202,21 +229,6 @@ void TModuleF::FormKeyDown(int touche, Qt::KeyboardModifiers etat)
     }
 }
 
-bool TModuleF::eventFilter(QObject* objet, QEvent* e)
-{
-    if (e->type() == QEvent::KeyPress && objet->isWidgetType()) {
-        // Seen once, at the first receiver: the focused control, or the window itself.
-        auto* w = static_cast<QWidget*>(objet);
-        QWidget* focus = QApplication::focusWidget();
-        const bool premier = (focus && focus->window() == this) ? w == focus : w == this;
-        if (premier && isVisible()) {
-            auto* touche = static_cast<QKeyEvent*>(e);
-            FormKeyDown(touche->key(), touche->modifiers());
-        }
-    }
-    return false;  // no key is consumed
-}
-
 // --- The picture ----------------------------------------------------------
 
 void TModuleF::DessineImage()
@@ -241,8 +253,7 @@ void TModuleF::ComposeImage()
         c.CopyRect(sale_, fondBmp_, sale_);
     fondNeuf_ = false;
     c.OublieTouche();
-    if (Crochets.DessineMobiles)
-        Crochets.DessineMobiles(c);
+    DessineMobiles(c);
     sale_ = c.Touche();
 }
 
@@ -254,8 +265,7 @@ void TModuleF::CanevasPaint()
         return;
     TCanvas c(Canevas);
     c.Draw(0, 0, imageBmp_);
-    if (Crochets.ApresCopie)
-        Crochets.ApresCopie(c);
+    ApresCopie(c);
 }
 
 void TModuleF::PeintEcran(const QRegion& zone)
@@ -274,13 +284,7 @@ void TModuleF::DessineFond()
     fondNeuf_ = true;
     TCanvas c(&fondBmp_);
     DessineCadre(c, Vue());
-    if (Crochets.DessineDecor)
-        Crochets.DessineDecor(c);
-}
-
-void TModuleF::Echelle30000()
-{
-    echelle_.Valeur = EchelleLargeur30000(largeurCanevas_);
+    DessineDecor(c);
 }
 
 void TModuleF::Redimensionne()
@@ -291,8 +295,9 @@ void TModuleF::Redimensionne()
         MiseEnPageBas();
     largeurCanevas_ = static_cast<int16_t>(Canevas->width());
     hauteurCanevas_ = static_cast<int16_t>(Canevas->height());
-    if (Crochets.ApresMiseEnPage)
-        Crochets.ApresMiseEnPage();
+    if (description_.Echelle)
+        echelle_.Valeur = description_.Echelle(largeurCanevas_, hauteurCanevas_);
+    ApresMiseEnPage();
     if (affichee_) {
         imageBmp_ = NouveauBitmap(largeurCanevas_, hauteurCanevas_);
         fondBmp_ = NouveauBitmap(largeurCanevas_, hauteurCanevas_);
@@ -308,36 +313,32 @@ void TModuleF::resizeEvent(QResizeEvent* e)
 
 // --- Showing and closing --------------------------------------------------
 
-namespace {
-void Lance(const std::function<void()>& crochet)
-{
-    if (crochet)
-        crochet();
-}
-}  // namespace
-
 void TModuleF::FormShow()
 {
     affichee_ = true;
     AppliqueVerrou();
-    Lance(Crochets.ApresVerrou);
+    ApresVerrou();
     lecture_.Occupe = false;
     const bool boucle = description_.Boucle == TBoucle::Basse;
     if (BoucleBout)
         BoucleBout->SetDown(boucle);
     // No trace: the lock above has just unticked every box.
     lecture_.PlayFlags = boucle ? Flag::Loop : 0;
-    Lance(Crochets.AvantDimension);
+    if (description_.NbImages > 0) {
+        lecture_.NbImages = description_.NbImages;
+        lecture_.NumImage = 1;
+    }
+    AvantDimension();
     imageBmp_ = TBitmap();
     fondBmp_ = TBitmap();
     if (!dimensionne_) {
         dimensionne_ = true;
         Redimensionne();
     }
-    Lance(Crochets.ApresDimension);
+    ApresDimension();
     playTimer_.setInterval(Settings.Ips);
     IpsCombo->setCurrentIndex(ItemIps(Settings.Ips));
-    Lance(Crochets.FinAffichage);
+    FinAffichage();
 }
 
 void TModuleF::FormClose()
@@ -349,7 +350,7 @@ void TModuleF::FormClose()
     dimensionne_ = false;
     affichee_ = false;
     emit Ferme();
-    Lance(Crochets.ApresFermeture);
+    ApresFermeture();
 }
 
 void TModuleF::showEvent(QShowEvent* e)

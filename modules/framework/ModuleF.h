@@ -6,7 +6,6 @@
 // its own controls.
 #include <QTimer>
 #include <QWidget>
-#include <functional>
 
 #include "modules/framework/Description.h"
 #include "modules/framework/Echelle.h"
@@ -73,29 +72,26 @@ signals:
     void Ferme();
 
 protected:
-    // The module's part of the shared sequences, each at its fixed place.
-    // An empty hook is skipped.
-    struct TCrochets {
-        std::function<void()> ApresVerrou;     // show, after the lock: boxes rewritten from their values
-        std::function<void()> AvantDimension;  // show: tables the layout needs (wheel, disk)
-        std::function<void()> ApresDimension;  // show: tables computed after the layout (projectile, free fall)
-        std::function<void()> FinAffichage;    // show, last step (a logo loaded)
-        // Layout, sizes known, before the bitmaps are redrawn: Echelle where the
-        // layout sets it, a cursor line dropped below the picture.
-        std::function<void()> ApresMiseEnPage;
-        std::function<void(TCanvas&)> DessineDecor;    // the static parts over the frame
-        // The moving parts of image NumImage, drawn with the canvas's own
-        // operations (the next frame restores only what they touched).
-        std::function<void(TCanvas&)> DessineMobiles;
-        std::function<void(TCanvas&)> ApresCopie;      // on the screen, over the copied image
-        std::function<void()> ApresFermeture;  // close, last step (a logo freed)
-    } Crochets;
+    // The module's part of the shared sequences, each run at its fixed place;
+    // the framework's own do nothing.
+    virtual void ApresVerrou() {}     // show, after the lock: boxes rewritten from their values
+    virtual void AvantDimension() {}  // show: tables the layout needs
+    virtual void ApresDimension() {}  // show: tables computed after the layout (projectile, free fall)
+    virtual void FinAffichage() {}    // show, last step (a logo loaded)
+    // Layout, sizes known and the description's scale set, before the bitmaps
+    // are redrawn: a scale of the module's own, a cursor line dropped below
+    // the picture.
+    virtual void ApresMiseEnPage() {}
+    virtual void DessineDecor(TCanvas&) {}  // the static parts over the frame
+    // The moving parts of image NumImage, drawn with the canvas's own
+    // operations (the next frame restores only what they touched).
+    virtual void DessineMobiles(TCanvas&) {}
+    virtual void ApresCopie(TCanvas&) {}  // on the screen, over the copied image
+    virtual void ApresFermeture() {}      // close, last step (a logo freed)
 
     // The scale and the playback state, for the module's own handlers.
     TEchelle& EchelleModule() { return echelle_; }
     TLecture& LectureModule() { return lecture_; }
-    // The scale of a picture 30000 units wide.
-    void Echelle30000();
     // Puts the image as last composed back on part of the screen, without
     // composing it again, then runs ApresCopie (the free fall's cursor line).
     void PeintEcran(const QRegion& zone);
@@ -118,7 +114,6 @@ protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
-    bool eventFilter(QObject* objet, QEvent* e) override;
 
 private:
     struct TPoint {
@@ -154,4 +149,7 @@ private:
     bool fondNeuf_ = true;
     bool ecranSeul_ = false;  // a paint that only puts the image back
     bool verrouApplique_ = false;
+    // Key preview, an application-wide filter of its own: a module that
+    // filters its own controls' events never sees a key a second time.
+    QObject* apercuTouches_;
 };

@@ -4,14 +4,19 @@
 
 TRoueF* RoueF = nullptr;
 
-TRoueF::TRoueF() : TModuleF(DescriptionRoue)
+TRoueF::TRoueF() : TModuleF(DescriptionRoue) {}
+
+void TRoueF::AvantDimension()
 {
-    Crochets.AvantDimension = [this] {
-        CalculeRoue(tables_);
-        LectureModule().NbImages = NbImagesRoue;
-        LectureModule().NumImage = 1;
-    };
-    Crochets.ApresMiseEnPage = [this] { Echelle30000(); };
-    Crochets.DessineDecor = [this](TCanvas& c) { DessineFondRoue(c, Echelle(), Vue()); };
-    Crochets.DessineMobiles = [this](TCanvas& c) { DessineMobilesRoue(c, tables_, Echelle(), Vue()); };
+    CalculeRoue(tables_);
+}
+
+void TRoueF::DessineDecor(TCanvas& c)
+{
+    DessineFondRoue(c, Echelle(), Vue());
+}
+
+void TRoueF::DessineMobiles(TCanvas& c)
+{
+    DessineMobilesRoue(c, tables_, Echelle(), Vue());
 }

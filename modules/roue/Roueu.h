@@ -15,6 +15,8 @@ inline constexpr TDescriptionModule DescriptionRoue = {
     .MotCleAide = "Roue",
     .Section = "RoueF",
     .HautCanevas = 8,
+    .NbImages = NbImagesRoue,
+    .Echelle = EchelleLargeur,
 };
 
 // A wheel rolling on the ground; its rim, half-radius and hub points leave
@@ -25,6 +27,11 @@ public:
     TRoueF();
     const TTablesRoue& Tables() const { return tables_; }
     int16_t RayonPx() const { return LongueurPixels(tables_.Rayon, Echelle()); }
+
+protected:
+    void AvantDimension() override;
+    void DessineDecor(TCanvas& c) override;
+    void DessineMobiles(TCanvas& c) override;
 
 private:
     TTablesRoue tables_;

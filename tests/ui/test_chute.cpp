@@ -35,7 +35,8 @@ protected:
         QTest::mousePress(Controle(ChuteF, "Canevas"), bouton, {}, QPoint(100, y));
         QTest::mouseRelease(Controle(ChuteF, "Canevas"), bouton, {}, QPoint(100, y));
     }
-    static QString Infos() { return ChuteF->TexteInfos(); }
+    // As text a failure prints legibly.
+    static std::string Infos() { return ChuteF->TexteInfos().toStdString(); }
 };
 
 TEST_F(ChuteTest, TheRulerAndTheBallAtTheDesignSize)
@@ -168,11 +169,11 @@ TEST_F(ChuteTest, TheCursorLineMeasuresOnTheScreenOnly)
     OuvreA({433, 441});
     ASSERT_EQ(ChuteF->LongRegle(), 400);
     ASSERT_EQ(ChuteF->Echelle().Valeur, 3986);
-    EXPECT_EQ(Infos(), QStringLiteral("Curseur absent       "));
+    EXPECT_EQ(Infos(), "Curseur absent       ");
 
     Presse(Qt::LeftButton, 120);
     EXPECT_EQ(ChuteF->CurseurY(), 120);
-    EXPECT_EQ(Infos(), QStringLiteral("Curseur : 39.9 cm    "));
+    EXPECT_EQ(Infos(), "Curseur : 39.9 cm    ");
     QImage ecran = Ecran(ChuteF);
     EXPECT_EQ(PixelDe(ecran, 1, 120), Settings.clCurseur);
     EXPECT_EQ(PixelDe(ecran, ChuteF->LargeurCanevas() - 2, 120), Settings.clCurseur);
@@ -192,7 +193,7 @@ TEST_F(ChuteTest, TheCursorLineMeasuresOnTheScreenOnly)
     Presse(Qt::RightButton, 300);
     EXPECT_EQ(ChuteF->CurseurY(), 220);
     Presse(Qt::LeftButton, 10);
-    EXPECT_EQ(Infos(), QStringLiteral("Curseur hors règle "));
+    EXPECT_EQ(Infos(), "Curseur hors règle ");
 
     // Copy takes the image without the line.
     Presse(Qt::LeftButton, 150);
@@ -203,7 +204,7 @@ TEST_F(ChuteTest, TheCursorLineMeasuresOnTheScreenOnly)
 
     Clic(ChuteF, "NoCursBout");
     EXPECT_EQ(ChuteF->CurseurY(), -1);
-    EXPECT_EQ(Infos(), QStringLiteral("Curseur absent       "));
+    EXPECT_EQ(Infos(), "Curseur absent       ");
     EXPECT_NE(PixelDe(Ecran(ChuteF), 100, 150), Settings.clCurseur);
     SauveArtefact(ChuteF->grab().toImage(), QStringLiteral("chute-fenetre.png"));
 }
@@ -219,4 +220,68 @@ TEST_F(ChuteTest, ALineBelowTheShrunkPictureIsDroppedAndTheLogoComesAndGoes)
     ChuteF->close();
     EXPECT_TRUE(ChuteF->LogoBmp().isNull());
     EXPECT_TRUE(MainF->isVisible());
+}
+
+TEST_F(ChuteTest, AKeyTypedInTheHeightBoxReachesTheWindowOnce)
+{
+    OuvreA({433, 374});
+    auto* boite = Controle<QLineEdit>(ChuteF, "HautEd");
+    boite->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), boite);
+    QTest::keyClick(boite, Qt::Key_Shift);
+    EXPECT_EQ(ChuteF->Lecture().NumImage, 2) << "one Shift, one step";
+    const bool verrou = Settings.LockFlag;
+    QTest::keyClick(boite, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_NE(Settings.LockFlag, verrou) << "one Ctrl+V, one toggle";
+    EXPECT_EQ(Controle<QCheckBox>(ChuteF, "TraceBCheck")->isEnabled(), !Settings.LockFlag);
+    QTest::keyClick(boite, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Settings.LockFlag, verrou);
+}
+
+TEST_F(ChuteTest, TheReadOutFollowsAResize)
+{
+    OuvreA({433, 600});
+    ASSERT_EQ(ChuteF->Echelle().Valeur, 1200000 / 559);
+    Presse(Qt::LeftButton, 120);
+    EXPECT_EQ(Infos(), "Curseur : 21.5 cm    ");
+    // The same row on a shorter ruler reads a longer distance.
+    ChuteF->resize(433, 400);
+    ASSERT_EQ(ChuteF->Echelle().Valeur, 1200000 / 359);
+    EXPECT_EQ(ChuteF->CurseurY(), 120);
+    EXPECT_EQ(Infos(), "Curseur : 33.4 cm    ");
+    // A line left below the picture is dropped, and the read-out says so.
+    Presse(Qt::LeftButton, 390);
+    EXPECT_EQ(Infos(), "Curseur hors règle ");
+    ChuteF->resize(433, 380);
+    EXPECT_EQ(ChuteF->CurseurY(), -1);
+    EXPECT_EQ(Infos(), "Curseur absent       ");
+}
+
+TEST_F(ChuteTest, ASpinClickAfterTypingStartsFromTheTypedHeight)
+{
+    OuvreA({433, 374});
+    auto* boite = Controle<QLineEdit>(ChuteF, "HautEd");
+    auto* spin = Controle<TSpinButton>(ChuteF, "HauteurSpin");
+    boite->setFocus();
+    boite->selectAll();
+    QTest::keyClicks(boite, QStringLiteral("75"));
+    QTest::mouseClick(spin->Haut(), Qt::LeftButton);
+    EXPECT_EQ(Settings.HauteurUm, 850000);
+    EXPECT_EQ(boite->text(), QStringLiteral(" 85 cm"));
+    EXPECT_EQ(ChuteF->Lecture().NbImages, 10);
+    boite->selectAll();
+    QTest::keyClicks(boite, QStringLiteral("55"));
+    QTest::mouseClick(spin->Bas(), Qt::LeftButton);
+    EXPECT_EQ(Settings.HauteurUm, 500000);
+    EXPECT_EQ(boite->text(), QStringLiteral(" 50 cm"));
+}
+
+TEST_F(ChuteTest, ASpinClickWithoutTypingStartsFromTheHeightHeld)
+{
+    // Not a whole centimetre: the box shows 159, the height stays 159.45 cm until typed over.
+    EcritFichier("[Modules]\r\nHauteurUm=1594500\r\n[General]\r\nTipFlag=0\r\nSplashFlag=0\r\n");
+    OuvreA({433, 374});
+    Controle<QLineEdit>(ChuteF, "HautEd")->setFocus();
+    QTest::mouseClick(Controle<TSpinButton>(ChuteF, "HauteurSpin")->Haut(), Qt::LeftButton);
+    EXPECT_EQ(Settings.HauteurUm, 1694500);
 }

@@ -95,16 +95,19 @@ TEST_F(DescriptionTest, TheFreeFallLayoutKeepsItsColumnAndATallPicture)
     }
 }
 
-TEST_F(DescriptionTest, PlaceholdersPlayNothingButCloseBackToTheHomeWindow)
+TEST_F(DescriptionTest, ClosingWhilePlayingStopsAndShowsTheHomeWindowAgain)
 {
     Demarre();
-    Ouvre(BalleF);
-    EXPECT_FALSE(MainF->isVisible());
-    Clic(BalleF, "PlayBout");
-    Clic(BalleF, "CloseBout");
-    EXPECT_FALSE(BalleF->isVisible());
-    EXPECT_TRUE(MainF->isVisible());
-    EXPECT_FALSE(BalleF->PlayTimer().isActive());
+    for (TModuleF* f : std::initializer_list<TModuleF*>{RoueF, DisqueF, BalleF, ChuteF}) {
+        SCOPED_TRACE(f->objectName().toStdString());
+        Ouvre(f);
+        EXPECT_FALSE(MainF->isVisible());
+        Clic(f, "PlayBout");
+        Clic(f, "CloseBout");
+        EXPECT_FALSE(f->isVisible());
+        EXPECT_TRUE(MainF->isVisible());
+        EXPECT_FALSE(f->PlayTimer().isActive());
+    }
     // The slope opens beside the home window, which stays.
     Ouvre(BlocF);
     EXPECT_TRUE(MainF->isVisible());
@@ -136,34 +139,42 @@ constexpr TDescriptionModule DescriptionEssai = {
     .Boucle = TBoucle::Absente,
     .Points = Points::B,
     .MotCleAide = "Essai",
+    .NbImages = 12,
+    .Echelle = [](int16_t largeur, int16_t hauteur) { return int32_t{largeur} * 1000 + hauteur; },
 };
 
 class TEssaiF : public TModuleF {
 public:
     QStringList Journal;
-    bool FermeVu = false;
+    int32_t EchelleVue = 0;  // the scale and the picture's size the last layout gave the module
+    QSize TailleVue;
 
     TEssaiF() : TModuleF(DescriptionEssai)
     {
         connect(this, &TModuleF::Ferme, this, [this] { Journal << QStringLiteral("Ferme"); });
-        auto note = [this](const char* nom) {
-            return [this, nom] {
-                Journal << QStringLiteral("%1 dim=%2 bmp=%3 ips=%4")
-                               .arg(QLatin1String(nom))
-                               .arg(Dimensionne())
-                               .arg(!ImageBmp().isNull())
-                               .arg(PlayTimer().interval());
-            };
-        };
-        Crochets.ApresVerrou = note("ApresVerrou");
-        Crochets.AvantDimension = [this, n = note("AvantDimension")] {
-            n();
-            LectureModule().NbImages = 12;
-            LectureModule().NumImage = 1;
-        };
-        Crochets.ApresDimension = note("ApresDimension");
-        Crochets.FinAffichage = note("FinAffichage");
-        Crochets.ApresFermeture = note("ApresFermeture");
+    }
+
+protected:
+    void ApresVerrou() override { Note("ApresVerrou"); }
+    void AvantDimension() override { Note("AvantDimension"); }
+    void ApresMiseEnPage() override
+    {
+        EchelleVue = Echelle().Valeur;
+        TailleVue = QSize(LargeurCanevas(), HauteurCanevas());
+    }
+    void ApresDimension() override { Note("ApresDimension"); }
+    void FinAffichage() override { Note("FinAffichage"); }
+    void ApresFermeture() override { Note("ApresFermeture"); }
+
+private:
+    void Note(const char* nom)
+    {
+        Journal << QStringLiteral("%1 dim=%2 bmp=%3 ips=%4 nb=%5")
+                       .arg(QLatin1String(nom))
+                       .arg(Dimensionne())
+                       .arg(!ImageBmp().isNull())
+                       .arg(PlayTimer().interval())
+                       .arg(Lecture().NbImages);
     }
 };
 }  // namespace
@@ -177,14 +188,17 @@ TEST_F(DescriptionTest, HooksRunAtTheirPlacesInTheShowAndCloseSequences)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&essai));
     essai.close();
     const QStringList attendu = {
-        "ApresVerrou dim=0 bmp=0 ips=100",     // before anything is built
-        "AvantDimension dim=0 bmp=0 ips=100",  // tables the layout needs
-        "ApresDimension dim=1 bmp=1 ips=100",  // laid out, bitmaps sized and drawn
-        "FinAffichage dim=1 bmp=1 ips=200",    // after the timer took the rate
-        "Ferme",                               // the home window comes back
-        "ApresFermeture dim=0 bmp=0 ips=200",  // bitmaps already freed
+        "ApresVerrou dim=0 bmp=0 ips=100 nb=1",      // before anything is built
+        "AvantDimension dim=0 bmp=0 ips=100 nb=12",  // the description's image count already set
+        "ApresDimension dim=1 bmp=1 ips=100 nb=12",  // laid out, bitmaps sized and drawn
+        "FinAffichage dim=1 bmp=1 ips=200 nb=12",    // after the timer took the rate
+        "Ferme",                                     // the home window comes back
+        "ApresFermeture dim=0 bmp=0 ips=200 nb=12",  // bitmaps already freed
     };
     EXPECT_EQ(essai.Journal, attendu);
+    // The layout set the description's scale before the module's own step.
+    ASSERT_FALSE(essai.TailleVue.isEmpty());
+    EXPECT_EQ(essai.EchelleVue, essai.TailleVue.width() * 1000 + essai.TailleVue.height());
 }
 
 TEST_F(DescriptionTest, AnOpenWindowTakesNewColoursAndANewLockAtOnce)

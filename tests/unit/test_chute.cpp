@@ -36,28 +36,11 @@ TEST(Chute, HeightsTheSettingsNeverGiveStayInsideTheTable)
     }
 }
 
-TEST(Chute, TheHeightBoxReadsItsDigitsAndShowsTheValueUsed)
+TEST(Chute, TheHeightBoxShowsTheValueUsed)
 {
-    struct Cas {
-        const char* tape;
-        int32_t hauteur;
-    } cas[] = {
-        {"75", 750000},      {"20", 500000},     {"999", 3000000}, {"", 1200000},     {"1000", 1200000},
-        {"abc", 1200000},    {"2,5", 500000},    {" 7 x5 cm", 750000}, {"-150", 1500000}, {" 120 cm", 1200000},
-    };
-    for (const Cas& c : cas)
-        EXPECT_EQ(AnalyseHauteur(c.tape), c.hauteur) << '"' << c.tape << '"';
     EXPECT_EQ(TexteHauteur(1200000), " 120 cm");
     EXPECT_EQ(TexteHauteur(750000), " 75 cm");
-}
-
-TEST(Chute, TheSpinButtonMovesByTenCentimetresWithinTheBounds)
-{
-    EXPECT_EQ(HauteurMoins(550000), 500000);
-    EXPECT_EQ(HauteurMoins(500000), 500000);
-    EXPECT_EQ(HauteurPlus(2950000), 3000000);
-    EXPECT_EQ(HauteurPlus(3000000), 3000000);
-    EXPECT_EQ(HauteurPlus(1200000), 1300000);
+    EXPECT_EQ(TexteHauteur(1594500), " 159 cm") << "whole centimetres";
 }
 
 TEST(Chute, TheCursorReadOut)
