@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <utility>
+#include <vector>
 
 #include "platform/Couleurs.h"
 
@@ -229,6 +230,65 @@ void TCanvas::FillRect(const QRect& r)
         return;
     for (int y = std::max(r.top(), 0), fin = std::min(r.bottom(), hauteur_ - 1); y <= fin; ++y)
         RemplitBrosse(r.left(), r.right(), y);
+}
+
+namespace {
+// a div b rounded up, b > 0.
+int64_t DivHaut(int64_t a, int64_t b)
+{
+    return a >= 0 ? (a + b - 1) / b : -((-a) / b);
+}
+}  // namespace
+
+void TCanvas::Polygon(const QPolygon& points)
+{
+    if (!painter_.isActive() || points.size() < 2)
+        return;
+    std::vector<QPoint> p;
+    p.reserve(size_t(points.size()));
+    for (const QPoint& q : points)
+        p.emplace_back(Borne(q.x()), Borne(q.y()));
+    const size_t n = p.size();
+
+    if (Brush.Style != TBrushStyle::Clear) {
+        int haut = p[0].y(), bas = p[0].y();
+        for (const QPoint& q : p)
+            haut = std::min(haut, q.y()), bas = std::max(bas, q.y());
+        // A pixel is a point of the grid that the outline runs through; it is
+        // inside when it lies between a left edge (included) and a right edge
+        // (excluded), the top row of an edge counting and its bottom row not,
+        // as a box keeps its left column and top row and leaves out the others.
+        std::vector<int64_t> bords;
+        for (int y = std::max(haut, 0), fin = std::min(bas - 1, hauteur_ - 1); y <= fin; ++y) {
+            bords.clear();
+            for (size_t i = 0; i < n; ++i) {
+                QPoint a = p[i], b = p[(i + 1) % n];
+                if (a.y() > b.y())
+                    std::swap(a, b);
+                if (!(a.y() <= y && y < b.y()))
+                    continue;
+                // The first column at or right of where the edge crosses row y.
+                const int64_t dy = int64_t(b.y()) - a.y();
+                const int64_t dx = int64_t(b.x()) - a.x();
+                bords.push_back(DivHaut(int64_t(a.x()) * dy + (int64_t(y) - a.y()) * dx, dy));
+            }
+            std::sort(bords.begin(), bords.end());
+            for (size_t k = 0; k + 1 < bords.size(); k += 2) {
+                const int64_t x0 = std::max<int64_t>(bords[k], -1);
+                const int64_t x1 = std::min<int64_t>(bords[k + 1] - 1, largeur_);
+                if (x0 <= x1)
+                    RemplitBrosse(int(x0), int(x1), y);
+            }
+        }
+    }
+
+    pointEteint_ = false;
+    for (size_t i = 0; i < n; ++i) {
+        const QPoint& a = p[i];
+        const QPoint& b = p[(i + 1) % n];
+        Trait(a.x(), a.y(), b.x(), b.y());
+    }
+    pointEteint_ = false;
 }
 
 void TCanvas::Ellipse(int l, int t, int r, int b)

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <QPolygon>
 #include <QRect>
 #include <QString>
 
@@ -47,6 +48,12 @@ public:
     void Rectangle(int l, int t, int r, int b);
     void FillRect(const QRect& r);  // brush only, no outline
     void Ellipse(int l, int t, int r, int b);
+    // The inside filled with the brush (alternate rule; a pixel on a left or top
+    // edge is inside, on a right or bottom one outside, as in a box), then the
+    // outline with the pen: a line from each corner to the next and from the
+    // last back to the first, so that every corner is painted. Fewer than two
+    // corners draw nothing.
+    void Polygon(const QPolygon& points);
     // Counterclockwise from the ray through (x3, y3) to the ray through (x4, y4).
     void Arc(int l, int t, int r, int b, int x3, int y3, int x4, int y4);
     void MoveTo(int x, int y);

@@ -6,8 +6,10 @@
 #include <QPalette>
 #include <QPixmap>
 #include <QWidget>
+#include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
 #include <set>
@@ -554,6 +556,180 @@ TEST(CanvasArc, AnArcAndItsComplementMakeTheWholeOutline)
     }
 }
 
+// ---------------------------------------------------------------- polygons
+
+TEST(CanvasPolygone, OnTheCornersOfABoxItIsThatBoxOnePixelLarger)
+{
+    // The outline runs through its corners, where a box leaves out its right
+    // column and bottom row: the same fill, pattern and dots otherwise.
+    const struct {
+        int l, t, r, b;
+    } boites[] = {{2, 3, 9, 8}, {0, 0, 11, 9}, {-3, -2, 5, 4}, {4, 4, 5, 9}, {1, 1, 30, 2}};
+    const TBrushStyle brosses[] = {TBrushStyle::Solid, TBrushStyle::Clear, TBrushStyle::FDiagonal};
+    for (const auto& k : boites)
+        for (const TBrushStyle brosse : brosses)
+            for (const TPenStyle plume : {TPenStyle::Solid, TPenStyle::Dot}) {
+                auto dessine = [&](const std::function<void(TCanvas&)>& forme, QRect& touche) {
+                    TBitmap bitmap = Bitmap(32, 12, Gris);
+                    TCanvas c(&bitmap);
+                    c.Pen.Color = Rouge;
+                    c.Pen.Style = plume;
+                    c.BkColor = Jaune;
+                    c.Brush.Color = Bleu;
+                    c.Brush.Style = brosse;
+                    forme(c);
+                    touche = c.Touche();
+                    return bitmap;
+                };
+                QRect toucheBoite, touchePolygone;
+                const TBitmap boite =
+                    dessine([&](TCanvas& c) { c.Rectangle(k.l, k.t, k.r + 1, k.b + 1); }, toucheBoite);
+                const TBitmap polygone = dessine(
+                    [&](TCanvas& c) {
+                        c.Polygon({QPoint(k.l, k.t), QPoint(k.r, k.t), QPoint(k.r, k.b), QPoint(k.l, k.b)});
+                    },
+                    touchePolygone);
+                const std::string quoi = "box " + std::to_string(k.l) + ", " + std::to_string(k.t) + ", " +
+                                         std::to_string(k.r) + ", " + std::to_string(k.b) + ", brush " +
+                                         std::to_string(int(brosse)) + ", pen " + std::to_string(int(plume));
+                EXPECT_TRUE(Pixels(polygone, [&](int x, int y) { return Lit(boite, x, y); })) << quoi;
+                EXPECT_EQ(touchePolygone, toucheBoite) << quoi;
+            }
+    // Corners the other way round fill and outline alike with a solid pen.
+    TBitmap sens = Bitmap(12, 10, Gris), inverse = Bitmap(12, 10, Gris);
+    for (TBitmap* b : {&sens, &inverse}) {
+        TCanvas c(b);
+        c.Pen.Color = Rouge;
+        c.Brush.Color = Bleu;
+        QPolygon coins{QPoint(2, 1), QPoint(9, 1), QPoint(9, 7), QPoint(2, 7)};
+        if (b == &inverse)
+            std::reverse(coins.begin(), coins.end());
+        c.Polygon(coins);
+    }
+    EXPECT_TRUE(Pixels(inverse, [&](int x, int y) { return Lit(sens, x, y); }));
+}
+
+TEST(CanvasPolygone, InsideByTheAlternateRuleAndOutlineThroughEveryCorner)
+{
+    const struct {
+        const char* nom;
+        QPolygon coins;
+        std::vector<const char*> attendu;
+    } cas[] = {
+        {"a right-angled slope", {QPoint(2, 1), QPoint(2, 9), QPoint(14, 9)},
+         {
+             "................",
+             "..#.............",
+             "..###...........",
+             "..#oo#..........",
+             "..#ooo##........",
+             "..#ooooo#.......",
+             "..#oooooo##.....",
+             "..#oooooooo#....",
+             "..#ooooooooo##..",
+             "..#############.",
+             "................",
+         }},
+        {"edges that cross", {QPoint(1, 1), QPoint(13, 1), QPoint(1, 9), QPoint(13, 9)},
+         {
+             "...............",
+             ".#############.",
+             "..##ooooooo##..",
+             "....#ooooo#....",
+             ".....##o##.....",
+             ".......#.......",
+             ".....##o##.....",
+             "....#ooooo#....",
+             "..##ooooooo##..",
+             ".#############.",
+             "...............",
+         }},
+        {"a star: its middle is outside",
+         {QPoint(7, 0), QPoint(13, 11), QPoint(0, 4), QPoint(14, 4), QPoint(1, 11)},
+         {
+             ".......#.......",
+             "......#o#......",
+             "......#o#......",
+             ".....#ooo#.....",
+             "###############",
+             ".##o#.....#o##.",
+             "...##.....##...",
+             "...#o##.##o#...",
+             "...#oo###oo#...",
+             "..#o##...##o#..",
+             "..##.......##..",
+             ".#...........#.",
+             "...............",
+         }},
+        {"flat: the slope at 90 degrees", {QPoint(3, 1), QPoint(3, 6), QPoint(3, 6)},
+         {
+             "......",
+             "...#..",
+             "...#..",
+             "...#..",
+             "...#..",
+             "...#..",
+             "...#..",
+             "......",
+         }},
+        {"two corners: a line there and back", {QPoint(1, 1), QPoint(5, 3)},
+         {
+             ".......",
+             ".##....",
+             "..###..",  // the way back steps elsewhere
+             "....##.",
+             ".......",
+         }},
+    };
+    for (const auto& k : cas) {
+        const int w = int(std::strlen(k.attendu[0])), h = int(k.attendu.size());
+        TBitmap bitmap = Bitmap(w, h, Gris);
+        QRect touche;
+        {
+            TCanvas c(&bitmap);
+            c.Pen.Color = Rouge;
+            c.Brush.Color = Bleu;
+            c.Polygon(k.coins);
+            touche = c.Touche();
+        }
+        EXPECT_TRUE(Pixels(bitmap, [&](int x, int y) {
+            const char p = k.attendu[size_t(y)][x];
+            return p == '#' ? Rouge : p == 'o' ? Bleu : Gris;
+        })) << k.nom;
+        QRect peints;
+        for (const auto& [x, y] : Peints(bitmap, Gris))
+            peints |= QRect(x, y, 1, 1);
+        EXPECT_EQ(touche, peints) << k.nom << ": what the frames restore";
+    }
+}
+
+TEST(CanvasPolygone, NothingBelowTwoCornersAndFarCornersCutToTheBitmap)
+{
+    for (const QPolygon& coins : {QPolygon(), QPolygon({QPoint(3, 3)})}) {
+        TBitmap bitmap = Bitmap(8, 8, Gris);
+        TCanvas c(&bitmap);
+        c.Polygon(coins);
+        EXPECT_TRUE(c.Touche().isNull());
+        EXPECT_TRUE(Peints(bitmap, Gris).empty());
+    }
+    // A slope whose top and foot lie far outside: the inside fills the rows it
+    // spans, the outline lies along its foot; corners at the ends of the
+    // integers are pulled in, their edges keeping their direction.
+    TBitmap pente = Bitmap(40, 30, Gris), diagonale = Bitmap(40, 30, Gris);
+    {
+        TCanvas c(&pente);
+        c.Pen.Color = Rouge;
+        c.Brush.Color = Bleu;
+        c.Polygon({QPoint(-1000000000, -1000000000), QPoint(-1000000000, 20), QPoint(1000000000, 20)});
+        TCanvas d(&diagonale);
+        d.Pen.Color = Rouge;
+        d.Brush.Color = Bleu;
+        d.Polygon({QPoint(INT_MIN, INT_MIN), QPoint(INT_MAX, INT_MIN), QPoint(INT_MAX, INT_MAX)});
+    }
+    EXPECT_TRUE(Pixels(pente, [](int, int y) { return y < 20 ? Bleu : y == 20 ? Rouge : Gris; }));
+    EXPECT_TRUE(Pixels(diagonale, [](int x, int y) { return x > y ? Bleu : x == y ? Rouge : Gris; }));
+}
+
 // ---------------------------------------------------------------- copies and pixels
 
 TEST(CanvasCopie, PlainCopyAndBitwiseOr)
@@ -746,6 +922,9 @@ void Scene(TCanvas& c)
     c.Arc(36, 16, 85, 65, 60, 0, 0, 40);
     c.Brush.Color = Rouge;
     c.Ellipse(6, 6, 14, 14);
+    c.Brush.Style = TBrushStyle::FDiagonal;
+    c.Polygon({QPoint(95, 50), QPoint(118, 85), QPoint(70, 85)});
+    c.Brush.Style = TBrushStyle::Solid;
     const Point croix[] = {{20, 30}, {25, 33}, {100, 12}};
     for (const auto& [x, y] : croix) {
         c.MoveTo(x - 4, y);
