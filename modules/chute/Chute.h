@@ -7,11 +7,7 @@
 
 #include "modules/framework/Saisie.h"
 
-// A position in micrometres from the release point, Y upwards.
-struct TPointUm {
-    int32_t X = 0;
-    int32_t Y = 0;
-};
+#include "modules/framework/Point32.h"
 
 inline constexpr int NbPositionsChute = 140;
 inline constexpr int32_t HauteurMinUm = 500000;     // 50 cm
@@ -20,8 +16,8 @@ inline constexpr int32_t HauteurDefautUm = 1200000; // 120 cm
 inline constexpr int32_t PasHauteurUm = 100000;     // one click of the spin button: 10 cm
 
 struct TTablesChute {
-    // Indexed 1 to NbImages; entry 0 is unused.
-    std::array<TPointUm, NbPositionsChute + 1> Positions{};
+    // Micrometres from the release point, indexed 1 to NbImages; entry 0 is unused.
+    std::array<TPoint32, NbPositionsChute + 1> Positions{};
     int16_t NbImages = 0;
 };
 

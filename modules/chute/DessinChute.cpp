@@ -69,7 +69,7 @@ void DessineMobilesChute(TCanvas& c, const TTablesChute& t, const TEchelle& e, c
 {
     const int n = std::clamp<int>(v.NumImage, 1, std::max<int>(t.NbImages, 1));
     auto position = [&](int i) {
-        const TPointUm& p = t.Positions[i];
+        const TPoint32& p = t.Positions[i];
         return QPoint(OrigineXChute + e.EnPixels(p.X), OrigineYChute - e.EnPixels(p.Y));
     };
     DessineSuivi(c, {v.Couleurs.TraceB, v.Trace(Flag::TraceB), n - 1, 1, false}, n, position);
