@@ -48,11 +48,7 @@ TEST_F(ChuteTest, TheRulerAndTheBallAtTheDesignSize)
     EXPECT_EQ(ChuteF->Echelle().Valeur, 3603);
     const QImage& im = ChuteF->ImageBmp();
     SauveArtefact(im, QStringLiteral("chute.png"));
-    struct Cas {
-        int x, y;
-        TColor couleur;
-        const char* quoi;
-    } cas[] = {
+    EXPECT_TRUE(PixelsAttendus(im, {
         {100, 0, Settings.clCadre, "frame"},
         {75, 20, Settings.clTexte, "axis, top"},
         {75, 353, Settings.clTexte, "axis, one pixel past the ground"},
@@ -66,9 +62,7 @@ TEST_F(ChuteTest, TheRulerAndTheBallAtTheDesignSize)
         {69, 76, Settings.clTexte, "20 cm: 20 + 55.5 rounds to 76"},
         {89, 14, Settings.clTraceB, "the ball"},
         {90, 21, Settings.clFond, "below the ball's lowest point"},
-    };
-    for (const Cas& c : cas)
-        EXPECT_EQ(PixelDe(im, c.x, c.y), c.couleur) << c.quoi;
+    }));
     // Figures left of the marks, and the title at the top (text may be smoothed).
     int texte = 0;
     for (int x = 40; x < 68; ++x)

@@ -33,11 +33,7 @@ TEST_F(ImagesTest, WheelAtTheDesignSize)
     EXPECT_EQ(RoueF->Echelle().Valeur, 64);
     EXPECT_EQ(RoueF->RayonPx(), 31);
     const QImage& im = RoueF->ImageBmp();
-    struct Cas {
-        int x, y;
-        TColor couleur;
-        const char* quoi;
-    } cas[] = {
+    EXPECT_TRUE(PixelsAttendus(im, {
         {300, 0, Settings.clCadre, "frame, top"},
         {466, 200, Settings.clCadre, "frame, right"},
         {0, 125, Settings.clTraceC, "hub marker at image 1"},
@@ -52,9 +48,7 @@ TEST_F(ImagesTest, WheelAtTheDesignSize)
         {4, 170, Settings.clFond, "5 px in from the left"},
         {5, 170, Settings.clTexte, "ground, left edge"},
         {461, 170, Settings.clTexte, "ground, right edge"},
-    };
-    for (const Cas& c : cas)
-        EXPECT_EQ(PixelDe(im, c.x, c.y), c.couleur) << c.quoi;
+    }));
     // The hatch: only the brush colour and the background inside the band.
     int hachures = 0;
     for (int x = 10; x < 450; ++x) {
@@ -97,11 +91,7 @@ TEST_F(ImagesTest, DiskAtTheDesignSize)
     ASSERT_EQ(DisqueF->LargeurCanevas(), 467);
     EXPECT_EQ(DisqueF->RayonPx(), 93);
     const QImage& im = DisqueF->ImageBmp();
-    struct Cas {
-        int x, y;
-        TColor couleur;
-        const char* quoi;
-    } cas[] = {
+    EXPECT_TRUE(PixelsAttendus(im, {
         {234, 125, Settings.clTraceC, "C at the centre"},
         {323, 125, Settings.clTraceA, "A at 3 o'clock"},
         {234, 78, Settings.clTraceB, "B at 12 o'clock"},
@@ -109,9 +99,7 @@ TEST_F(ImagesTest, DiskAtTheDesignSize)
         {234, 217, Settings.clCadre, "the rim's lower half, redrawn"},
         {234, 32, Settings.clContour, "the rim's upper half, as drawn"},
         {234, 20, Settings.clFond, "outside the disk"},
-    };
-    for (const Cas& c : cas)
-        EXPECT_EQ(PixelDe(im, c.x, c.y), c.couleur) << c.quoi;
+    }));
     SauveArtefact(im, QStringLiteral("disque.png"));
 }
 

@@ -2,6 +2,8 @@
 // Small helpers shared by the widget tests.
 #include <QImage>
 #include <QString>
+#include <gtest/gtest.h>
+#include <vector>
 
 #include "platform/Couleur.h"
 
@@ -9,3 +11,12 @@
 QString SauveArtefact(const QImage& image, const QString& nom);
 // A pixel of a picture as the program stores colours.
 TColor PixelDe(const QImage& image, int x, int y);
+
+// One pixel a picture must have, and what it shows.
+struct TCasPixel {
+    int x, y;
+    TColor couleur;
+    const char* quoi;
+};
+// Every case against the picture; the failure lists each pixel that differs.
+::testing::AssertionResult PixelsAttendus(const QImage& image, const std::vector<TCasPixel>& cas);
