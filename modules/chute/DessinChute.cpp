@@ -1,63 +1,25 @@
 #include "modules/chute/DessinChute.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "modules/framework/Dessin.h"
-#include "platform/Couleurs.h"
-
-namespace {
-int Rond(double y)
-{
-    return static_cast<int>(std::nearbyint(y));
-}
-}  // namespace
+#include "modules/framework/Regle.h"
 
 void DessineRegle(TCanvas& c, int x, int32_t hauteurUm, int16_t longRegle, const TVue& v)
 {
-    const int16_t pas = 20;  // centimetres between numbered marks
     const double hcm = hauteurUm / 10000.0;
-    const double pxcm = longRegle / hcm;
-    const double petit = pas * pxcm / 10;  // pixels per 2 cm
-    if (!(petit > 0) || !std::isfinite(petit))
-        return;
-
-    c.Font = Police(QStringLiteral("Arial"), PointsVersPixels(7), true);
-    c.TextColor = v.Couleurs.Texte;
-    c.BkColor = v.Couleurs.Fond;
-    c.BkMode = TBkMode::Opaque;
-    c.Pen.Color = v.Couleurs.Texte;
-    c.Brush.Color = v.Couleurs.Fond;
-
-    const int oy = OrigineYChute;
-    c.MoveTo(x, oy);
-    c.LineTo(x, oy + longRegle + 1);
-    double y = oy;
-    int valeur = 0;
-    while (oy + longRegle + 1 > y) {
-        const int ry = Rond(y);
-        c.MoveTo(x - 6, ry);
-        c.LineTo(x, ry);
-        const QString s = QString::number(valeur);
-        c.TextOut(x - 7 - c.TextWidth(s), ry - c.TextHeight(s) / 2, s);
-        double yy = y + petit;
-        for (int k = 1; k <= 9; ++k) {
-            if (oy + longRegle > yy && k != 5) {
-                c.MoveTo(x - 2, Rond(yy));
-                c.LineTo(x, Rond(yy));
-            }
-            yy += petit;
-        }
-        const double ym = y + 5 * petit;
-        if (oy + longRegle > ym) {
-            c.MoveTo(x - 4, Rond(ym));
-            c.LineTo(x, Rond(ym));
-        }
-        y += pas * pxcm;
-        valeur += pas;
-    }
-    const QString titre = QStringLiteral("Hauteur ( cm )");
-    c.TextOut(x - 5 - c.TextWidth(titre), 2, titre);
+    // Figures every 20 cm down from the release point; the last may lie on
+    // the ground line itself, and the axis reaches it.
+    const TGraduation g{.X0 = x,
+                        .Y0 = OrigineYChute,
+                        .Sens = TSensRegle::Bas,
+                        .Longueur = longRegle,
+                        .ParUnite = longRegle / hcm,
+                        .Pas = 20,
+                        .FinNumeros = TFinNumeros::AvantPixelSuivant,
+                        .AxeJusquAuBout = true};
+    DessineGraduation(c, g, {QStringLiteral("Hauteur ( cm )"), QPoint(x - 5, 2), Qt::AlignRight | Qt::AlignTop},
+                      v.Couleurs);
 }
 
 void DessineFondChute(TCanvas& c, int32_t hauteurUm, int16_t longRegle, const TVue& v)
