@@ -1,5 +1,7 @@
 #include "modules/framework/Dessin.h"
 
+#include <algorithm>
+
 void DessineCadre(TCanvas& c, const TVue& v)
 {
     c.Brush.Color = v.Couleurs.Fond;
@@ -11,8 +13,9 @@ void DessineSuivi(TCanvas& c, const TSuivi& s, int numImage, const std::function
 {
     c.Pen.Color = s.Couleur;
     c.Brush.Color = s.Couleur;
+    const int pas = std::max(s.Pas, 1);
     if (s.Trace)
-        for (int i = 1; i <= s.Dernier; i += s.Pas)
+        for (int i = 1; i <= s.Dernier; i = s.Multiples ? (i + pas) / pas * pas : i + pas)
             Croix(c, position(i));
     if (s.Marqueur)
         Marqueur(c, position(numImage));

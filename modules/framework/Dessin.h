@@ -12,14 +12,16 @@ void DessineCadre(TCanvas& c, const TVue& v);
 
 struct TSuivi {
     TColor Couleur;
-    bool Trace;            // crosses wanted
-    int Dernier;           // the last image that gets a cross
-    int Pas = 1;           // 2: every other image, from image 1
-    bool Marqueur = true;  // the dot at image NumImage
+    bool Trace;              // crosses wanted
+    int Dernier;             // the last image that may get a cross
+    int Pas = 1;             // 2: every other image, from image 1
+    bool Marqueur = true;    // the dot at image NumImage
+    bool Multiples = false;  // image 1, then the multiples of Pas: 1, 5, 10, 15 ... for 5
 };
 
 // Pen and brush take the point's colour; crosses for images 1, 1 + Pas ...
-// up to Dernier when traced, then the dot at `numImage`.
+// (or 1, Pas, 2 Pas ... with Multiples) up to Dernier when traced, then the
+// dot at `numImage`.
 void DessineSuivi(TCanvas& c, const TSuivi& s, int numImage, const std::function<QPoint(int)>& position);
 
 void Croix(TCanvas& c, QPoint p);     // 9 × 9 pixels

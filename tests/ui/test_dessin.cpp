@@ -1,8 +1,9 @@
 // The drawings the modules share, on real pixels: the rulers (the free
-// fall's, the projectile's two, the slope's).
+// fall's, the projectile's two, the slope's) and the crosses of a trace.
 #include <QPolygon>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <set>
 #include <string>
 
 #include "Outils.h"
@@ -15,7 +16,7 @@
 
 namespace {
 
-constexpr TColor Fond = 8421504, Texte = 0, Cadre = 16777215;
+constexpr TColor Fond = 8421504, Texte = 0, Cadre = 16777215, Trace = 65280;
 
 TVue VueDe(int largeur, int hauteur)
 {
@@ -25,6 +26,7 @@ TVue VueDe(int largeur, int hauteur)
     v.Couleurs.Fond = Fond;
     v.Couleurs.Texte = Texte;
     v.Couleurs.Cadre = Cadre;
+    v.Couleurs.TraceB = Trace;
     return v;
 }
 
@@ -234,6 +236,47 @@ TEST(RegleMetres, TheSlopeUnderItsRulers)
         {20, 0, Cadre, "left of it, the frame"},
     }));
     EXPECT_TRUE(Ecrit(im, QStringLiteral("100"), {18, 16}, Qt::AlignRight | Qt::AlignVCenter));
+}
+
+TEST(Suivi, CrossesAtAFixedStrideOrAtTheMultiplesOfIt)
+{
+    const struct {
+        int pas;
+        bool multiples;
+        int dernier;
+        std::set<int> croix;
+    } cas[] = {
+        {5, true, 12, {1, 5, 10}},
+        {5, true, 15, {1, 5, 10, 15}},  // the current image's cross under the ball
+        {5, true, 4, {1}},
+        {2, true, 7, {1, 2, 4, 6}},
+        {2, false, 7, {1, 3, 5, 7}},
+        {1, false, 3, {1, 2, 3}},
+        {0, false, 2, {1, 2}},  // no stride: one image at a time
+    };
+    for (const auto& k : cas) {
+        TBitmap im = NouveauBitmap(200, 30);
+        im.fill(VersQColor(Fond));
+        {
+            TCanvas c(&im);
+            DessineSuivi(c, {.Couleur = Trace, .Trace = true, .Dernier = k.dernier, .Pas = k.pas, .Marqueur = false,
+                             .Multiples = k.multiples},
+                         k.dernier, [](int i) { return QPoint(10 * i, 15); });
+        }
+        for (int i = 1; i <= 18; ++i)
+            EXPECT_EQ(PixelDe(im, 10 * i, 15) == Trace, k.croix.count(i) == 1)
+                << "stride " << k.pas << (k.multiples ? " (multiples)" : "") << " up to " << k.dernier << ": image "
+                << i;
+    }
+    // Untraced: no cross, only the marker.
+    TBitmap im = NouveauBitmap(200, 30);
+    im.fill(VersQColor(Fond));
+    {
+        TCanvas c(&im);
+        DessineSuivi(c, {.Couleur = Trace, .Trace = false, .Dernier = 15, .Pas = 5, .Multiples = true}, 3,
+                     [](int i) { return QPoint(10 * i, 15); });
+    }
+    EXPECT_TRUE(PixelsAttendus(im, {{10, 15, Fond, "no cross at 1"}, {30, 15, Trace, "the marker at 3"}}));
 }
 
 }  // namespace
