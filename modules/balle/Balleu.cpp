@@ -1,3 +1,128 @@
 #include "modules/balle/Balleu.h"
 
+#include "modules/balle/DessinBalle.h"
+#include "platform/Controles.h"
+
 TBalleF* BalleF = nullptr;
+
+TBalleF::TBalleF() : TBalleF(DescriptionBalle, 45)
+{
+    AlphaEd->setToolTip(QStringLiteral(" Angle de tir, en degrés (0 à 90)"));
+    V0Ed->setToolTip(QStringLiteral(" Vitesse initiale, en mètres par seconde (5 à 30)"));
+    connect(V0Spin, &TSpinButton::UpClick, this, &TBalleF::V0SpinUpClick);
+    connect(V0Spin, &TSpinButton::DownClick, this, &TBalleF::V0SpinDownClick);
+    connect(V0Ed, &TEdit::Sortie, this, &TBalleF::V0EdExit);
+    V0Spin->SetBoite(V0Ed);
+}
+
+TBalleF::TBalleF(const TDescriptionModule& description, int16_t alpha) : TModuleF(description), alpha_(alpha)
+{
+    AlphaSpin = new TSpinButton(QStringLiteral("AlphaSpin"), Panel1);
+    AlphaSpin->setGeometry(81, 37, 20, 22);
+    AlphaEd = new TEdit(QStringLiteral("AlphaEd"), 7, Panel1);
+    AlphaEd->setGeometry(104, 38, 45, 21);
+    AlphaSpin->SetBoite(AlphaEd);
+    V0Spin = new TSpinButton(QStringLiteral("V0Spin"), Panel1);
+    V0Spin->setGeometry(165, 37, 20, 22);
+    V0Ed = new TEdit(QStringLiteral("V0Ed"), 7, Panel1);
+    V0Ed->setGeometry(188, 38, 45, 21);
+
+    connect(AlphaSpin, &TSpinButton::UpClick, this, &TBalleF::AlphaSpinUpClick);
+    connect(AlphaSpin, &TSpinButton::DownClick, this, &TBalleF::AlphaSpinDownClick);
+    connect(AlphaEd, &TEdit::Sortie, this, &TBalleF::AlphaEdExit);
+}
+
+void TBalleF::ApresVerrou()
+{
+    LitVitesse(false);
+    LitAngle(false);
+}
+
+void TBalleF::ApresDimension()
+{
+    LectureModule().NumImage = 1;
+    Calcule();
+    DessineFond();
+}
+
+void TBalleF::DessineDecor(TCanvas& c)
+{
+    DessineFondBalle(c, tables_, Vue());
+}
+
+void TBalleF::DessineMobiles(TCanvas& c)
+{
+    DessineMobilesBalle(c, tables_, Echelle(), Vue());
+}
+
+void TBalleF::Calcule()
+{
+    CalculeBalle(tables_, v0_, alpha_);
+    PoseNbImages();
+}
+
+void TBalleF::PoseNbImages()
+{
+    LectureModule().ChangeNbImages(tables_.NbImages);
+}
+
+void TBalleF::Recalcule()
+{
+    Calcule();
+    DessineFond();
+    DessineImage();
+}
+
+void TBalleF::LitVitesse(bool analyse)
+{
+    if (analyse)
+        v0_ = static_cast<int16_t>(LitChiffres(V0Ed->text().toStdString(), ChiffresVitesse));
+    V0Ed->setText(QString::fromStdString(TexteVitesse(v0_)));
+}
+
+void TBalleF::LitAngle(bool analyse)
+{
+    if (analyse)
+        alpha_ = static_cast<int16_t>(LitChiffres(AlphaEd->text().toStdString(), RegleAngle()));
+    AlphaEd->setText(QString::fromStdString(TexteAngle(alpha_)));
+}
+
+void TBalleF::V0SpinUpClick()
+{
+    v0_ = static_cast<int16_t>(PasHaut(v0_, 1, V0Max));
+    LitVitesse(false);
+    Recalcule();
+}
+
+void TBalleF::V0SpinDownClick()
+{
+    v0_ = static_cast<int16_t>(PasBas(v0_, 1, V0Min));
+    LitVitesse(false);
+    Recalcule();
+}
+
+void TBalleF::V0EdExit()
+{
+    LitVitesse(true);
+    Recalcule();
+}
+
+void TBalleF::AlphaSpinUpClick()
+{
+    alpha_ = static_cast<int16_t>(PasHaut(alpha_, 1, AlphaMax));
+    LitAngle(false);
+    Recalcule();
+}
+
+void TBalleF::AlphaSpinDownClick()
+{
+    alpha_ = static_cast<int16_t>(PasBas(alpha_, 1, AlphaMin));
+    LitAngle(false);
+    Recalcule();
+}
+
+void TBalleF::AlphaEdExit()
+{
+    LitAngle(true);
+    Recalcule();
+}

@@ -1,3 +1,36 @@
 #include "modules/bloc/Blocu.h"
 
+#include "modules/bloc/DessinBloc.h"
+#include "platform/Controles.h"
+
 TBlocF* BlocF = nullptr;
+
+TBlocF::TBlocF() : TBalleF(DescriptionBloc, 30)
+{
+    AlphaEd->setToolTip(QStringLiteral(" Angle de la pente, en degrés (5 à 90)"));
+    V0Ed->setToolTip(QStringLiteral(" Un mobile lâché sans vitesse : rien à régler ici"));
+}
+
+void TBlocF::ApresVerrou()
+{
+    // Nothing to show in the speed's box: the body starts from rest.
+    V0Ed->setText(QStringLiteral(" —"));
+    LitAngle(false);
+}
+
+void TBlocF::DessineDecor(TCanvas& c)
+{
+    DessineFondBloc(c, tables_, alpha_, Echelle(), Vue());
+}
+
+void TBlocF::Calcule()
+{
+    CalculeBloc(tables_, alpha_);
+    AfficheNbPas();
+    PoseNbImages();
+}
+
+void TBlocF::AfficheNbPas()
+{
+    setWindowTitle(QString::number(tables_.NbImages - 1));
+}

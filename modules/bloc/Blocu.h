@@ -1,5 +1,6 @@
 #pragma once
-#include "modules/framework/ModuleF.h"
+#include "modules/balle/Balleu.h"
+#include "modules/bloc/Bloc.h"
 
 inline constexpr TDescriptionModule DescriptionBloc = {
     .Nom = "BlocF",
@@ -14,13 +15,28 @@ inline constexpr TDescriptionModule DescriptionBloc = {
     .MotCleAide = "Balle",
     .Section = nullptr,  // its place is not remembered
     .HautCanevas = 4,
+    .X = 174,
+    .Y = 213,
+    .Echelle = EchelleBloc,
 };
 
-// A body sliding down a slope.
-class TBlocF : public TModuleF {
+// A body sliding from rest down a slope 1 m high: the projectile's window
+// turned to another motion, with the slope under its rulers. It has no speed:
+// the speed's spin button and box are there and do nothing.
+class TBlocF : public TBalleF {
     Q_OBJECT
 public:
-    TBlocF() : TModuleF(DescriptionBloc) {}
+    TBlocF();
+
+protected:
+    void ApresVerrou() override;
+    void DessineDecor(TCanvas& c) override;
+    void Calcule() override;
+    const TChiffres& RegleAngle() const override { return ChiffresPente; }
+
+private:
+    // The caption shows the whole steps of the slide once computed.
+    void AfficheNbPas();
 };
 
 extern TBlocF* BlocF;

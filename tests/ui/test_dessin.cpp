@@ -11,6 +11,9 @@
 #include "modules/chute/DessinChute.h"
 #include "modules/framework/Dessin.h"
 #include "modules/framework/Echelle.h"
+#include "modules/balle/DessinBalle.h"
+#include "modules/bloc/Bloc.h"
+#include "modules/bloc/DessinBloc.h"
 #include "modules/framework/Regle.h"
 #include "platform/Couleurs.h"
 
@@ -137,36 +140,16 @@ TEST(RegleChute, EveryPixelAsTheFreeFallsOwnSteps)
         }
 }
 
-// The projectile's rulers, as its window sets them: the launch point at
-// column 25, 20 pixels above the bottom, 100 m from it to the right edge.
-TGraduation Distance(int largeur, int hauteur)
-{
-    const int w = largeur - 25;
-    return {.X0 = 25, .Y0 = hauteur - 20, .Sens = TSensRegle::Droite, .Longueur = w, .ParUnite = w / 100.0,
-            .Pas = 10, .FinNumeros = TFinNumeros::ArrondiJusquAuBout};
-}
-TTitreRegle TitreDistance(int largeur, int hauteur)
-{
-    return {QStringLiteral("Distance ( m )"), QPoint(largeur - 5, hauteur - 21), Qt::AlignRight | Qt::AlignBottom};
-}
-TGraduation HauteurMetres(int y0, double parMetre, int pas)
-{
-    return {.X0 = 25, .Y0 = y0, .Sens = TSensRegle::Haut, .Longueur = y0, .ParUnite = parMetre, .Pas = pas,
-            .FinNumeros = TFinNumeros::JusquAuBout};
-}
-const TTitreRegle TitreHauteur{QStringLiteral("Hauteur ( m )"), QPoint(29, 3), Qt::AlignLeft | Qt::AlignTop};
-
 TEST(RegleMetres, TheProjectilesRulersAtTheDesignSize)
 {
     // A picture 417 × 193: 3.92 pixels a metre both ways.
-    const int w = 417, h = 193, y0 = 173;
+    const int w = 417, h = 193;
     const TVue vue = VueDe(w, h);
     TBitmap im = NouveauBitmap(w, h);
     {
         TCanvas c(&im);
         DessineCadre(c, vue);
-        DessineGraduation(c, Distance(w, h), TitreDistance(w, h), vue.Couleurs);
-        DessineGraduation(c, HauteurMetres(y0, y0 / (y0 * 100.0 / (w - 25)), 10), TitreHauteur, vue.Couleurs);
+        DessineRegles(c, GraduationHauteur(w, h), vue);
     }
     SauveArtefact(im, QStringLiteral("regles-projectile.png"));
     EXPECT_TRUE(PixelsAttendus(im, {
@@ -206,19 +189,17 @@ TEST(RegleMetres, TheSlopeUnderItsRulers)
 {
     // A picture 417 × 193 with the slope at 30 degrees: 1.1 m over the
     // height, 6358 micrometres a pixel; its top on row 16, its foot at column 297.
-    const int w = 417, h = 193, y0 = 173;
-    const TEchelle e{1100000 / y0};
+    const int w = 417, h = 193;
+    const TEchelle e{EchelleBloc(w, h)};
     ASSERT_EQ(e.Valeur, 6358);
     const TVue vue = VueDe(w, h);
     TBitmap im = NouveauBitmap(w, h);
     {
         TCanvas c(&im);
         DessineCadre(c, vue);
-        c.Pen.Color = Cadre;
-        c.Brush.Color = Fond;
-        c.Polygon({QPoint(25, y0 - e.EnPixels(1000000)), QPoint(25, y0), QPoint(25 + e.EnPixels(1732051), y0)});
-        DessineGraduation(c, Distance(w, h), TitreDistance(w, h), vue.Couleurs);
-        DessineGraduation(c, HauteurMetres(y0, y0 / 110.0, 20), TitreHauteur, vue.Couleurs);
+        TTablesBalle t;
+        t.Infos = {};
+        DessineFondBloc(c, t, 30, e, vue);
     }
     SauveArtefact(im, QStringLiteral("regles-pente.png"));
     EXPECT_TRUE(PixelsAttendus(im, {

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "modules/balle/Balle.h"
+#include "modules/bloc/Bloc.h"
 #include "modules/framework/Graduation.h"
 
 namespace {
@@ -39,29 +41,6 @@ std::vector<int> Places(const Marques& m)
     return p;
 }
 
-// The projectile's picture: the launch point at column 25 and 20 pixels
-// above the bottom; 100 m from it to the right edge.
-TGraduation Distance(int largeur, int hauteur)
-{
-    const int w = largeur - 25;
-    return {.X0 = 25, .Y0 = hauteur - 20, .Sens = TSensRegle::Droite, .Longueur = w, .ParUnite = w / 100.0,
-            .Pas = 10, .FinNumeros = TFinNumeros::ArrondiJusquAuBout};
-}
-// Its height ruler at the same scale, the height shown worked out from the width.
-TGraduation Hauteur(int largeur, int hauteur)
-{
-    const int w = largeur - 25, y0 = hauteur - 20;
-    const double hm = y0 * 100.0 / w;
-    return {.X0 = 25, .Y0 = y0, .Sens = TSensRegle::Haut, .Longueur = y0, .ParUnite = y0 / hm, .Pas = 10,
-            .FinNumeros = TFinNumeros::JusquAuBout};
-}
-// The slope's: 110 units over the height above the ground line, figures every 20.
-TGraduation HauteurPente(int hauteur)
-{
-    const int y0 = hauteur - 20;
-    return {.X0 = 25, .Y0 = y0, .Sens = TSensRegle::Haut, .Longueur = y0, .ParUnite = y0 / 110.0, .Pas = 20,
-            .FinNumeros = TFinNumeros::JusquAuBout};
-}
 // The free fall's: down from the release point, the drop height over the ruler's length.
 TGraduation Chute(int16_t longRegle, int32_t hauteurUm)
 {
@@ -73,7 +52,7 @@ TGraduation Chute(int16_t longRegle, int32_t hauteurUm)
 TEST(Graduation, TheProjectilesDistanceAt417PixelsWide)
 {
     // 392 pixels for 100 m: 3.92 pixels a metre, the figure 100 on the right edge.
-    const TMarquesRegle r = Gradue(Distance(417, 193));
+    const TMarquesRegle r = Gradue(GraduationDistance(417, 193));
     ASSERT_FALSE(r.Vide);
     EXPECT_EQ(r.DebutAxe, 25);
     EXPECT_EQ(r.FinAxe, 417);
@@ -97,7 +76,7 @@ TEST(Graduation, TheProjectilesDistanceAt417PixelsWide)
 
 TEST(Graduation, TheProjectilesHeightAtTheDesignSize)
 {
-    const TMarquesRegle r = Gradue(Hauteur(417, 193));
+    const TMarquesRegle r = Gradue(GraduationHauteur(417, 193));
     EXPECT_EQ(r.DebutAxe, 173);
     EXPECT_EQ(r.FinAxe, 0) << "up to the top edge, left out";
     EXPECT_EQ(Numeros(r), (std::vector<std::pair<int, int>>{{173, 0}, {134, 10}, {95, 20}, {55, 30}, {16, 40}}));
@@ -109,7 +88,7 @@ TEST(Graduation, TheProjectilesHeightAtTheDesignSize)
 
 TEST(Graduation, TheSlopesHeightFrom0To100)
 {
-    const TMarquesRegle r = Gradue(HauteurPente(193));
+    const TMarquesRegle r = Gradue(GraduationHauteurPente(193));
     EXPECT_EQ(Numeros(r),
               (std::vector<std::pair<int, int>>{{173, 0}, {142, 20}, {110, 40}, {79, 60}, {47, 80}, {16, 100}}));
     // The figure 100 level with the top of the slope (row 16); above it the

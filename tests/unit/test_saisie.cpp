@@ -2,16 +2,12 @@
 // one-decimal figures of the read-outs.
 #include <gtest/gtest.h>
 
+#include "modules/balle/Balle.h"
+#include "modules/bloc/Bloc.h"
 #include "modules/chute/Chute.h"
 #include "modules/framework/Decimale.h"
 #include "modules/framework/Saisie.h"
 
-namespace {
-// The projectile's and the slope's boxes, beside the free fall's own.
-constexpr TChiffres VitesseBalle = {.ChiffresMax = 2, .Defaut = 30, .Min = 5, .Max = 30};
-constexpr TChiffres AngleBalle = {.ChiffresMax = 2, .Defaut = 45, .Min = 0, .Max = 90};
-constexpr TChiffres AngleBloc = {.ChiffresMax = 2, .Defaut = 45, .Min = 5, .Max = 90};
-}  // namespace
 
 TEST(Saisie, EachBoxReadsItsDigitsWithItsDefaultAndBounds)
 {
@@ -31,25 +27,25 @@ TEST(Saisie, EachBoxReadsItsDigitsWithItsDefaultAndBounds)
         {"height (cm)", ChiffresHauteur, " 7 x5 cm", 75},
         {"height (cm)", ChiffresHauteur, "-150", 150},
         {"height (cm)", ChiffresHauteur, " 120 cm", 120},
-        {"speed", VitesseBalle, "", 30},
-        {"speed", VitesseBalle, "7", 7},
-        {"speed", VitesseBalle, "3", 5},
-        {"speed", VitesseBalle, "45", 30},
-        {"speed", VitesseBalle, "100", 30},
-        {"speed", VitesseBalle, "2,5", 25},
-        {"speed", VitesseBalle, " 30 m/s", 30},
-        {"speed", VitesseBalle, "007", 30},  // three digits, whatever they make
-        {"angle", AngleBalle, "", 45},
-        {"angle", AngleBalle, "100", 45},
-        {"angle", AngleBalle, "95", 90},
-        {"angle", AngleBalle, "3", 3},
-        {"angle", AngleBalle, "0", 0},
-        {"angle", AngleBalle, " 45 °", 45},
-        {"slope", AngleBloc, "3", 5},
-        {"slope", AngleBloc, "0", 5},
-        {"slope", AngleBloc, "95", 90},
-        {"slope", AngleBloc, "100", 45},
-        {"slope", AngleBloc, "", 45},
+        {"speed", ChiffresVitesse, "", 30},
+        {"speed", ChiffresVitesse, "7", 7},
+        {"speed", ChiffresVitesse, "3", 5},
+        {"speed", ChiffresVitesse, "45", 30},
+        {"speed", ChiffresVitesse, "100", 30},
+        {"speed", ChiffresVitesse, "2,5", 25},
+        {"speed", ChiffresVitesse, " 30 m/s", 30},
+        {"speed", ChiffresVitesse, "007", 30},  // three digits, whatever they make
+        {"angle", ChiffresAngle, "", 45},
+        {"angle", ChiffresAngle, "100", 45},
+        {"angle", ChiffresAngle, "95", 90},
+        {"angle", ChiffresAngle, "3", 3},
+        {"angle", ChiffresAngle, "0", 0},
+        {"angle", ChiffresAngle, " 45 °", 45},
+        {"slope", ChiffresPente, "3", 5},
+        {"slope", ChiffresPente, "0", 5},
+        {"slope", ChiffresPente, "95", 90},
+        {"slope", ChiffresPente, "100", 45},
+        {"slope", ChiffresPente, "", 45},
     };
     for (const Cas& c : cas)
         EXPECT_EQ(LitChiffres(c.tape, c.regle), c.lu) << c.boite << " \"" << c.tape << '"';

@@ -1,0 +1,62 @@
+#include "modules/balle/DessinBalle.h"
+
+#include <algorithm>
+
+#include "modules/framework/Dessin.h"
+#include "modules/framework/Regle.h"
+#include "platform/Couleurs.h"
+
+namespace {
+int16_t OrigineY(int16_t hauteur)
+{
+    return static_cast<int16_t>(hauteur - MargeBasBalle);
+}
+}  // namespace
+
+void DessineRegles(TCanvas& c, const TGraduation& hauteur, const TVue& v)
+{
+    const int16_t y0 = OrigineY(v.Hauteur);
+    DessineGraduation(c, GraduationDistance(v.Largeur, v.Hauteur),
+                      {QStringLiteral("Distance ( m )"), QPoint(v.Largeur - 5, y0 - 1), Qt::AlignRight | Qt::AlignBottom},
+                      v.Couleurs);
+    DessineGraduation(c, hauteur,
+                      {QStringLiteral("Hauteur ( m )"), QPoint(OrigineXBalle + 4, 3), Qt::AlignLeft | Qt::AlignTop},
+                      v.Couleurs);
+}
+
+void DessineInfos(TCanvas& c, const std::array<std::string, 5>& infos, const TVue& v)
+{
+    c.Font = Police(QStringLiteral("Arial"), PointsVersPixels(8));
+    c.TextColor = v.Couleurs.Texte;
+    c.BkColor = v.Couleurs.Fond;
+    c.BkMode = TBkMode::Opaque;
+    c.Brush.Color = v.Couleurs.Fond;
+    int l = 0;
+    for (const std::string& ligne : infos)
+        l = std::max(l, c.TextWidth(QString::fromStdString(ligne) + QStringLiteral("  ")));
+    const int x = v.Largeur - l;
+    for (std::size_t i = 0; i < infos.size(); ++i)
+        if (!infos[i].empty())
+            c.TextOut(x, 15 * static_cast<int>(i + 1) - 10, QString::fromStdString(infos[i]));
+}
+
+void DessineFondBalle(TCanvas& c, const TTablesBalle& t, const TVue& v)
+{
+    DessineRegles(c, GraduationHauteur(v.Largeur, v.Hauteur), v);
+    DessineInfos(c, t.Infos, v);
+}
+
+void DessineMobilesBalle(TCanvas& c, const TTablesBalle& t, const TEchelle& e, const TVue& v)
+{
+    const int n = std::clamp<int>(v.NumImage, 1, std::max<int>(t.NbImages, 1));
+    const int16_t y0 = OrigineY(v.Hauteur);
+    auto position = [&](int i) {
+        const TPoint32& p = t.Positions[static_cast<std::size_t>(i)];
+        return QPoint(OrigineXBalle + e.EnPixels(p.X), y0 - e.EnPixels(p.Y));
+    };
+    DessineSuivi(c, {.Couleur = v.Couleurs.TraceB, .Trace = v.Trace(Flag::TraceB), .Dernier = n, .Pas = 5,
+                     .Marqueur = false, .Multiples = true},
+                 n, position);
+    const QPoint p = position(n);
+    c.Ellipse(p.x() - 6, p.y() - 6, p.x() + 5, p.y() + 5);
+}

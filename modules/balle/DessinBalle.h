@@ -1,0 +1,20 @@
+#pragma once
+// The projectile's pictures, and the parts the slope draws alike: the
+// distance ruler along the ground, a height ruler at the launch point, the
+// lines of figures in the top right corner, the body and its crosses.
+#include "modules/balle/Balle.h"
+#include "modules/framework/Echelle.h"
+#include "modules/framework/Graduation.h"
+#include "modules/framework/Vue.h"
+#include "platform/Canvas.h"
+
+// The distance ruler and the given height ruler, with their titles.
+void DessineRegles(TCanvas& c, const TGraduation& hauteur, const TVue& v);
+// The lines of figures, left-aligned at the column where the widest ends two
+// spaces before the right edge.
+void DessineInfos(TCanvas& c, const std::array<std::string, 5>& infos, const TVue& v);
+
+void DessineFondBalle(TCanvas& c, const TTablesBalle& t, const TVue& v);
+// Crosses at images 1, 5, 10 … up to the one shown when traced, and the body
+// as a disk 11 pixels across centred on its position.
+void DessineMobilesBalle(TCanvas& c, const TTablesBalle& t, const TEchelle& e, const TVue& v);

@@ -1,0 +1,66 @@
+#include "modules/bloc/Bloc.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "modules/framework/Decimale.h"
+
+namespace {
+constexpr long double G = 9.81L;
+constexpr long double Pi = 3.14159265358979323846264338327950288L;
+
+double Radians(int16_t alpha)
+{
+    return static_cast<double>(alpha * Pi / 180.0L);
+}
+}  // namespace
+
+int32_t PiedPenteUm(int16_t alpha)
+{
+    const double a = Radians(alpha);
+    return ArrondiReel(std::cos(static_cast<long double>(a)) / std::sin(static_cast<long double>(a)) * 1000000.0L);
+}
+
+void CalculeBloc(TTablesBalle& t, int16_t alpha)
+{
+    // Below 5° the slide would outgrow the table, and at 0° never end.
+    alpha = std::clamp<int16_t>(alpha, ChiffresPente.Min, ChiffresPente.Max);
+    const long double h = 1.0L;
+    const double a = Radians(alpha);
+    const double s = static_cast<double>(std::sin(static_cast<long double>(a)));
+    const double c = static_cast<double>(std::cos(static_cast<long double>(a)));
+    const double duree = static_cast<double>(std::sqrt(2.0L * h / (static_cast<long double>(s) * s * G)));
+    const int n = static_cast<int>(std::min<long double>(std::trunc(duree * 20.0L), NbPositionsBalle - 1));
+
+    double temps = 0.0;
+    for (int i = 1; i <= n; ++i) {
+        t.Positions[i] = {ArrondiReel(0.5L * G * s * c * temps * temps * 1000000.0L),
+                          ArrondiReel((h - 0.5L * G * s * s * temps * temps) * 1000000.0L)};
+        temps = static_cast<double>(0.05L + temps);
+    }
+    t.Positions[n + 1] = {ArrondiReel(h * c / s * 1000000.0L), 0};
+    t.NbImages = static_cast<int16_t>(n + 1);
+
+    // The slide's own figures under the projectile's labels: the slope's
+    // length on the ground, its height, the time down.
+    t.Infos = {
+        Coupe30("Angle de tir : " + std::to_string(alpha) + "° "),
+        std::string(),
+        Coupe30("Distance atteinte : " + UneDecimale(h * c / s, 3) + " m "),
+        Coupe30("Hauteur atteinte : " + UneDecimale(h, 3) + " m "),
+        Coupe30("Temps de vol : " + UneDecimale(duree, 3) + " s "),
+    };
+}
+
+int32_t EchelleBloc(int16_t, int16_t hauteurCanevas)
+{
+    return 1100000 / std::max(hauteurCanevas - MargeBasBalle, 1);
+}
+
+TGraduation GraduationHauteurPente(int16_t hauteur)
+{
+    const int y0 = hauteur - MargeBasBalle;
+    return {.X0 = OrigineXBalle, .Y0 = y0, .Sens = TSensRegle::Haut, .Longueur = y0, .ParUnite = y0 / 110.0,
+            .Pas = 20, .FinNumeros = TFinNumeros::JusquAuBout};
+}
