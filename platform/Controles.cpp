@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QWheelEvent>
+#include <QWindow>
 
 #include "platform/Couleurs.h"
 #include "platform/Ressources.h"
@@ -193,12 +194,21 @@ void CentreEcran(QWidget* forme)
 TDialogue::TDialogue(const QString& nom, const QString& titre, int largeur, int hauteur)
 {
     ConcoitForme(this, nom, titre, largeur, hauteur);
+    // Neither resized nor maximised: the window manager is told min = max.
+    setFixedSize(largeur, hauteur);
 }
 
 void TDialogue::showEvent(QShowEvent* e)
 {
-    if (!e->spontaneous())
+    if (!e->spontaneous()) {
         CentreEcran(this);
+        // Transient for its opener rather than for the whole program, so that a
+        // window manager minimises them together: the opener, blocked while
+        // the dialog is up, is never left on screen without it.
+        QWidget* ouvreur = QApplication::activeWindow();
+        if (windowHandle())
+            windowHandle()->setTransientParent(ouvreur && ouvreur != this ? ouvreur->windowHandle() : nullptr);
+    }
     QDialog::showEvent(e);
 }
 

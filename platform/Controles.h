@@ -97,7 +97,8 @@ void ConcoitForme(QWidget* forme, const QString& nom, const QString& titre, int 
 // Places a window at the centre of the screen.
 void CentreEcran(QWidget* forme);
 
-// A dialog as designed, centred on the screen each time it is shown.
+// A dialog as designed: of a fixed size, centred on the screen each time it
+// is shown, above the window that opened it.
 class TDialogue : public QDialog {
     Q_OBJECT
 public:

@@ -15,7 +15,6 @@ constexpr TColor Gris = RGBCouleur(128, 128, 128);
 
 TCouleurF::TCouleurF() : TDialogue(QStringLiteral("CouleurF"), QStringLiteral(" Choix d'une couleur"), 233, 97)
 {
-    setFixedSize(233, 97);
     zAffiche = new TPaintBox(QStringLiteral("zAffiche"), this);
     zAffiche->setGeometry(5, 4, 224, 56);
     zAffiche->OnPaint = [this] { zAffichePaint(); };

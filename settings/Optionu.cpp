@@ -54,7 +54,6 @@ QCheckBox* Case(QWidget* parent, const char* nom, const char* texte, int gauche,
 
 TOptionF::TOptionF() : TDialogue(QStringLiteral("OptionF"), QStringLiteral(" Options de Kinovex"), 448, 318)
 {
-    setFixedSize(448, 318);
     Classeur = new QTabWidget(this);
     Classeur->setObjectName(QStringLiteral("Classeur"));
     Classeur->setGeometry(1, 0, 444, 281);
