@@ -1,5 +1,6 @@
 #include "accessory/SplashU.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QFrame>
@@ -53,8 +54,30 @@ void TSplashF::showEvent(QShowEvent* e)
         LogoBmp = ChargeBitmap(QStringLiteral("LogoG"));
         RemplaceFond(LogoBmp, clBtnFace);
         StopTimer.start();
+        // A window manager keeps the card above the others; without one, the
+        // window mapped last would cover it.
+        qApp->installEventFilter(this);
     }
     QWidget::showEvent(e);
+}
+
+void TSplashF::hideEvent(QHideEvent* e)
+{
+    qApp->removeEventFilter(this);
+    QWidget::hideEvent(e);
+}
+
+bool TSplashF::eventFilter(QObject* objet, QEvent* e)
+{
+    if (e->type() == QEvent::Show && objet != this && objet->isWidgetType()) {
+        const auto* fenetre = static_cast<QWidget*>(objet);
+        // A window or a dialog, not a menu or a hint, which belong above.
+        const Qt::WindowType type = fenetre->windowType();
+        if (fenetre->isWindow() && (type == Qt::Window || type == Qt::Dialog))
+            // Once it is mapped: the show event comes first.
+            QMetaObject::invokeMethod(this, &QWidget::raise, Qt::QueuedConnection);
+    }
+    return QWidget::eventFilter(objet, e);
 }
 
 void TSplashF::closeEvent(QCloseEvent* e)
