@@ -46,6 +46,7 @@ TAboutF::TAboutF() : TDialogue(QStringLiteral("AboutF"), QStringLiteral(" A prop
         TCanvas c(Affiche);
         c.Draw(0, 0, EcranBmp);
     };
+    Temps.setTimerType(Qt::PreciseTimer);
     Temps.setInterval(30);
     connect(&Temps, &QTimer::timeout, this, &TAboutF::TempsTimer);
 }

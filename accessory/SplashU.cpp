@@ -31,6 +31,7 @@ TSplashF::TSplashF()
     Zone = new TPaintBox(QStringLiteral("Zone"), panneau);
     Zone->setGeometry(5, 5, 356, 218);
     Zone->OnPaint = [this] { ZonePaint(); };
+    StopTimer.setTimerType(Qt::PreciseTimer);  // a coarse one would end up to 350 ms off
     StopTimer.setInterval(7000);
     connect(&StopTimer, &QTimer::timeout, this, &TSplashF::StopTimerTimer);
 }

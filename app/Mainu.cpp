@@ -188,6 +188,7 @@ TMainF::TMainF()
     Button1->setVisible(false);
     connect(Button1, &QPushButton::clicked, this, &TMainF::Button1Click);
 
+    TipTimer.setTimerType(Qt::PreciseTimer);
     TipTimer.setInterval(500);
     connect(&TipTimer, &QTimer::timeout, this, &TMainF::TipTimerTimer);
 

@@ -39,6 +39,7 @@ TCouleurF::TCouleurF() : TDialogue(QStringLiteral("CouleurF"), QStringLiteral(" 
     connect(AideBout, &QToolButton::clicked, this, &TCouleurF::AideBoutClick);
     connect(OkBout, &QToolButton::clicked, this, &TCouleurF::OkBoutClick);
 
+    PointiTimer.setTimerType(Qt::PreciseTimer);
     PointiTimer.setInterval(300);
     connect(&PointiTimer, &QTimer::timeout, this, &TCouleurF::DessineSelection);
 }

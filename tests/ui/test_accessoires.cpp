@@ -1,10 +1,13 @@
 // The splash card, the tip of the day, the about box and the thanks window.
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
+#include <chrono>
+#include <thread>
 
 #include "Formes.h"
 #include "Outils.h"
@@ -111,6 +114,26 @@ TEST_F(Accessoires, TheSplashGoesAloneWhenItsTimeIsUp)
     EXPECT_TRUE(QTest::qWaitFor([] { return !SplashF->isVisible(); }));
     EXPECT_FALSE(SplashF->StopTimer.isActive());
     EXPECT_TRUE(SplashF->Logo().isNull());
+}
+
+TEST_F(Accessoires, TheSplashStaysSevenSecondsToTheMillisecond)
+{
+    Demarre("SplashFlag=1\r\nTipFlag=0\r\n");
+    SplashF->StopTimer.stop();
+    // A coarse timer ends on a round fraction of the clock's second, up to 5 %
+    // off: started a quarter of a second into one, it would go 250 ms early.
+    using namespace std::chrono;
+    while (duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count() % 1000 != 250)
+        std::this_thread::sleep_for(microseconds(200));
+    QElapsedTimer montre;
+    montre.start();
+    qint64 fin = -1;
+    const auto temoin = QObject::connect(&SplashF->StopTimer, &QTimer::timeout, [&] { fin = montre.elapsed(); });
+    SplashF->StopTimer.start();
+    EXPECT_TRUE(QTest::qWaitFor([] { return !SplashF->isVisible(); }, 9000));
+    QObject::disconnect(temoin);
+    EXPECT_GE(fin, 6998);
+    EXPECT_LE(fin, 7150);
 }
 
 // ---------------------------------------------------------------- tip of the day
