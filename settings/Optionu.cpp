@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShowEvent>
@@ -73,6 +74,7 @@ TOptionF::TOptionF() : TDialogue(QStringLiteral("OptionF"), QStringLiteral(" Opt
     SonsCheck = Case(generales, "SonsCheck", " Effets sonores audibles", 16, 120);
     Logo = new TPaintBox(QStringLiteral("Logo"), generales);
     Logo->setGeometry(292, 118, 125, 113);
+    Logo->setAttribute(Qt::WA_OpaquePaintEvent, false);  // the page shows through its ground
     Logo->OnPaint = [this] { LogoPaint(); };
 
     QWidget* modules = pages[1];
@@ -129,9 +131,11 @@ void TOptionF::showEvent(QShowEvent* e)
 
 void TOptionF::FormShow()
 {
-    logoBmp_ = ChargeBitmap(QStringLiteral("LogoG")).convertToFormat(QImage::Format_RGB32);
+    // Its ground left out rather than painted: the style paints the page in
+    // a colour of its own, not the button face.
+    logoBmp_ = ChargeBitmap(QStringLiteral("LogoG")).convertToFormat(QImage::Format_ARGB32);
     if (!logoBmp_.isNull())
-        RemplaceFond(logoBmp_, clBtnFace);
+        logoBmp_.setAlphaChannel(logoBmp_.createMaskFromColor(logoBmp_.pixel(0, 0), Qt::MaskOutColor));
     apercu_ = NouveauBitmap(180, 100);
     Radios[0]->setChecked(true);
     sauvegarde_ = Sauvegarde(Settings);
@@ -268,13 +272,7 @@ void TOptionF::DessineApercu()
 
 void TOptionF::LogoPaint()
 {
-    TCanvas c(Logo);
-    if (logoBmp_.isNull()) {
-        c.Brush.Color = clBtnFace;
-        c.FillRect(Logo->rect());
-        return;
-    }
-    c.Draw(0, 0, logoBmp_);
+    QPainter(Logo).drawImage(0, 0, logoBmp_);
 }
 
 void TOptionF::CanevasPaint()

@@ -108,13 +108,16 @@ TEST_F(OptionsTest, PagesHoldEveryControlAndTheLogo)
     EXPECT_EQ(Controle<QLabel>(OptionF, "LockLab")->text(),
               QStringLiteral("( Combinaison \" Ctrl + V \" dans tous les modules )"));
     OuvreOptions(0);
-    const QImage logo = Controle(OptionF, "Logo")->grab().toImage();
-    EXPECT_EQ(PixelDe(logo, 0, 0), Face()) << "the logo's ground takes the panel's colour";
-    EXPECT_EQ(PixelDe(logo, 124, 112), Face());
+    // The logo lies on the page as the style paints it, whatever that colour.
+    const QImage dialogue = OptionF->grab().toImage();
+    const QPoint logo = Controle(OptionF, "Logo")->mapTo(OptionF, QPoint(0, 0));
+    const TColor page = PixelDe(dialogue, logo.x() - 3, logo.y() + 112);
+    EXPECT_EQ(PixelDe(dialogue, logo.x(), logo.y()), page) << "the logo's ground is the page's";
+    EXPECT_EQ(PixelDe(dialogue, logo.x() + 124, logo.y() + 112), page);
     int encre = 0;
-    for (int y = 0; y < logo.height(); ++y)
-        for (int x = 0; x < logo.width(); ++x)
-            encre += PixelDe(logo, x, y) != Face();
+    for (int y = 0; y < 113; ++y)
+        for (int x = 0; x < 125; ++x)
+            encre += PixelDe(dialogue, logo.x() + x, logo.y() + y) != page;
     EXPECT_GT(encre, 1000);
     OptionF->reject();
     EXPECT_TRUE(OptionF->LogoBmp().isNull());
