@@ -146,8 +146,10 @@ void TShape::SetCouleur(TColor couleur)
 void TShape::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    // A square in the panel's own colour vanishes into it, outline included.
-    if (couleur_ == clBtnFace)
+    // A module's colour square, which the trace lock fills with the panel's
+    // colour, vanishes into the panel, outline included; the options dialog's
+    // rounded swatches keep their outline whatever their colour.
+    if (forme_ == Carre && couleur_ == clBtnFace)
         p.setPen(Qt::NoPen);
     else
         p.setPen(QColor(Qt::black));

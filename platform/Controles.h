@@ -66,7 +66,8 @@ public:
     TBevel(const QString& nom, Forme forme, bool sureleve, QWidget* parent);
 };
 
-// A filled square or rounded rectangle, outlined in black.
+// A filled square or rounded rectangle, outlined in black; a square in the
+// panel's own colour (the trace lock's) vanishes into it, outline included.
 class TShape : public QWidget {
 public:
     enum Forme { Carre, RectangleArrondi };

@@ -150,6 +150,32 @@ TEST_F(OptionsTest, TheBackgroundSwatchSelectsItsSlotAndOpensTheChooserOnItsColo
     OptionF->reject();
 }
 
+TEST_F(OptionsTest, ASwatchInTheButtonFaceColourKeepsItsOutline)
+{
+    // Hand-edited: the background in the panels' colour. Only a module's colour
+    // square vanishes into its panel, when the trace lock fills it so.
+    EcritFichier("[General]\r\nTipFlag=0\r\nSplashFlag=0\r\nLockFlag=1\r\n[Couleurs]\r\nclFond=-16\r\n");
+    Demarre();
+    ASSERT_EQ(Settings.clFond, clBtnFace);
+    auto encre = [](QWidget* w) {
+        const QImage im = w->grab().toImage();
+        int n = 0;
+        for (int y = 0; y < im.height(); ++y)
+            for (int x = 0; x < im.width(); ++x)
+                n += PixelDe(im, x, y) == Noir;
+        return n;
+    };
+    OuvreOptions(2);
+    QWidget* fond = Controle(OptionF, "FShape");
+    EXPECT_EQ(PixelDe(fond->grab().toImage(), 8, 0), Noir) << "its outline";
+    EXPECT_GT(encre(fond), 40);
+    OptionF->reject();
+    Ouvre(RoueF);
+    ASSERT_EQ(Controle<TShape>(RoueF, "CarreA")->Couleur(), clBtnFace);
+    EXPECT_EQ(encre(Controle(RoueF, "CarreA")), 0);
+    RoueF->close();
+}
+
 TEST_F(OptionsTest, CancelPutsBackTheValuesOfTheOpeningEvenAfterApply)
 {
     Demarre();
