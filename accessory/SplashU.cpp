@@ -44,7 +44,7 @@ std::vector<TSplashF::TLigne> TSplashF::Lignes()
         {118, QStringLiteral("Mouvements et trajectoires en classe de 3ème.")},
         {150, QStringLiteral("Un logiciel du projet Kinovex, 2026")},
         {166, QStringLiteral("Site web : https://kinovex.example.org")},
-        {182, QStringLiteral("Courriel : kinovex@example.org")},
+        {182, QStringLiteral("Aide : menu Aide, ou le bouton Aide des modules")},
     };
 }
 

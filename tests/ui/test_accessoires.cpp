@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
@@ -18,6 +19,7 @@
 #include "app/Formes.h"
 #include "app/Mainu.h"
 #include "platform/Couleurs.h"
+#include "platform/Ressources.h"
 #include "settings/Settings.h"
 
 namespace {
@@ -134,6 +136,23 @@ TEST_F(Accessoires, TheSplashStaysSevenSecondsToTheMillisecond)
     QObject::disconnect(temoin);
     EXPECT_GE(fin, 6998);
     EXPECT_LE(fin, 7150);
+}
+
+TEST_F(Accessoires, NoTextGivesAMailAddressOrAsksForMail)
+{
+    // The project has no mailbox that anybody reads.
+    Demarre("SplashFlag=0\r\nTipFlag=0\r\n");
+    const QRegularExpression courrier(QStringLiteral("@|courriel|e-?mail|\\bmel\\b|[ée]crive[zr]"),
+                                      QRegularExpression::CaseInsensitiveOption);
+    std::vector<std::pair<QString, QString>> textes;
+    for (const auto& ligne : TSplashF::Lignes())
+        textes.emplace_back(QStringLiteral("splash"), ligne.Texte);
+    for (const char* ressource : {"ABOUT", "TIPS"})
+        for (const std::string& ligne : ChargeLignes(QLatin1String(ressource)))
+            textes.emplace_back(QLatin1String(ressource), QString::fromStdString(ligne));
+    ASSERT_GT(textes.size(), 50u);
+    for (const auto& [ou, texte] : textes)
+        EXPECT_FALSE(courrier.match(texte).hasMatch()) << ou.toStdString() << ": " << texte.toStdString();
 }
 
 // ---------------------------------------------------------------- tip of the day
