@@ -115,22 +115,16 @@ TEST_F(CouleurTest, GridAndTheFrameThatCrawlsEveryThreeHundredMilliseconds)
         ASSERT_EQ(palette.size(), QSize(224, 56));
         for (int i = 1; i <= NbCouleursPalette; ++i) {
             const int x0 = 28 * ColonneDe(i), y0 = 28 * RangeeDe(i);
-            struct Cas {
-                int x, y;
-                TColor couleur;
-                const char* quoi;
-            } cas[] = {
-                {14, 14, CouleurPalette(i), "inside"},
-                {3, 14, Gris, "left edge, sunken"},
-                {14, 3, Gris, "top edge, sunken"},
-                {24, 14, Noir, "right edge"},
-                {14, 24, Noir, "bottom edge"},
-                {3, 24, Noir, "the grey edge stops short of the bottom"},
-                {2, 14, Face(), "margin"},
-                {14, 25, Face(), "margin below"},
-            };
-            for (const Cas& c : cas)
-                EXPECT_EQ(PixelDe(palette, x0 + c.x, y0 + c.y), c.couleur) << "swatch " << i << ": " << c.quoi;
+            EXPECT_TRUE(PixelsAttendus(palette, {
+                {x0 + 14, y0 + 14, CouleurPalette(i), "inside"},
+                {x0 + 3, y0 + 14, Gris, "left edge, sunken"},
+                {x0 + 14, y0 + 3, Gris, "top edge, sunken"},
+                {x0 + 24, y0 + 14, Noir, "right edge"},
+                {x0 + 14, y0 + 24, Noir, "bottom edge"},
+                {x0 + 3, y0 + 24, Noir, "the grey edge stops short of the bottom"},
+                {x0 + 2, y0 + 14, Face(), "margin"},
+                {x0 + 14, y0 + 25, Face(), "margin below"},
+            })) << "swatch " << i;
         }
 
         // The frame around swatch 5, one pixel inside its cell: dots and gaps in

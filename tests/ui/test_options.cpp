@@ -315,15 +315,10 @@ TEST_F(OptionsTest, ThePrintColoursReachEveryModuleWindow)
     OuvreOptions(2);
     Clic(OptionF, "AdapteBout");
     Clic(OptionF, "OkBout");
-    struct Pixel {
-        int x, y;
-        TColor couleur;
-        const char* quoi;
-    };
     struct Cas {
         TModuleF* f;
         QSize taille;
-        std::vector<Pixel> pixels;
+        std::vector<TCasPixel> pixels;
         const char* trace;  // a trace box, where the module has one
         TColor couleurTrace;
     } cas[] = {
@@ -336,16 +331,18 @@ TEST_F(OptionsTest, ThePrintColoursReachEveryModuleWindow)
         {ChuteF, {433, 374}, {{100, 0, Gris, "frame"}, {90, 21, Blanc, "field"}, {75, 20, Noir, "ruler"},
                               {89, 14, Gris, "ball, marker B"}},
          "TraceBCheck", Gris},
-        {BalleF, {510, 400}, {{0, 0, Gris, "frame"}, {100, 100, Blanc, "field"}}, nullptr, 0},
-        {BlocF, {510, 400}, {{0, 0, Gris, "frame"}, {100, 100, Blanc, "field"}}, nullptr, 0},
+        {BalleF, {510, 400}, {{0, 0, Gris, "frame"}, {100, 100, Blanc, "field"}, {25, 296, Gris, "ball, marker B"},
+                              {25, 200, Noir, "height ruler"}},
+         "TraceBCheck", Gris},
+        {BlocF, {510, 400}, {{0, 0, Gris, "frame"}, {100, 100, Blanc, "field"}, {30, 300, Noir, "distance ruler, over the slope"}},
+         "TraceBCheck", Gris},
     };
     for (const Cas& c : cas) {
         const std::string nom = c.f->objectName().toStdString();
         Ouvre(c.f);
         c.f->resize(c.taille);
         c.f->DessineImage();
-        for (const Pixel& p : c.pixels)
-            EXPECT_EQ(PixelDe(c.f->ImageBmp(), p.x, p.y), p.couleur) << nom << ": " << p.quoi;
+        EXPECT_TRUE(PixelsAttendus(c.f->ImageBmp(), c.pixels)) << nom;
         if (c.trace) {
             // What the trace adds to the last image: its crosses, all in its colour.
             Clic(c.f, "FinBout");
