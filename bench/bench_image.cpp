@@ -1,24 +1,57 @@
-// One frame of the wheel and disk: the drawing functions alone on a bitmap
-// (no window), and DessineImage's composition in the window (background
-// restored, moving parts), at the design size and at a 1920 × 1080 canvas
-// with every trace on at the last image.
+// One frame of every module: the drawing functions alone on a bitmap (no
+// window), and DessineImage's composition in the window (background restored
+// where the last frame drew, moving parts), at the design size and at a
+// 1920 × 1080 canvas with every trace on at the last image, each against one
+// whole copy of the background at the same size. Then one recompute after an
+// input change (the table and the background alone, then the whole spin click
+// in the window), and the free fall's cursor.
 #include <QApplication>
 #include <QCheckBox>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
+#include <functional>
+#include <string>
 
 #include "app/Formes.h"
 #include "app/Mainu.h"
+#include "modules/balle/Balleu.h"
+#include "modules/balle/DessinBalle.h"
+#include "modules/bloc/Blocu.h"
+#include "modules/bloc/DessinBloc.h"
 #include "modules/chute/Chuteu.h"
 #include "modules/disque/DessinDisque.h"
 #include "modules/disque/Disqueu.h"
+#include "modules/framework/Dessin.h"
 #include "modules/roue/DessinRoue.h"
 #include "modules/roue/Roueu.h"
 #include "platform/Controles.h"
 #include "settings/Settings.h"
 
 namespace {
+using TDessinFn = std::function<void(TCanvas&, const TEchelle&, const TVue&)>;
+
+// The projectile's and the slope's inputs and table, computed again after a change.
+struct TVol {
+    int16_t V0 = 0;
+    int16_t Alpha = 0;
+    void (*Calcule)(TVol&) = nullptr;
+    TTablesBalle Tables{};
+};
+
+// A module measured: its window, its canvas as designed and on a large
+// screen, and where timed its drawing functions (tables as the window opens).
+struct TBanc {
+    const char* Nom;
+    TModuleF* Fenetre;
+    QSize Conception;  // its window may keep a taller one here, where no frame counts in its minimum
+    QSize Grand = {1920, 1080};  // the free fall's picture is twice as tall as wide
+    int16_t Derniere = 0;        // the last image
+    TDessinFn Fond{}, Mobiles{};
+    TVol* Vol = nullptr;  // recomputed after an input change
+};
+
 TVue VueDe(QSize canevas, int16_t image, bool traces)
 {
     TVue v;
@@ -30,22 +63,38 @@ TVue VueDe(QSize canevas, int16_t image, bool traces)
     return v;
 }
 
-template <typename Tables, typename Fond, typename Mobiles>
-void Dessin(benchmark::State& etat, const Tables& t, int16_t derniere, QSize canevas, bool traces, Fond fond,
-            Mobiles mobiles)
+TEchelle EchelleDe(const TBanc& m, const TVue& v)
 {
-    const TVue v = VueDe(canevas, traces ? derniere : 1, traces);
-    const TEchelle e{EchelleLargeur30000(v.Largeur)};
-    TBitmap fondBmp = NouveauBitmap(v.Largeur, v.Hauteur);
+    return {m.Fenetre->Description().Echelle(v.Largeur, v.Hauteur)};
+}
+
+// The background as the window draws it: the frame, then the module's part.
+void DessineFondComplet(TBitmap& bmp, const TBanc& m, const TEchelle& e, const TVue& v)
+{
+    TCanvas c(&bmp);
+    DessineCadre(c, v);
+    m.Fond(c, e, v);
+}
+
+std::string Taille(QSize s)
+{
+    return std::to_string(s.width()) + "x" + std::to_string(s.height());
+}
+
+void Dessin(benchmark::State& etat, const TBanc& m, QSize canevas, bool traces)
+{
+    const TVue v = VueDe(canevas, traces ? m.Derniere : 1, traces);
+    const TEchelle e = EchelleDe(m, v);
+    // In the window's order: a copy to a destination just ahead of its
+    // source in the page is several times slower (each load waits on the
+    // store before it), and two bitmaps made one after the other may lie so.
     TBitmap image = NouveauBitmap(v.Largeur, v.Hauteur);
-    {
-        TCanvas c(&fondBmp);
-        fond(c, t, e, v);
-    }
+    TBitmap fondBmp = NouveauBitmap(v.Largeur, v.Hauteur);
+    DessineFondComplet(fondBmp, m, e, v);
     for (auto _ : etat) {
         TCanvas c(&image);
         c.Draw(0, 0, fondBmp);
-        mobiles(c, t, e, v);
+        m.Mobiles(c, e, v);
         benchmark::DoNotOptimize(image.constBits());
     }
 }
@@ -62,49 +111,92 @@ void Ouvre(TModuleF* f, QSize canevas, bool traces)
 {
     MainF->OuvreModule(f);
     f->resize(Client(f, canevas));
-    if (traces) {
-        for (const char* nom : {"TraceACheck", "TraceBCheck", "TraceCCheck"})
-            if (auto* boite = f->findChild<QCheckBox*>(QLatin1String(nom)))
-                boite->click();
+    QApplication::processEvents();  // exposed: a repaint paints at once
+    for (const char* nom : {"TraceACheck", "TraceBCheck", "TraceCCheck"})
+        if (auto* boite = f->findChild<QCheckBox*>(QLatin1String(nom)); boite && boite->isChecked() != traces)
+            boite->click();
+    if (traces)
         f->findChild<TSpeedButton*>(QStringLiteral("FinBout"))->click();
-    }
+}
+
+// Opens the window, times `pas` and closes it; labelled with the canvas size.
+void DansFenetre(benchmark::State& etat, TModuleF* f, QSize canevas, bool traces, const std::function<void()>& pas)
+{
+    Ouvre(f, canevas, traces);
+    for (auto _ : etat)
+        pas();
+    etat.SetLabel(Taille({f->LargeurCanevas(), f->HauteurCanevas()}));
+    f->close();
 }
 
 void Fenetre(benchmark::State& etat, TModuleF* f, QSize canevas, bool traces)
 {
-    Ouvre(f, canevas, traces);
-    for (auto _ : etat) {
+    DansFenetre(etat, f, canevas, traces, [f] {
         f->ComposeImage();
         benchmark::DoNotOptimize(f->ImageBmp().constBits());
-    }
-    etat.SetLabel(QStringLiteral("%1x%2").arg(f->LargeurCanevas()).arg(f->HauteurCanevas()).toStdString());
-    f->close();
+    });
 }
-// What a frame is compared with: one whole copy of the background.
+
+// What a frame is compared with: one whole copy of the background into the
+// window's own image, as after a new background (between other bitmaps the
+// cost may differ, see above).
 void CopieFond(benchmark::State& etat, TModuleF* f, QSize canevas)
 {
-    Ouvre(f, canevas, false);
-    TBitmap image = f->FondBmp().copy();
-    for (auto _ : etat) {
+    DansFenetre(etat, f, canevas, false, [f] {
+        auto& image = const_cast<TBitmap&>(f->ImageBmp());
         TCanvas c(&image);
         c.Draw(0, 0, f->FondBmp());
         benchmark::DoNotOptimize(image.constBits());
+    });
+}
+
+// A spin click on the angle, up then down: the table computed again and the
+// background drawn, on a bitmap of the large size.
+void Recalcul(benchmark::State& etat, const TBanc& m)
+{
+    const TVue v = VueDe(m.Grand, 1, false);
+    const TEchelle e = EchelleDe(m, v);
+    TBitmap fondBmp = NouveauBitmap(v.Largeur, v.Hauteur);
+    TVol& vol = *m.Vol;
+    const int16_t alpha = vol.Alpha;
+    for (auto _ : etat) {
+        vol.Alpha = static_cast<int16_t>(vol.Alpha == alpha ? alpha + 1 : alpha);
+        vol.Calcule(vol);
+        DessineFondComplet(fondBmp, m, e, v);
+        benchmark::DoNotOptimize(fondBmp.constBits());
     }
-    etat.SetLabel(QStringLiteral("%1x%2").arg(f->LargeurCanevas()).arg(f->HauteurCanevas()).toStdString());
-    f->close();
+    vol.Alpha = alpha;
+    vol.Calcule(vol);
+}
+
+// The same in the window, as the user has it at the last image with the
+// trace: the spin button's half clicked, the box rewritten, the image
+// composed whole and put on the screen.
+void Clic(benchmark::State& etat, TModuleF* f, QSize canevas)
+{
+    auto* spin = f->findChild<TSpinButton*>(QStringLiteral("AlphaSpin"));
+    bool haut = true;
+    DansFenetre(etat, f, canevas, true, [spin, &haut] {
+        (haut ? spin->Haut() : spin->Bas())->click();
+        haut = !haut;
+    });
 }
 
 // The free fall's cursor line dragged by one row: the old row put back, the
 // new one drawn, the read-out written; the image is not composed again.
-void Curseur(benchmark::State& etat)
+void Curseur(benchmark::State& etat, QSize canevas)
 {
-    Ouvre(ChuteF, {200, 368}, false);
     int y = 100;
-    for (auto _ : etat) {
+    DansFenetre(etat, ChuteF, canevas, false, [&y] {
         ChuteF->CanevasMouseMove(Qt::LeftButton, 50, y);
         y = y == 100 ? 101 : 100;
-    }
-    ChuteF->close();
+    });
+}
+
+template <typename F>
+void Enregistre(const std::string& nom, F f)
+{
+    benchmark::RegisterBenchmark(nom.c_str(), f);
 }
 }  // namespace
 
@@ -114,6 +206,9 @@ int main(int argc, char** argv)
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QTemporaryDir config;
     setenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()).constData(), 1);
+    // No splash card and no tip of the day: nothing but the windows measured waits in the event loop.
+    if (QFile ini(config.filePath(QStringLiteral("Kinovex.ini"))); ini.open(QIODevice::WriteOnly))
+        ini.write("[General]\r\nSplashFlag=0\r\nTipFlag=0\r\n");
     QApplication app(argc, argv);
 
     CreeFormes();
@@ -122,25 +217,49 @@ int main(int argc, char** argv)
     CalculeRoue(roue);
     static TTablesDisque disque;
     CalculeDisque(disque);
-    auto fondRoue = [](TCanvas& c, const TTablesRoue&, const TEchelle& e, const TVue& v) { DessineFondRoue(c, e, v); };
-    for (auto [nom, taille, traces] : {std::tuple{"conception", QSize(467, 248), false},
-                                       std::tuple{"1920x1080/traces", QSize(1920, 1080), true}}) {
-        benchmark::RegisterBenchmark((std::string("DessinRoue/") + nom).c_str(), [=](benchmark::State& e) {
-            Dessin(e, roue, NbImagesRoue, taille, traces, fondRoue, DessineMobilesRoue);
-        });
-        benchmark::RegisterBenchmark((std::string("DessinDisque/") + nom).c_str(), [=](benchmark::State& e) {
-            Dessin(e, disque, disque.NbImages, taille, traces, DessineFondDisque, DessineMobilesDisque);
-        });
-    }
+    static TVol balle{BalleF->V0(), BalleF->Alpha(), [](TVol& b) { CalculeBalle(b.Tables, b.V0, b.Alpha); }};
+    static TVol pente{0, BlocF->Alpha(), [](TVol& p) { CalculeBloc(p.Tables, p.Alpha); }};
+    balle.Calcule(balle);
+    pente.Calcule(pente);
 
-    benchmark::RegisterBenchmark("Roue/conception", [](benchmark::State& e) { Fenetre(e, RoueF, {467, 248}, false); });
-    benchmark::RegisterBenchmark("Roue/1920x1080/traces", [](benchmark::State& e) { Fenetre(e, RoueF, {1920, 1080}, true); });
-    benchmark::RegisterBenchmark("Disque/conception", [](benchmark::State& e) { Fenetre(e, DisqueF, {467, 248}, false); });
-    benchmark::RegisterBenchmark("Disque/1920x1080/traces", [](benchmark::State& e) { Fenetre(e, DisqueF, {1920, 1080}, true); });
-    benchmark::RegisterBenchmark("Chute/conception", [](benchmark::State& e) { Fenetre(e, ChuteF, {200, 368}, false); });
-    benchmark::RegisterBenchmark("Chute/1080/traces", [](benchmark::State& e) { Fenetre(e, ChuteF, {540, 1080}, true); });
-    benchmark::RegisterBenchmark("Chute/1080/copie-du-fond", [](benchmark::State& e) { CopieFond(e, ChuteF, {540, 1080}); });
-    benchmark::RegisterBenchmark("Chute/curseur", Curseur);
+    static const TBanc modules[] = {
+        {.Nom = "Roue", .Fenetre = RoueF, .Conception = {467, 248}, .Derniere = NbImagesRoue,
+         .Fond = [](TCanvas& c, const TEchelle& e, const TVue& v) { DessineFondRoue(c, e, v); },
+         .Mobiles = [](TCanvas& c, const TEchelle& e, const TVue& v) { DessineMobilesRoue(c, roue, e, v); }},
+        {.Nom = "Disque", .Fenetre = DisqueF, .Conception = {467, 248}, .Derniere = disque.NbImages,
+         .Fond = [](TCanvas& c, const TEchelle& e, const TVue& v) { DessineFondDisque(c, disque, e, v); },
+         .Mobiles = [](TCanvas& c, const TEchelle& e, const TVue& v) { DessineMobilesDisque(c, disque, e, v); }},
+        {.Nom = "Chute", .Fenetre = ChuteF, .Conception = {200, 368}, .Grand = {540, 1080}},
+        {.Nom = "Balle", .Fenetre = BalleF, .Conception = {417, 193}, .Derniere = balle.Tables.NbImages,
+         .Fond = [](TCanvas& c, const TEchelle&, const TVue& v) { DessineFondBalle(c, balle.Tables, v); },
+         .Mobiles = [](TCanvas& c, const TEchelle& e, const TVue& v) { DessineMobilesBalle(c, balle.Tables, e, v); },
+         .Vol = &balle},
+        {.Nom = "Bloc", .Fenetre = BlocF, .Conception = {417, 193}, .Derniere = pente.Tables.NbImages,
+         .Fond = [](TCanvas& c, const TEchelle& e,
+                    const TVue& v) { DessineFondBloc(c, pente.Tables, pente.Alpha, e, v); },
+         .Mobiles = [](TCanvas& c, const TEchelle& e, const TVue& v) { DessineMobilesBalle(c, pente.Tables, e, v); },
+         .Vol = &pente},
+    };
+    for (const TBanc& m : modules) {
+        // At the design size on the first image, on a large screen with the traces at the last.
+        for (auto [taille, nom, traces] : {std::tuple{m.Conception, std::string("conception"), false},
+                                           std::tuple{m.Grand, Taille(m.Grand), true}}) {
+            const std::string cas = std::string(m.Nom) + "/" + nom;
+            const std::string image = cas + (traces ? "/traces" : "");
+            if (m.Mobiles)
+                Enregistre("Dessin" + image,
+                           [&m, taille, traces](benchmark::State& e) { Dessin(e, m, taille, traces); });
+            Enregistre(image, [&m, taille, traces](benchmark::State& e) { Fenetre(e, m.Fenetre, taille, traces); });
+            Enregistre(cas + "/copie-du-fond", [&m, taille](benchmark::State& e) { CopieFond(e, m.Fenetre, taille); });
+        }
+        if (m.Vol) {
+            const std::string cas = std::string(m.Nom) + "/" + Taille(m.Grand);
+            Enregistre(cas + "/recalcul", [&m](benchmark::State& e) { Recalcul(e, m); });
+            Enregistre(cas + "/clic-angle", [&m](benchmark::State& e) { Clic(e, m.Fenetre, m.Grand); });
+        }
+        if (m.Fenetre == ChuteF)
+            Enregistre("Chute/curseur", [&m](benchmark::State& e) { Curseur(e, m.Conception); });
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
