@@ -66,6 +66,12 @@ void CreeFormes()
             SplashF->AfficheMaintenant();
         }
     }
+    // Each dialog stays with the window that opens it, minimised with it.
+    TipF->DefinitOuvreur(MainF);
+    AboutF->DefinitOuvreur(MainF);
+    PlumeF->DefinitOuvreur(AboutF);
+    OptionF->DefinitOuvreur(MainF);
+    CouleurF->DefinitOuvreur(OptionF);
     // The one place where a module window meets the home window.
     for (const TModule& m : Modules())
         QObject::connect(m.Forme(), &TModuleF::Ferme, MainF, &QWidget::show);

@@ -207,7 +207,7 @@ void TDialogue::showEvent(QShowEvent* e)
         // Transient for its opener rather than for the whole program, so that a
         // window manager minimises them together: the opener, blocked while
         // the dialog is up, is never left on screen without it.
-        QWidget* ouvreur = QApplication::activeWindow();
+        QWidget* ouvreur = ouvreur_ && ouvreur_->isVisible() ? ouvreur_.data() : QApplication::activeWindow();
         if (windowHandle())
             windowHandle()->setTransientParent(ouvreur && ouvreur != this ? ouvreur->windowHandle() : nullptr);
     }

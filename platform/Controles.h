@@ -104,9 +104,16 @@ class TDialogue : public QDialog {
     Q_OBJECT
 public:
     TDialogue(const QString& nom, const QString& titre, int largeur, int hauteur);
+    // The window that opens it, when it is always the same one: the dialog is
+    // transient for it even when no window of the program is active yet (the
+    // tip of the day, shown by a timer at start-up). Otherwise, the active window.
+    void DefinitOuvreur(QWidget* ouvreur) { ouvreur_ = ouvreur; }
 
 protected:
     void showEvent(QShowEvent* e) override;
+
+private:
+    QPointer<QWidget> ouvreur_;
 };
 
 // An input box of at most `longueurMax` characters. Enter is swallowed and
