@@ -92,3 +92,21 @@ TGraduation GraduationHauteur(int16_t largeur, int16_t hauteur)
     return {.X0 = OrigineXBalle, .Y0 = y0, .Sens = TSensRegle::Haut, .Longueur = y0, .ParUnite = y0 / hm,
             .Pas = 10, .FinNumeros = TFinNumeros::JusquAuBout};
 }
+
+double DureeBalle(int16_t v0, int16_t alpha)
+{
+    // The steps of the table's own computation, each real stored as a double.
+    const long double v = v0;
+    const double a = static_cast<double>(alpha * Pi / 180.0L);
+    const double s = static_cast<double>(std::sin(static_cast<long double>(a)));
+    return static_cast<double>(2.0L * v / G * s);
+}
+
+TTableauPositions TableauBalle(const TTablesBalle& t, int16_t v0, int16_t alpha)
+{
+    TTableauPositions tableau = TableauPasFixe(std::span(t.Positions).subspan(1, static_cast<std::size_t>(t.NbImages)),
+                                               0.05, DureeBalle(v0, alpha), 1000, 3);
+    tableau.Unite = "m";
+    tableau.Repere = "Origine au point de lancement ; x vers la droite, y vers le haut.";
+    return tableau;
+}

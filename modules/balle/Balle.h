@@ -8,6 +8,7 @@
 
 #include "modules/framework/Graduation.h"
 #include "modules/framework/Point32.h"
+#include "modules/framework/Positions.h"
 #include "modules/framework/Saisie.h"
 
 inline constexpr int NbPositionsBalle = 140;
@@ -51,3 +52,11 @@ int32_t EchelleBalle(int16_t largeurCanevas, int16_t hauteurCanevas);
 // every 10 m; metres up from the ground line at the same scale.
 TGraduation GraduationDistance(int16_t largeur, int16_t hauteur);
 TGraduation GraduationHauteur(int16_t largeur, int16_t hauteur);
+
+// The time of flight in seconds, computed as the table computes it: the
+// landing closes the table at that time.
+double DureeBalle(int16_t v0, int16_t alpha);
+// The table of positions of the flight computed at `v0` and `alpha`: t every
+// 0.05 s and the landing at its exact time; x and y in metres from the launch
+// point, y upwards, to the millimetre (the table's own unit), "1,061".
+TTableauPositions TableauBalle(const TTablesBalle& t, int16_t v0, int16_t alpha);

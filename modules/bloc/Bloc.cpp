@@ -64,3 +64,20 @@ TGraduation GraduationHauteurPente(int16_t hauteur)
     return {.X0 = OrigineXBalle, .Y0 = y0, .Sens = TSensRegle::Haut, .Longueur = y0, .ParUnite = y0 / 110.0,
             .Pas = 20, .FinNumeros = TFinNumeros::JusquAuBout};
 }
+
+double DureeBloc(int16_t alpha)
+{
+    // The steps of the table's own computation, the angle held as it holds it.
+    alpha = std::clamp<int16_t>(alpha, ChiffresPente.Min, ChiffresPente.Max);
+    const double s = static_cast<double>(std::sin(static_cast<long double>(Radians(alpha))));
+    return static_cast<double>(std::sqrt(2.0L * 1.0L / (static_cast<long double>(s) * s * G)));
+}
+
+TTableauPositions TableauBloc(const TTablesBalle& t, int16_t alpha)
+{
+    TTableauPositions tableau = TableauPasFixe(std::span(t.Positions).subspan(1, static_cast<std::size_t>(t.NbImages)),
+                                               0.05, DureeBloc(alpha), 1000000, 4);
+    tableau.Unite = "m";
+    tableau.Repere = "Origine au pied du côté vertical de la pente ; x vers la droite, y vers le haut.";
+    return tableau;
+}

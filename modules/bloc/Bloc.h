@@ -24,3 +24,12 @@ int32_t PiedPenteUm(int16_t alpha);
 // The height ruler: 110 units (centimetres) over the height above the ground
 // line, figures every 20, the last, 100, level with the top of the slope.
 TGraduation GraduationHauteurPente(int16_t hauteur);
+
+// The time to slide down, in seconds, computed as the table computes it: the
+// foot of the slope closes the table at that time.
+double DureeBloc(int16_t alpha);
+// The table of positions of the slide computed at `alpha`: t every 0.05 s and
+// the foot at its exact time; x and y in metres from the foot of the vertical
+// side, y upwards, to the tenth of a millimetre: the first steps move by a few
+// millimetres only.
+TTableauPositions TableauBloc(const TTablesBalle& t, int16_t alpha);

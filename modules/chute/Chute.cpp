@@ -55,3 +55,19 @@ std::string TexteCurseur(int32_t curseurY, int16_t longRegle, int32_t echelle)
         return "Curseur absent       ";
     return "Curseur hors règle ";
 }
+
+double DureeChute(int32_t hauteurUm)
+{
+    const double h = static_cast<double>(static_cast<long double>(hauteurUm) / 1000000.0L);
+    return static_cast<double>(std::sqrt((2.0L * h) / 9.81L));
+}
+
+TTableauPositions TableauChute(const TTablesChute& t, int32_t hauteurUm)
+{
+    TTableauPositions tableau = TableauPasFixe(std::span(t.Positions).subspan(1, static_cast<std::size_t>(t.NbImages)),
+                                               0.05, DureeChute(hauteurUm), UmParCm, 4);
+    tableau.Unite = "cm";
+    tableau.SensY = "vers le haut";
+    tableau.Repere = "Origine au point de lâcher ; y vers le haut : la bille descend, y est négatif.";
+    return tableau;
+}

@@ -8,6 +8,7 @@
 #include "modules/framework/Saisie.h"
 
 #include "modules/framework/Point32.h"
+#include "modules/framework/Positions.h"
 
 inline constexpr int NbPositionsChute = 140;
 inline constexpr int32_t HauteurMinUm = 500000;     // 50 cm
@@ -47,3 +48,12 @@ int32_t EchelleChute(int32_t hauteurUm, int16_t longRegle);
 // The read-out for the cursor line at row `curseurY` (-1: no line); the
 // trailing spaces wipe out the end of a longer text drawn before.
 std::string TexteCurseur(int32_t curseurY, int16_t longRegle, int32_t echelle);
+
+// The time to reach the ground, in seconds, computed as the table computes
+// it: the ground closes the table at that time.
+double DureeChute(int32_t hauteurUm);
+// The table of positions of the fall computed for `hauteurUm`: t every
+// 0.05 s and the ground at its exact time; x and y in centimetres from the
+// release point to the micrometre (the table's own unit), y upwards, so
+// negative as the ball falls: "-11,0362".
+TTableauPositions TableauChute(const TTablesChute& t, int32_t hauteurUm);

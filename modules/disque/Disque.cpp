@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace {
 
@@ -53,4 +54,23 @@ void CalculeDisque(TTablesDisque& t)
     CalculeArc(t.ArcExtFin, nb, static_cast<double>(3 * Pi / 2 + 2), pasAngle, rayon);
     CalculeArc(t.ArcIntDebut, nb, static_cast<double>(Pi / 2), pasAngle, rayon);
     CalculeArc(t.ArcIntFin, nb, static_cast<double>(Pi / 2 + 0.8L), pasAngle, rayon);
+}
+
+TTableauPositions TableauDisque(const TTablesDisque& t)
+{
+    TTableauPositions tableau;
+    tableau.Unite = "cm";
+    tableau.Decimales = 2;
+    tableau.Points = {"A", "B", "C"};
+    tableau.Repere = "Disque de rayon 10 cm ; origine au centre ; x vers la droite, y vers le haut.";
+    const auto cm = [](int32_t logique) { return ValeurArrondie(int64_t{logique} * RayonDisqueCm, RayonDisqueLog, 2); };
+    for (int i = 1; i <= t.NbImages; ++i) {
+        TLignePositions ligne{i, 0, {}};
+        for (const auto* traj : {&t.TrajA, &t.TrajB, &t.TrajC}) {
+            ligne.Valeurs.push_back(cm((*traj)[i].X - CentreDisqueX));
+            ligne.Valeurs.push_back(cm(CentreDisqueY - (*traj)[i].Y));
+        }
+        tableau.Lignes.push_back(std::move(ligne));
+    }
+    return tableau;
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "modules/framework/Echelle.h"
+#include "modules/framework/Positions.h"
 
 struct TVecteurLog {
     int16_t X = 0;
@@ -24,3 +25,10 @@ inline constexpr int32_t CentreDisqueX = 15000;
 inline constexpr int32_t CentreDisqueY = 8000;
 
 void CalculeDisque(TTablesDisque& t);
+
+// The table of positions of A, B and C, image by image (the disk turns by an
+// angle an image, with no time): in centimetres for a disk of radius 10 cm,
+// from its centre, y upwards, to the hundredth.
+inline constexpr int32_t RayonDisqueLog = 6000;
+inline constexpr int32_t RayonDisqueCm = 10;
+TTableauPositions TableauDisque(const TTablesDisque& t);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace {
 
@@ -40,4 +41,25 @@ void CalculeRoue(TTablesRoue& t)
         t.TrajC[i].Y = Mot16(10000 - Arrondi(rayon));
         angle = static_cast<double>(a + pasAngle);
     }
+}
+
+TTableauPositions TableauRoue(const TTablesRoue& t)
+{
+    TTableauPositions tableau;
+    tableau.Unite = "cm";
+    tableau.Decimales = 2;
+    tableau.Points = {"A", "B", "C"};
+    tableau.Repere = "Roue de rayon 35 cm ; origine sur le sol, sous le moyeu à l'image 1 ; "
+                     "x vers la droite, y vers le haut.";
+    const auto cm = [](int32_t logique) { return ValeurArrondie(int64_t{logique} * RayonRoueCm, RayonRoueLog, 2); };
+    constexpr int32_t sol = 10000;
+    for (int i = 1; i <= NbImagesRoue; ++i) {
+        TLignePositions ligne{i, 0, {}};
+        for (const auto* traj : {&t.TrajA, &t.TrajB, &t.TrajC}) {
+            ligne.Valeurs.push_back(cm((*traj)[i].X));
+            ligne.Valeurs.push_back(cm(sol - (*traj)[i].Y));
+        }
+        tableau.Lignes.push_back(std::move(ligne));
+    }
+    return tableau;
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "modules/framework/Echelle.h"
+#include "modules/framework/Positions.h"
 
 inline constexpr int NbImagesRoue = 50;
 
@@ -15,3 +16,11 @@ struct TTablesRoue {
 };
 
 void CalculeRoue(TTablesRoue& t);
+
+// The table of positions of A, B and C, image by image (the wheel turns by
+// an angle an image, with no time): in centimetres for a bicycle wheel of
+// radius 35 cm, x from the hub's first place, y upwards from the ground, to
+// the hundredth, the table's own resolution.
+inline constexpr int32_t RayonRoueLog = 2000;
+inline constexpr int32_t RayonRoueCm = 35;
+TTableauPositions TableauRoue(const TTablesRoue& t);

@@ -1,0 +1,70 @@
+#pragma once
+// The table of positions a module gives for a spreadsheet: for every image its
+// number, its time where the module has a time step, and x, y of each marked
+// point in the table's unit; written as text to paste or to save.
+#include <cstdint>
+#include <limits>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "modules/framework/Point32.h"
+
+struct TLignePositions {
+    int Image = 0;
+    double Temps = 0;             // s, as written; unused without a time step
+    std::vector<double> Valeurs;  // x then y of each point, as written
+};
+
+struct TTableauPositions {
+    std::string Unite;                // of every x and y: "m", "cm"
+    int Decimales = 0;                // of every x and y
+    std::vector<std::string> Points;  // one name a point; "" for a module's only point
+    std::string SensY;                // said in y's heading where its sign would surprise
+    std::string Repere;               // where the origin lies and where the axes point
+    // The time between two rows and the time of the last one, which closes the
+    // motion less than a step after the row before it, both unrounded, so
+    // that distances can be divided by times. No time step: no time column.
+    double PasTemps = 0;
+    double TempsFinal = 0;
+    std::vector<TLignePositions> Lignes;  // in the order of the images, from image 1
+};
+
+// Times are written to the millisecond: the last row is seldom a whole step after the one before.
+inline constexpr int DecimalesTemps = 3;
+inline constexpr int ToutesLesImages = std::numeric_limits<int>::max();
+
+inline bool ATemps(const TTableauPositions& t) { return t.PasTemps > 0; }
+
+// numerateur / denominateur rounded to `decimales` decimals, halves to even,
+// in integer arithmetic, so that a value on a half rounds the same whatever
+// its binary neighbour would do. `denominateur` is positive.
+double ValeurArrondie(int64_t numerateur, int64_t denominateur, int decimales);
+
+// A number as a French spreadsheet reads it: a decimal comma, a hyphen for the
+// sign, never "-0,000"; a value that is not finite is an empty cell.
+std::string EcritNombre(double x, int decimales);
+
+// The headings: "Image", "t (s)" where there is a time, then "x A (cm)",
+// "y A (cm)" … or "x (m)", "y (m)" for a single unnamed point.
+std::vector<std::string> Colonnes(const TTableauPositions& t);
+// The cells of one row, under those headings.
+std::vector<std::string> Cellules(const TTableauPositions& t, const TLignePositions& ligne);
+// The number of rows up to image `derniereImage`.
+int NbLignes(const TTableauPositions& t, int derniereImage);
+
+// The clipboard's text: tabs between cells, a decimal comma, the headings
+// first, LF after every line; a spreadsheet pastes it as columns.
+// The file's text, French conventions: a UTF-8 byte-order mark (so that every
+// spreadsheet reads the accents), semicolons between cells, a decimal comma,
+// the headings first, CRLF after every line. Headings never hold a separator,
+// so no cell is quoted.
+enum class TFormatTableau { Tsv, Csv };
+std::string EcritTableau(const TTableauPositions& t, TFormatTableau format, int derniereImage = ToutesLesImages);
+
+// The rows of a motion of one point timed by a fixed step: row i at
+// (i - 1) x `pas`, the last row at `tempsFinal`; x and y are the table's
+// positions divided by `parUnite` (1000 mm or 1000000 um a metre, 10000 um a
+// centimetre). The caller names the unit, the point and the origin.
+TTableauPositions TableauPasFixe(std::span<const TPoint32> positions, double pas, double tempsFinal,
+                                 int64_t parUnite, int decimales);
