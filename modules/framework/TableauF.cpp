@@ -1,0 +1,234 @@
+#include "modules/framework/TableauF.h"
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSaveFile>
+#include <QScrollBar>
+#include <QStandardPaths>
+#include <QTableView>
+#include <algorithm>
+#include <utility>
+
+#include "platform/Avertissement.h"
+
+namespace {
+
+// The folder of the last table saved in this run, offered again for the next
+// while it is still there (a USB key may have gone meanwhile).
+QString& DernierDossier()
+{
+    static QString dossier;
+    return dossier;
+}
+
+QString DossierPropose()
+{
+    if (!DernierDossier().isEmpty() && QDir(DernierDossier()).exists())
+        return DernierDossier();
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QDir(documents).exists() ? documents : QDir::homePath();
+}
+
+}  // namespace
+
+TModeleTableau::TModeleTableau(TTableauPositions tableau, QObject* parent)
+    : QAbstractTableModel(parent), tableau_(std::move(tableau)), lignes_(NbLignes(tableau_, derniere_))
+{
+}
+
+void TModeleTableau::Limite(int derniereImage)
+{
+    beginResetModel();
+    derniere_ = derniereImage;
+    lignes_ = NbLignes(tableau_, derniere_);
+    endResetModel();
+}
+
+int TModeleTableau::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : lignes_;
+}
+
+int TModeleTableau::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(Colonnes(tableau_).size());
+}
+
+QVariant TModeleTableau::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= lignes_)
+        return {};
+    if (role == Qt::TextAlignmentRole)
+        return QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
+    if (role != Qt::DisplayRole)
+        return {};
+    const std::vector<std::string> cellules = Cellules(tableau_, tableau_.Lignes[static_cast<std::size_t>(index.row())]);
+    const auto colonne = static_cast<std::size_t>(index.column());
+    return colonne < cellules.size() ? QString::fromStdString(cellules[colonne]) : QString();
+}
+
+QVariant TModeleTableau::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    const std::vector<std::string> colonnes = Colonnes(tableau_);
+    return section >= 0 && section < static_cast<int>(colonnes.size())
+               ? QString::fromStdString(colonnes[static_cast<std::size_t>(section)])
+               : QString();
+}
+
+TTableauF::TTableauF(const QString& titre, const std::string& nomFichier, const TTableauPositions& tableau,
+                     int imageAffichee, QWidget* parent)
+    : TDialogue(QStringLiteral("TableauF"), QStringLiteral("Tableau des positions — ") + titre.trimmed(), 400, 420),
+      imageAffichee_(imageAffichee),
+      nomFichier_(QString::fromStdString(nomFichier))
+{
+    if (parent)
+        setParent(parent, windowFlags());
+    modele_ = new TModeleTableau(tableau, this);
+
+    RepereLab = new QLabel(QString::fromStdString(tableau.Repere), this);
+    RepereLab->setObjectName(QStringLiteral("RepereLab"));
+    RepereLab->setWordWrap(true);
+    RepereLab->setVisible(!tableau.Repere.empty());
+
+    Grille = new QTableView(this);
+    Grille->setObjectName(QStringLiteral("Grille"));
+    Grille->setModel(modele_);
+    Grille->verticalHeader()->hide();
+    Grille->verticalHeader()->setDefaultSectionSize(Grille->fontMetrics().height() + 6);
+    Grille->setAlternatingRowColors(true);
+
+    AfficheeRadio = new QRadioButton(QStringLiteral("Jusqu'à l'image affichée"), this);
+    AfficheeRadio->setObjectName(QStringLiteral("AfficheeRadio"));
+    ToutesRadio = new QRadioButton(QStringLiteral("Toutes les images"), this);
+    ToutesRadio->setObjectName(QStringLiteral("ToutesRadio"));
+    // The whole motion unless asked: a module opens on image 1, whose table would be one row.
+    ToutesRadio->setChecked(true);
+
+    CopierBout = new QPushButton(QStringLiteral("Copier"), this);
+    CopierBout->setObjectName(QStringLiteral("CopierBout"));
+    CopierBout->setToolTip(QStringLiteral("Copier le tableau pour le coller dans un tableur"));
+    EnregistrerBout = new QPushButton(QStringLiteral("Enregistrer…"), this);
+    EnregistrerBout->setObjectName(QStringLiteral("EnregistrerBout"));
+    EnregistrerBout->setToolTip(QStringLiteral("Enregistrer le tableau dans un fichier CSV"));
+    FermerBout = new QPushButton(QStringLiteral("Fermer"), this);
+    FermerBout->setObjectName(QStringLiteral("FermerBout"));
+    FermerBout->setDefault(true);
+
+    auto* choix = new QHBoxLayout;
+    choix->addWidget(AfficheeRadio);
+    choix->addWidget(ToutesRadio);
+    choix->addStretch();
+    auto* boutons = new QHBoxLayout;
+    boutons->addWidget(CopierBout);
+    boutons->addWidget(EnregistrerBout);
+    boutons->addStretch();
+    boutons->addWidget(FermerBout);
+    auto* colonne = new QVBoxLayout(this);
+    colonne->addWidget(RepereLab);
+    colonne->addWidget(Grille, 1);
+    colonne->addLayout(choix);
+    colonne->addLayout(boutons);
+
+    connect(AfficheeRadio, &QRadioButton::toggled, this, &TTableauF::ChoixClick);
+    connect(CopierBout, &QPushButton::clicked, this, &TTableauF::CopierBoutClick);
+    connect(EnregistrerBout, &QPushButton::clicked, this, &TTableauF::EnregistrerBoutClick);
+    connect(FermerBout, &QPushButton::clicked, this, &QDialog::reject);
+
+    // Wide enough for every column, as dialogs are of a fixed size.
+    Grille->resizeColumnsToContents();
+    const int largeur = Grille->horizontalHeader()->length() + Grille->verticalScrollBar()->sizeHint().width() +
+                        2 * Grille->frameWidth() + colonne->contentsMargins().left() +
+                        colonne->contentsMargins().right() + 4;
+    setFixedSize(std::clamp(largeur, 400, 720), 420);
+}
+
+void TTableauF::showEvent(QShowEvent* e)
+{
+    TDialogue::showEvent(e);
+    // The room the columns leave, shared among them.
+    Grille->resizeColumnsToContents();
+    const int colonnes = modele_->columnCount();
+    const int reste = Grille->viewport()->width() - Grille->horizontalHeader()->length();
+    for (int c = 0; colonnes > 0 && reste > 0 && c < colonnes; ++c)
+        Grille->setColumnWidth(c, Grille->columnWidth(c) + reste / colonnes);
+}
+
+QString TTableauF::CheminPropose() const
+{
+    return QDir(DossierPropose()).filePath(nomFichier_ + QStringLiteral("-positions.csv"));
+}
+
+void TTableauF::ChoixClick()
+{
+    modele_->Limite(AfficheeRadio->isChecked() ? imageAffichee_ : ToutesLesImages);
+}
+
+void TTableauF::CopierBoutClick()
+{
+    QApplication::clipboard()->setText(
+        QString::fromStdString(EcritTableau(modele_->Tableau(), TFormatTableau::Tsv, modele_->Derniere())));
+}
+
+void TTableauF::EnregistrerBoutClick()
+{
+    QFileDialog boite(this, QStringLiteral("Enregistrer le tableau des positions"), DossierPropose(),
+                      QStringLiteral("Fichiers CSV (*.csv)"));
+    boite.setObjectName(QStringLiteral("EnregistrerDialogue"));
+    boite.setAcceptMode(QFileDialog::AcceptSave);
+    boite.setDefaultSuffix(QStringLiteral("csv"));
+    boite.selectFile(CheminPropose());
+    if (boite.exec() != QDialog::Accepted || boite.selectedFiles().isEmpty())
+        return;
+    const QString chemin = boite.selectedFiles().constFirst();
+    QString erreur;
+    if (EnregistreCSV(chemin, modele_->Tableau(), modele_->Derniere(), &erreur))
+        DernierDossier() = QFileInfo(chemin).absolutePath();
+    else
+        Avertissement(erreur, this);
+}
+
+void MontreTableau(QWidget* parent, const QString& titre, const std::string& nomFichier,
+                   const TTableauPositions& tableau, int imageAffichee)
+{
+    TTableauF fenetre(titre, nomFichier, tableau, imageAffichee, parent);
+    fenetre.exec();
+}
+
+bool EnregistreCSV(const QString& chemin, const TTableauPositions& tableau, int derniere, QString* erreur)
+{
+    const std::string texte = EcritTableau(tableau, TFormatTableau::Csv, derniere);
+    const QString nom = QDir::toNativeSeparators(chemin);
+    const QString fin = QStringLiteral("\rLe tableau n'a pas été enregistré.");
+    QSaveFile fichier(chemin);
+    // Unbuffered: a full disk then shows as a short write here; a buffer
+    // flushed by commit() would lose it and rename a cut file into place.
+    if (!fichier.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        const QString dossier = QFileInfo(chemin).absolutePath();
+        if (erreur)
+            *erreur = QStringLiteral("Ne peut écrire dans %1 :\r").arg(nom) +
+                      (QFileInfo(dossier).isDir() ? QStringLiteral("le dossier n'accepte pas l'écriture.")
+                                                  : QStringLiteral("le dossier %1 n'existe pas.")
+                                                        .arg(QDir::toNativeSeparators(dossier))) +
+                      fin;
+        return false;
+    }
+    const auto taille = static_cast<qint64>(texte.size());
+    if (fichier.write(texte.data(), taille) != taille || !fichier.commit()) {
+        // Not committed: the temporary file goes with the object, the old file stays.
+        fichier.cancelWriting();
+        if (erreur)
+            *erreur = QStringLiteral("Ne peut écrire dans %1 :\rle disque est peut-être plein.").arg(nom) + fin;
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,79 @@
+#pragma once
+// The table of positions window, shared by every module: the rows up to the
+// image shown or all of them, copied for a spreadsheet or saved as a file.
+#include <QAbstractTableModel>
+#include <QString>
+#include <string>
+
+#include "modules/framework/Positions.h"
+#include "platform/Controles.h"
+
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QTableView;
+
+// The rows of a table up to an image, as the writer writes their cells.
+class TModeleTableau : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    TModeleTableau(TTableauPositions tableau, QObject* parent);
+    void Limite(int derniereImage);
+    int Derniere() const { return derniere_; }
+    const TTableauPositions& Tableau() const { return tableau_; }
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+private:
+    TTableauPositions tableau_;
+    int derniere_ = ToutesLesImages;
+    int lignes_ = 0;
+};
+
+// Modal: while it is up the module stays at the image it was opened on, so
+// "Jusqu'à l'image affichée" keeps its meaning.
+class TTableauF : public TDialogue {
+    Q_OBJECT
+public:
+    // `titre` is the module's caption; `nomFichier` the first word of the
+    // file's default name, "projectile" for "projectile-positions.csv".
+    TTableauF(const QString& titre, const std::string& nomFichier, const TTableauPositions& tableau,
+              int imageAffichee, QWidget* parent = nullptr);
+
+    QLabel* RepereLab;
+    QTableView* Grille;
+    QRadioButton* AfficheeRadio;
+    QRadioButton* ToutesRadio;
+    QPushButton* CopierBout;
+    QPushButton* EnregistrerBout;
+    QPushButton* FermerBout;
+
+    const TModeleTableau& Modele() const { return *modele_; }
+    // The default path the save dialog offers: the documents folder.
+    QString CheminPropose() const;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void ChoixClick();
+    void CopierBoutClick();
+    void EnregistrerBoutClick();
+
+    TModeleTableau* modele_;
+    int imageAffichee_;
+    QString nomFichier_;
+};
+
+// Shows the table of a module, modal, above `parent`, until it is closed.
+void MontreTableau(QWidget* parent, const QString& titre, const std::string& nomFichier,
+                   const TTableauPositions& tableau, int imageAffichee);
+
+// Writes the rows up to image `derniere` as the CSV file at `chemin`, through
+// a temporary file renamed over it: a refused write (a folder that is missing
+// or read-only, a full disk) leaves the folder as it was and says why, in
+// French, in `erreur`.
+bool EnregistreCSV(const QString& chemin, const TTableauPositions& tableau, int derniere, QString* erreur);
