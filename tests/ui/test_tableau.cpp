@@ -199,7 +199,11 @@ TEST(Tableau, ASaveIntoAFolderGoneSaysWhyAndWritesNothing)
     QString avis;
     RepondModal([&](QWidget* modal) {
         auto* boite = qobject_cast<QFileDialog*>(modal);
-        ASSERT_NE(boite, nullptr);
+        if (!boite) {
+            ADD_FAILURE() << "not the file dialog";
+            modal->close();
+            return;
+        }
         ASSERT_TRUE(QDir(documents).removeRecursively());
         // The warning that follows, once the dialog has gone.
         RepondModal([&](QWidget* suivant) {
@@ -275,7 +279,11 @@ TEST(Tableau, MontreTableauShowsItModalUntilFermer)
     bool vu = false;
     RepondModal([&](QWidget* modal) {
         auto* f = qobject_cast<TTableauF*>(modal);
-        ASSERT_NE(f, nullptr);
+        if (!f) {
+            ADD_FAILURE() << "not the table";
+            modal->close();
+            return;
+        }
         vu = true;
         EXPECT_EQ(f->windowTitle(), QStringLiteral("Tableau des positions — Roue de bicyclette"));
         EXPECT_EQ(f->Grille->model()->rowCount(), 50);
