@@ -174,6 +174,34 @@ void TPaintBox::paintEvent(QPaintEvent*)
         OnPaint();
 }
 
+void TPaintBox::keyPressEvent(QKeyEvent* e)
+{
+    if (OnKeyDown && OnKeyDown(*e))
+        e->accept();
+    else
+        QWidget::keyPressEvent(e);
+}
+
+// The mouse is reported and goes on as before, to the window under the box
+// (a click on the about box's picture is a click on the box).
+void TPaintBox::mousePressEvent(QMouseEvent* e)
+{
+    emit MouseDown(e->button(), e->buttons(), e->position().toPoint());
+    QWidget::mousePressEvent(e);
+}
+
+void TPaintBox::mouseMoveEvent(QMouseEvent* e)
+{
+    emit MouseMove(e->buttons(), e->position().toPoint());
+    QWidget::mouseMoveEvent(e);
+}
+
+void TPaintBox::mouseReleaseEvent(QMouseEvent* e)
+{
+    emit MouseUp(e->button(), e->buttons(), e->position().toPoint());
+    QWidget::mouseReleaseEvent(e);
+}
+
 void ConcoitForme(QWidget* forme, const QString& nom, const QString& titre, int largeur, int hauteur)
 {
     forme->setObjectName(nom);

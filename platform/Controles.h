@@ -12,6 +12,8 @@
 
 #include "platform/Couleur.h"
 
+class QKeyEvent;
+
 // A text label that reports clicks and the pointer moving over it.
 class TLabel : public QLabel {
     Q_OBJECT
@@ -84,13 +86,27 @@ private:
 };
 
 // A paint box: the owner draws it through OnPaint, inside the paint event.
+// It reports the mouse; with a focus policy it takes keys, which OnKeyDown
+// uses (true) or lets go on to the window (false). Its menu is Qt's own
+// context menu request (Qt::CustomContextMenu).
 class TPaintBox : public QWidget {
+    Q_OBJECT
 public:
     TPaintBox(const QString& nom, QWidget* parent);
     std::function<void()> OnPaint;
+    std::function<bool(const QKeyEvent&)> OnKeyDown;
+
+signals:
+    void MouseDown(Qt::MouseButton bouton, Qt::MouseButtons boutons, QPoint p);
+    void MouseMove(Qt::MouseButtons boutons, QPoint p);
+    void MouseUp(Qt::MouseButton bouton, Qt::MouseButtons boutons, QPoint p);
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
 };
 
 // A form as designed: its name, caption, window font (Arial 11 px), client size.

@@ -55,6 +55,11 @@ void TBalleF::DessineMobiles(TCanvas& c)
     DessineMobilesBalle(c, tables_, Echelle(), Vue());
 }
 
+QString TBalleF::TexteEntrees() const
+{
+    return QStringLiteral("angle de tir %1°, vitesse initiale %2 m/s").arg(alpha_).arg(v0_);
+}
+
 void TBalleF::Calcule()
 {
     CalculeBalle(tables_, v0_, alpha_);

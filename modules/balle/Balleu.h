@@ -8,6 +8,7 @@ class TSpinButton;
 inline constexpr TDescriptionModule DescriptionBalle = {
     .Nom = "BalleF",
     .Titre = " Mouvement d'un projectile",
+    .NomCourt = "projectile",
     .Largeur = 427,
     .Hauteur = 273,
     .Regle = TRegle::MultiplesDeCinq,
@@ -51,6 +52,7 @@ protected:
     void ApresDimension() override;
     void DessineDecor(TCanvas& c) override;
     void DessineMobiles(TCanvas& c) override;
+    QString TexteEntrees() const override;
 
     // The table and the figures from the inputs, then the image count.
     virtual void Calcule();

@@ -23,6 +23,11 @@ void TBlocF::DessineDecor(TCanvas& c)
     DessineFondBloc(c, tables_, alpha_, Echelle(), Vue());
 }
 
+QString TBlocF::TexteEntrees() const
+{
+    return QStringLiteral("angle de la pente %1°").arg(alpha_);
+}
+
 void TBlocF::Calcule()
 {
     CalculeBloc(tables_, alpha_);

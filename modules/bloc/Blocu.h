@@ -5,6 +5,7 @@
 inline constexpr TDescriptionModule DescriptionBloc = {
     .Nom = "BlocF",
     .Titre = " Mobile glissant sur une pente",
+    .NomCourt = "pente",
     .Largeur = 427,
     .Hauteur = 273,
     .Regle = TRegle::MultiplesDeCinq,
@@ -32,6 +33,7 @@ protected:
     void ApresVerrou() override;
     void DessineDecor(TCanvas& c) override;
     void Calcule() override;
+    QString TexteEntrees() const override;
     const TChiffres& RegleAngle() const override { return ChiffresPente; }
 
 private:

@@ -91,6 +91,11 @@ void TChuteF::ApresFermeture()
     logoBmp_ = TBitmap();
 }
 
+QString TChuteF::TexteEntrees() const
+{
+    return QStringLiteral("hauteur de chute %1 cm").arg(Settings.HauteurUm / UmParCm);
+}
+
 void TChuteF::CalculeEchelle()
 {
     // The drop height spans the ruler: the scale follows both.

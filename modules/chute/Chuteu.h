@@ -8,6 +8,7 @@ class TSpinButton;
 inline constexpr TDescriptionModule DescriptionChute = {
     .Nom = "ChuteF",
     .Titre = " Chute libre d'une bille",
+    .NomCourt = "chute",
     .Largeur = 433,
     .Hauteur = 374,
     .Regle = TRegle::UneImageBornee,
@@ -50,6 +51,7 @@ protected:
     void DessineMobiles(TCanvas& c) override;
     void ApresCopie(TCanvas& c) override;
     void ApresFermeture() override;
+    QString TexteEntrees() const override;
     bool eventFilter(QObject* objet, QEvent* e) override;
 
 private:

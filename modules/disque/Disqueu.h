@@ -5,6 +5,7 @@
 inline constexpr TDescriptionModule DescriptionDisque = {
     .Nom = "DisqueF",
     .Titre = " Disque en rotation",
+    .NomCourt = "disque",
     .Largeur = 477,
     .Hauteur = 328,
     .Regle = TRegle::ImagesImpaires,

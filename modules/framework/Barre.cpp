@@ -56,25 +56,29 @@ void TModuleF::ConstruitBarre()
         barre = Panel1;
     }
 
-    auto bouton = [barre](const char* nom, const char* glyphe, TPlace p, const char* bulle, bool bascule = false) {
+    // A button's name for a screen reader is its hint, or, for the playback
+    // buttons, which have none, what its glyph shows.
+    auto bouton = [barre](const char* nom, const char* glyphe, TPlace p, const char* bulle, const char* nomLu = nullptr,
+                          bool bascule = false) {
         auto* b = new TSpeedButton(QLatin1String(nom), QLatin1String(glyphe), barre, bascule);
         b->setGeometry(p.x, p.y, 33, 28);
         if (bulle)
             b->setToolTip(QString::fromUtf8(bulle));
+        b->setAccessibleName(QString::fromUtf8(bulle ? bulle : nomLu).trimmed());
         return b;
     };
     AideBout = bouton("AideBout", "Aide", places.Aide, " Accéder à l'aide");
     CloseBout = bouton("CloseBout", "Close", places.Close, " Fermer la fenêtre");
     CopierBout = bouton("CopierBout", "Copier", places.Copier, " Copier l'image dans le presse-papiers");
     CalcBout = bouton("CalcBout", "Calc", places.Calc, " Accéder à la calculatrice");
-    DebutBout = bouton("DebutBout", "Debut", places.Debut, nullptr);
-    StopBout = bouton("StopBout", "Stop", places.Stop, nullptr);
-    ArriereBout = bouton("ArriereBout", "Arriere", places.Arriere, nullptr);
-    PlayBout = bouton("PlayBout", "Play", places.Play, nullptr);
-    AvantBout = bouton("AvantBout", "Avant", places.Avant, nullptr);
+    DebutBout = bouton("DebutBout", "Debut", places.Debut, nullptr, "Première image");
+    StopBout = bouton("StopBout", "Stop", places.Stop, nullptr, "Arrêt");
+    ArriereBout = bouton("ArriereBout", "Arriere", places.Arriere, nullptr, "Image précédente");
+    PlayBout = bouton("PlayBout", "Play", places.Play, nullptr, "Lecture");
+    AvantBout = bouton("AvantBout", "Avant", places.Avant, nullptr, "Image suivante");
     if (description_.Boucle != TBoucle::Absente)
-        BoucleBout = bouton("BoucleBout", "Boucle", places.Boucle, nullptr, true);
-    FinBout = bouton("FinBout", "Fin", places.Fin, nullptr);
+        BoucleBout = bouton("BoucleBout", "Boucle", places.Boucle, nullptr, "Boucle", true);
+    FinBout = bouton("FinBout", "Fin", places.Fin, nullptr, "Dernière image");
 
     if (colonne) {
         Bevel1 = new TBevel(QStringLiteral("Bevel1"), TBevel::LigneHaut, false, barre);

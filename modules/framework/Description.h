@@ -37,6 +37,8 @@ inline int32_t EchelleLargeur(int16_t largeurCanevas, int16_t)
 struct TDescriptionModule {
     const char* Nom;    // the form's name, "RoueF"
     const char* Titre;  // the caption, " Roue de bicyclette"
+    // The module in a file name: "projectile" proposes "projectile-image-12.png".
+    const char* NomCourt = "kinovex";
     int Largeur;        // client size as designed
     int Hauteur;
     TRegle Regle;

@@ -60,6 +60,7 @@ TModuleF::TModuleF(const TDescriptionModule& description)
     Canevas->setGeometry(8, description.HautCanevas, 333, 185);
     Canevas->OnPaint = [this] { CanevasPaint(); };
     ConstruitBarre();
+    ConstruitMenuImage();
 
     playTimer_.setTimerType(Qt::PreciseTimer);
     playTimer_.setInterval(100);
@@ -76,7 +77,8 @@ TModuleF::~TModuleF()
 
 TVue TModuleF::Vue() const
 {
-    return {lecture_.NumImage, lecture_.PlayFlags, largeurCanevas_, hauteurCanevas_, CouleursDe(Settings)};
+    return {lecture_.NumImage, lecture_.PlayFlags, largeurCanevas_, hauteurCanevas_,
+            couleursAutres_ ? *couleursAutres_ : CouleursDe(Settings)};
 }
 
 // --- Playback -------------------------------------------------------------
@@ -316,6 +318,7 @@ void TModuleF::resizeEvent(QResizeEvent* e)
 void TModuleF::FormShow()
 {
     affichee_ = true;
+    OrdonneTabulation();
     AppliqueVerrou();
     ApresVerrou();
     lecture_.Occupe = false;

@@ -13,8 +13,12 @@
 #include "modules/framework/Vue.h"
 #include "platform/Canvas.h"
 
+class QAction;
 class QCheckBox;
 class QComboBox;
+class QKeyEvent;
+class QMenu;
+class QPrinter;
 class TBevel;
 class TPaintBox;
 class TShape;
@@ -53,6 +57,14 @@ public:
     void CalcBoutClick();
     void AideBoutClick();
     void CloseBoutClick();
+    // The picture's menu (a right-click on it): copy, save, print, the table.
+    void EnregistrerItemClick();  // Ctrl+S
+    void ImprimerItemClick();     // Ctrl+P
+    void TableauItemClick();      // Ctrl+T
+    // Keys of the picture while it has the focus: Space plays or stops, the
+    // arrows step by the module's rule, Home and End go to either end. True
+    // for a key used, which goes no further.
+    bool CanevasKeyDown(const QKeyEvent& e);
     // Ctrl+V toggles the trace lock; the Shift key clicks AvantBout where the module steps so.
     void FormKeyDown(int touche, Qt::KeyboardModifiers etat);
 
@@ -66,6 +78,21 @@ public:
     // The colour set or the trace lock changed elsewhere (the options dialog):
     // an open window redraws its background, its squares and its image.
     void Recolore();
+
+    // Image NumImage drawn again, in other colours, into a bitmap of its own:
+    // the window's bitmaps are left as they are.
+    TBitmap ImageEnCouleurs(const TCouleursVue& couleurs);
+    // A PNG file of ImageBmp (never the free fall's cursor line); false, the
+    // user warned, when it could not be written.
+    bool EnregistreImage(const QString& chemin);
+    // The page as printed, to a PDF file; false, the user warned, when it
+    // could not be written.
+    bool ImprimePdf(const QString& chemin, bool couleursImpression);
+    // The caption line of a print: the designed caption, the inputs, the
+    // image number and the date.
+    QString Legende() const;
+    // "projectile-image-12.png"
+    QString NomImage() const;
 
 signals:
     // The window has closed; the form set shows the home window again.
@@ -88,6 +115,10 @@ protected:
     virtual void DessineMobiles(TCanvas&) {}
     virtual void ApresCopie(TCanvas&) {}  // on the screen, over the copied image
     virtual void ApresFermeture() {}      // close, last step (a logo freed)
+    // The menu's "Tableau des positions…".
+    virtual void OuvreTableau() {}
+    // The module's inputs for a printed caption: "angle de tir 45°, …"; none by default.
+    virtual QString TexteEntrees() const { return {}; }
 
     // The scale and the playback state, for the module's own handlers.
     TEchelle& EchelleModule() { return echelle_; }
@@ -110,6 +141,8 @@ protected:
     QCheckBox *TraceACheck = nullptr, *TraceBCheck = nullptr, *TraceCCheck = nullptr;
     TShape *CarreA = nullptr, *CarreB = nullptr, *CarreC = nullptr;
     TPaintBox* Canevas;
+    QMenu* MenuImage;
+    QAction *CopierItem, *EnregistrerItem, *ImprimerItem, *TableauItem;
 
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
@@ -126,6 +159,11 @@ private:
     static const TPoint PointsSuivis[3];
 
     void ConstruitBarre();
+    void ConstruitMenuImage();
+    // The picture, then the toolbar's controls that take the focus, row by row.
+    void OrdonneTabulation();
+    void CanevasMenu(QPoint p);
+    bool Imprime(QPrinter& imprimante, bool couleursImpression);
     void ColoreCarres();
     void FormShow();
     void FormClose();
@@ -149,6 +187,9 @@ private:
     bool fondNeuf_ = true;
     bool ecranSeul_ = false;  // a paint that only puts the image back
     bool verrouApplique_ = false;
+    // While a picture is drawn in other colours, the view gives those.
+    const TCouleursVue* couleursAutres_ = nullptr;
+    bool couleursImpression_ = false;  // the print dialog's option, as last chosen
     // Key preview, an application-wide filter of its own: a module that
     // filters its own controls' events never sees a key a second time.
     QObject* apercuTouches_;

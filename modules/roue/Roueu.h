@@ -5,6 +5,7 @@
 inline constexpr TDescriptionModule DescriptionRoue = {
     .Nom = "RoueF",
     .Titre = " Roue de bicyclette",
+    .NomCourt = "roue",
     .Largeur = 477,
     .Hauteur = 328,
     .Regle = TRegle::UneImageBouclee,

@@ -1,0 +1,229 @@
+// What the picture offers besides being seen: its menu (copy, save as PNG,
+// print, the table of positions), the window's shortcuts to them and to the
+// help, the keys of the picture once it has the focus, and the order in which
+// Tab goes through the window's controls.
+#include <QAction>
+#include <QDate>
+#include <QImageWriter>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QMenu>
+#include <QPrinter>
+#include <QShortcut>
+#include <algorithm>
+
+#include "modules/framework/Dessin.h"
+#include "modules/framework/Enregistrement.h"
+#include "modules/framework/Impression.h"
+#include "modules/framework/ModuleF.h"
+#include "platform/Avertissement.h"
+#include "platform/Controles.h"
+#include "settings/Options.h"
+#include "settings/Settings.h"
+
+void TModuleF::ConstruitMenuImage()
+{
+    Canevas->setFocusPolicy(Qt::StrongFocus);
+    Canevas->setAccessibleName(QStringLiteral("Image du mouvement"));
+    Canevas->setAccessibleDescription(
+        QStringLiteral("Espace : lecture ou arrêt ; flèches : image suivante ou précédente ; "
+                       "Début, Fin : première ou dernière image ; menu : copier, enregistrer, imprimer"));
+    Canevas->OnKeyDown = [this](const QKeyEvent& e) { return CanevasKeyDown(e); };
+    Canevas->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(Canevas, &QWidget::customContextMenuRequested, this, &TModuleF::CanevasMenu);
+
+    MenuImage = new QMenu(this);
+    MenuImage->setObjectName(QStringLiteral("MenuImage"));
+    auto item = [this](const char* nom, const QString& texte, QKeyCombination touche, void (TModuleF::*clic)()) {
+        auto* a = new QAction(texte, this);
+        a->setObjectName(QLatin1String(nom));
+        if (touche.key() != Qt::Key_unknown) {
+            a->setShortcut(touche);
+            a->setShortcutContext(Qt::WindowShortcut);
+            addAction(a);  // the shortcut works wherever the focus is in the window
+        }
+        connect(a, &QAction::triggered, this, clic);
+        MenuImage->addAction(a);
+        return a;
+    };
+    CopierItem = item("CopierItem", QStringLiteral("Copier l'image"), QKeyCombination(Qt::Key_unknown),
+                      &TModuleF::CopierBoutClick);
+    EnregistrerItem = item("EnregistrerItem", QStringLiteral("Enregistrer l'image…"), Qt::CTRL | Qt::Key_S,
+                           &TModuleF::EnregistrerItemClick);
+    ImprimerItem = item("ImprimerItem", QStringLiteral("Imprimer…"), Qt::CTRL | Qt::Key_P,
+                        &TModuleF::ImprimerItemClick);
+    TableauItem = item("TableauItem", QStringLiteral("Tableau des positions…"), Qt::CTRL | Qt::Key_T,
+                       &TModuleF::TableauItemClick);
+
+    auto* aide = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    aide->setObjectName(QStringLiteral("AideTouche"));
+    connect(aide, &QShortcut::activated, this, &TModuleF::AideBoutClick);
+}
+
+void TModuleF::CanevasMenu(QPoint p)
+{
+    // Not modal: the free fall's right button, playback and the timer go on.
+    MenuImage->popup(Canevas->mapToGlobal(p));
+}
+
+bool TModuleF::CanevasKeyDown(const QKeyEvent& e)
+{
+    if (e.modifiers() & ~Qt::KeypadModifier)
+        return false;
+    switch (e.key()) {
+    case Qt::Key_Space:
+        // Held down, it would start and stop at the keyboard's rate.
+        if (!e.isAutoRepeat())
+            lecture_.Playing() ? StopBoutClick() : PlayBoutClick();
+        return true;
+    case Qt::Key_Right:
+        AvantBoutClick();
+        return true;
+    case Qt::Key_Left:
+        ArriereBoutClick();
+        return true;
+    case Qt::Key_Home:
+        DebutBoutClick();
+        return true;
+    case Qt::Key_End:
+        FinBoutClick();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TModuleF::OrdonneTabulation()
+{
+    // The picture comes first: above the bottom panel, left of the column.
+    // Then the controls that take the focus as they read, in rows (a control
+    // whose middle lies within the first of a row joins it), left to right.
+    // The speed buttons take no focus: the picture's keys do what they do.
+    struct TPlaceControle {
+        QWidget* w;
+        QRect place;
+    };
+    std::vector<TPlaceControle> controles;
+    for (QWidget* w : findChildren<QWidget*>())
+        if (w != Canevas && w->window() == this && (w->focusPolicy() & Qt::TabFocus) && !w->isHidden())
+            controles.push_back({w, QRect(w->mapTo(this, QPoint(0, 0)), w->size())});
+    std::stable_sort(controles.begin(), controles.end(),
+                     [](const TPlaceControle& a, const TPlaceControle& b) { return a.place.center().y() < b.place.center().y(); });
+    std::vector<std::vector<TPlaceControle>> rangs;
+    for (const TPlaceControle& c : controles) {
+        if (rangs.empty() || c.place.center().y() > rangs.back().front().place.bottom())
+            rangs.emplace_back();
+        rangs.back().push_back(c);
+    }
+    QWidget* precedent = Canevas;
+    for (auto& rang : rangs) {
+        std::stable_sort(rang.begin(), rang.end(),
+                         [](const TPlaceControle& a, const TPlaceControle& b) { return a.place.x() < b.place.x(); });
+        for (const TPlaceControle& c : rang) {
+            setTabOrder(precedent, c.w);
+            precedent = c.w;
+        }
+    }
+}
+
+// --- Saving and printing ---------------------------------------------------
+
+TBitmap TModuleF::ImageEnCouleurs(const TCouleursVue& couleurs)
+{
+    TBitmap fond = NouveauBitmap(largeurCanevas_, hauteurCanevas_);
+    if (fond.isNull())
+        return fond;
+    couleursAutres_ = &couleurs;
+    {
+        TCanvas c(&fond);
+        DessineCadre(c, Vue());
+        DessineDecor(c);
+    }
+    TBitmap image = fond;
+    {
+        TCanvas c(&image);
+        DessineMobiles(c);
+    }
+    couleursAutres_ = nullptr;
+    return image;
+}
+
+QString TModuleF::NomImage() const
+{
+    return QStringLiteral("%1-image-%2.png").arg(QString::fromUtf8(description_.NomCourt)).arg(lecture_.NumImage);
+}
+
+bool TModuleF::EnregistreImage(const QString& chemin)
+{
+    if (imageBmp_.isNull())
+        return false;
+    const TBitmap image = imageBmp_;
+    return EcritFichier(
+        chemin, [&image](QIODevice& fichier) { return image.save(&fichier, "PNG"); }, this);
+}
+
+void TModuleF::EnregistrerItemClick()
+{
+    if (imageBmp_.isNull())
+        return;
+    // The image of now: a picture still playing while the dialog is up would change.
+    StopBoutClick();
+    const QString chemin =
+        DemandeFichier(this, QStringLiteral("Enregistrer l'image"), QStandardPaths::PicturesLocation, NomImage(),
+                       QStringLiteral("Images PNG (*.png)"), QStringLiteral("png"));
+    if (!chemin.isEmpty())
+        EnregistreImage(chemin);
+}
+
+QString TModuleF::Legende() const
+{
+    QStringList morceaux{QString::fromUtf8(description_.Titre).trimmed()};
+    const QString entrees = TexteEntrees();
+    if (!entrees.isEmpty())
+        morceaux << entrees;
+    morceaux << QStringLiteral("image %1 sur %2").arg(lecture_.NumImage).arg(lecture_.NbImages)
+             << QLocale(QLocale::French, QLocale::France).toString(QDate::currentDate(), QLocale::ShortFormat);
+    return morceaux.join(QStringLiteral(" — "));
+}
+
+bool TModuleF::Imprime(QPrinter& imprimante, bool couleursImpression)
+{
+    TBitmap image = imageBmp_;
+    if (couleursImpression) {
+        TSettings impression = Settings;
+        CouleursImpression(impression);
+        image = ImageEnCouleurs(CouleursDe(impression));
+    }
+    imprimante.setDocName(QStringLiteral("Kinovex — ") + QString::fromUtf8(description_.Titre).trimmed());
+    return ImprimePage(imprimante, image, Legende());
+}
+
+bool TModuleF::ImprimePdf(const QString& chemin, bool couleursImpression)
+{
+    if (imageBmp_.isNull())
+        return false;
+    QPrinter imprimante(QPrinter::HighResolution);
+    imprimante.setOutputFormat(QPrinter::PdfFormat);
+    imprimante.setOutputFileName(chemin);
+    if (Imprime(imprimante, couleursImpression))
+        return true;
+    Avertissement(QStringLiteral("Le fichier « %1 » n'a pas pu être écrit.").arg(chemin), this);
+    return false;
+}
+
+void TModuleF::ImprimerItemClick()
+{
+    if (imageBmp_.isNull())
+        return;
+    StopBoutClick();
+    QPrinter imprimante(QPrinter::HighResolution);
+    if (!DemandeImpression(imprimante, this, couleursImpression_))
+        return;
+    if (!Imprime(imprimante, couleursImpression_))
+        Avertissement(QStringLiteral("L'impression n'a pas pu commencer.\rVérifiez l'imprimante choisie."), this);
+}
+
+void TModuleF::TableauItemClick()
+{
+    OuvreTableau();
+}
