@@ -16,6 +16,8 @@ QHash<int, QString>& DerniersDossiers()
     return dossiers;
 }
 
+}  // namespace
+
 QString DossierPropose(QStandardPaths::StandardLocation lieu)
 {
     for (const QString& dossier : {DerniersDossiers().value(lieu), QStandardPaths::writableLocation(lieu)})
@@ -23,7 +25,6 @@ QString DossierPropose(QStandardPaths::StandardLocation lieu)
             return dossier;
     return QDir::homePath();
 }
-}  // namespace
 
 QString DemandeFichier(QWidget* parent, const QString& titre, QStandardPaths::StandardLocation lieu,
                        const QString& nom, const QString& filtre, const QString& suffixe)

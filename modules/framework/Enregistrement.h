@@ -8,10 +8,13 @@
 class QIODevice;
 class QWidget;
 
-// The save dialog. It proposes `nom` in the folder last chosen for this kind
-// of file during the run, else in the user's folder `lieu` (Pictures,
-// Documents), else in the home folder; `filtre` is as "Images PNG (*.png)"
-// and `suffixe` ends a name typed without one. Empty when cancelled.
+// The folder last chosen for this kind of file during the run, else the
+// user's folder `lieu` (Pictures, Documents), else the home folder.
+QString DossierPropose(QStandardPaths::StandardLocation lieu);
+
+// The save dialog. It proposes `nom` in DossierPropose(lieu); `filtre` is as
+// "Images PNG (*.png)" and `suffixe` ends a name typed without one. Empty
+// when cancelled.
 QString DemandeFichier(QWidget* parent, const QString& titre, QStandardPaths::StandardLocation lieu,
                        const QString& nom, const QString& filtre, const QString& suffixe);
 

@@ -50,7 +50,8 @@ bool DemandeImpression(QPrinter& imprimante, QWidget* parent, bool& couleursImpr
     page->setWindowTitle(QStringLiteral("Couleurs"));
     auto* couleurs = new QCheckBox(QStringLiteral("Couleurs d'impression"), page);
     couleurs->setObjectName(QStringLiteral("CouleursImpressionCheck"));
-    couleurs->setToolTip(QStringLiteral(" Fond blanc et traits noirs, pour ce tirage seulement ; l'écran garde ses couleurs"));
+    couleurs->setToolTip(
+        QStringLiteral(" Fond blanc et traits noirs, pour ce tirage seulement ; l'écran garde ses couleurs"));
     couleurs->setChecked(couleursImpression);
     auto* disposition = new QVBoxLayout(page);
     disposition->addWidget(couleurs);

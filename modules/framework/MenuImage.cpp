@@ -4,11 +4,13 @@
 // Tab goes through the window's controls.
 #include <QAction>
 #include <QDate>
+#include <QDir>
 #include <QImageWriter>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMenu>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QShortcut>
 #include <algorithm>
 
@@ -107,8 +109,9 @@ void TModuleF::OrdonneTabulation()
     for (QWidget* w : findChildren<QWidget*>())
         if (w != Canevas && w->window() == this && (w->focusPolicy() & Qt::TabFocus) && !w->isHidden())
             controles.push_back({w, QRect(w->mapTo(this, QPoint(0, 0)), w->size())});
-    std::stable_sort(controles.begin(), controles.end(),
-                     [](const TPlaceControle& a, const TPlaceControle& b) { return a.place.center().y() < b.place.center().y(); });
+    std::stable_sort(controles.begin(), controles.end(), [](const TPlaceControle& a, const TPlaceControle& b) {
+        return a.place.center().y() < b.place.center().y();
+    });
     std::vector<std::vector<TPlaceControle>> rangs;
     for (const TPlaceControle& c : controles) {
         if (rangs.empty() || c.place.center().y() > rangs.back().front().place.bottom())
@@ -148,9 +151,12 @@ TBitmap TModuleF::ImageEnCouleurs(const TCouleursVue& couleurs)
     return image;
 }
 
-QString TModuleF::NomImage() const
+QString TModuleF::NomImage(const QString& suffixe) const
 {
-    return QStringLiteral("%1-image-%2.png").arg(QString::fromUtf8(description_.NomCourt)).arg(lecture_.NumImage);
+    return QStringLiteral("%1-image-%2.%3")
+        .arg(QString::fromUtf8(description_.NomCourt))
+        .arg(lecture_.NumImage)
+        .arg(suffixe);
 }
 
 bool TModuleF::EnregistreImage(const QString& chemin)
@@ -217,6 +223,11 @@ void TModuleF::ImprimerItemClick()
         return;
     StopBoutClick();
     QPrinter imprimante(QPrinter::HighResolution);
+    // With no printer at all, the dialog offers a PDF file: named after the
+    // image, in the documents folder.
+    if (QPrinterInfo::availablePrinterNames().isEmpty())
+        imprimante.setOutputFileName(
+            QDir(DossierPropose(QStandardPaths::DocumentsLocation)).filePath(NomImage(QStringLiteral("pdf"))));
     if (!DemandeImpression(imprimante, this, couleursImpression_))
         return;
     if (!Imprime(imprimante, couleursImpression_))

@@ -92,7 +92,7 @@ public:
     // image number and the date.
     QString Legende() const;
     // "projectile-image-12.png"
-    QString NomImage() const;
+    QString NomImage(const QString& suffixe = QStringLiteral("png")) const;
 
 signals:
     // The window has closed; the form set shows the home window again.

@@ -1,0 +1,545 @@
+// What a module's picture offers besides being seen: its menu on a right-click,
+// its keys once it has the focus, the window's shortcuts, Tab through the
+// controls, the toolbar's names for a screen reader, the image saved as PNG
+// and printed.
+#include <QAccessible>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDate>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinterInfo>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "Formes.h"
+#include "Outils.h"
+#include "app/Mainu.h"
+#include "modules/balle/Balleu.h"
+#include "modules/bloc/Blocu.h"
+#include "modules/chute/Chuteu.h"
+#include "modules/disque/Disqueu.h"
+#include "modules/framework/Impression.h"
+#include "modules/roue/Roueu.h"
+#include "platform/Aide.h"
+#include "platform/Controles.h"
+#include "settings/Options.h"
+#include "settings/Settings.h"
+
+namespace {
+std::vector<TModuleF*> Modules()
+{
+    return {RoueF, DisqueF, BalleF, BlocF, ChuteF};
+}
+
+std::string Nom(const QObject* o)
+{
+    return o->objectName().toStdString();
+}
+
+// The text of the warning box that the next step brings up, which it closes.
+std::shared_ptr<QString> AttendAvertissement()
+{
+    auto texte = std::make_shared<QString>();
+    RepondModal([texte](QWidget* modal) {
+        auto* boite = qobject_cast<QMessageBox*>(modal);
+        *texte = boite ? boite->text() : QStringLiteral("(pas une boîte de message)");
+        modal->close();
+    });
+    return texte;
+}
+
+QByteArray Contenu(const QString& chemin)
+{
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The pages of a PDF file as Qt writes them: one "/Type /Page" object each.
+int Pages(const QByteArray& pdf)
+{
+    return int(QString::fromLatin1(pdf).count(QRegularExpression(QStringLiteral("/Type\\s*/Page\\b(?!s)"))));
+}
+}  // namespace
+
+class MenuImageTest : public FormesTest {
+protected:
+    // A module opened from the home window, active as under a window manager.
+    void OuvreActive(TModuleF* f)
+    {
+        Ouvre(f);
+        Active(f);
+    }
+    // The offscreen platform gives the activation back to no window when a dialog closes.
+    static void Active(QWidget* f)
+    {
+        f->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    }
+
+    // The user's pictures and documents folders, as the desktop names them.
+    std::pair<QString, QString> DossiersUtilisateur()
+    {
+        const QString images = dossier_.filePath(QStringLiteral("Images"));
+        const QString documents = dossier_.filePath(QStringLiteral("Documents"));
+        QDir().mkpath(images);
+        QDir().mkpath(documents);
+        QFile dossiers(config_.filePath(QStringLiteral("user-dirs.dirs")));
+        EXPECT_TRUE(dossiers.open(QIODevice::WriteOnly));
+        dossiers.write("XDG_PICTURES_DIR=\"" + QFile::encodeName(images) + "\"\nXDG_DOCUMENTS_DIR=\"" +
+                       QFile::encodeName(documents) + "\"\n");
+        return {images, documents};
+    }
+
+    QTemporaryDir dossier_;
+};
+
+TEST_F(MenuImageTest, ARightClickOnThePictureOpensItsMenuInEveryModule)
+{
+    Demarre();
+    const QStringList attendu{QStringLiteral("Copier l'image|"), QStringLiteral("Enregistrer l'image…|Ctrl+S"),
+                              QStringLiteral("Imprimer…|Ctrl+P"), QStringLiteral("Tableau des positions…|Ctrl+T")};
+    for (TModuleF* f : Modules()) {
+        SCOPED_TRACE(Nom(f));
+        OuvreActive(f);
+        QWidget* canevas = Controle(f, "Canevas");
+        if (f == ChuteF)
+            QTest::mouseClick(canevas, Qt::LeftButton, {}, QPoint(100, 120));  // a cursor line
+        const QPoint ici = canevas->mapTo(f, QPoint(60, 50));
+        // The right button as the window system gives it.
+        QTest::mousePress(f->windowHandle(), Qt::RightButton, {}, ici);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        QStringList lignes;
+        for (const QAction* a : menu->actions())
+            lignes << a->text() + u'|' + a->shortcut().toString();
+        EXPECT_EQ(lignes, attendu);
+
+        // Its first item copies as the copy button does.
+        QApplication::clipboard()->clear();
+        QTest::keyClick(menu, Qt::Key_Down);
+        QTest::keyClick(menu, Qt::Key_Return);
+        EXPECT_FALSE(menu->isVisible());
+        QTest::mouseRelease(f->windowHandle(), Qt::RightButton, {}, ici);
+        EXPECT_EQ(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), f->ImageBmp());
+        if (f == ChuteF) {
+            EXPECT_EQ(ChuteF->CurseurY(), 120) << "the right button leaves the cursor line alone";
+        }
+        f->close();
+    }
+}
+
+TEST_F(MenuImageTest, ThePicturesKeysOnceItHasTheFocus)
+{
+    Demarre();
+    OuvreActive(BalleF);
+    QWidget* canevas = Controle(BalleF, "Canevas");
+    EXPECT_EQ(QApplication::focusWidget(), canevas) << "the picture has the focus when the window opens";
+    Controle(BalleF, "IpsCombo")->setFocus();
+    QTest::mouseClick(canevas, Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), canevas) << "a click gives it the focus";
+
+    // Keys that the picture lets go on reach the window.
+    struct TCompte : QObject {
+        QObject* fenetre;
+        int touches = 0;
+        explicit TCompte(QObject* f) : fenetre(f) {}
+        bool eventFilter(QObject* o, QEvent* e) override
+        {
+            touches += o == fenetre && e->type() == QEvent::KeyPress;
+            return false;
+        }
+    } compte(BalleF);
+    BalleF->installEventFilter(&compte);
+    const int16_t n = BalleF->Lecture().NbImages;
+    ASSERT_GT(n, 15);
+    struct Cas {
+        const char* quoi;
+        Qt::Key touche;
+        int16_t image;
+        bool joue;
+        bool utilisee;
+    } cas[] = {
+        {"End: the last image", Qt::Key_End, n, false, true},
+        {"Home: the first", Qt::Key_Home, 1, false, true},
+        {"Right: a step by the module's rule", Qt::Key_Right, 5, false, true},
+        {"Right again", Qt::Key_Right, 10, false, true},
+        {"Left: a step back", Qt::Key_Left, 5, false, true},
+        {"Space plays", Qt::Key_Space, 5, true, true},
+        {"Space stops", Qt::Key_Space, 5, false, true},
+        {"Shift, the window's key, steps and goes on", Qt::Key_Shift, 10, false, false},
+        {"a letter goes on to the window", Qt::Key_A, 10, false, false},
+    };
+    for (const Cas& c : cas) {
+        compte.touches = 0;
+        QTest::keyClick(canevas, c.touche);
+        EXPECT_EQ(BalleF->Lecture().NumImage, c.image) << c.quoi;
+        EXPECT_EQ(BalleF->Lecture().Playing(), c.joue) << c.quoi;
+        EXPECT_EQ(BalleF->PlayTimer().isActive(), c.joue) << c.quoi;
+        EXPECT_EQ(compte.touches, c.utilisee ? 0 : 1) << c.quoi;
+    }
+    BalleF->removeEventFilter(&compte);
+}
+
+TEST_F(MenuImageTest, ElsewhereTheKeysKeepTheirUsualMeaning)
+{
+    Demarre();
+    OuvreActive(BalleF);
+    auto* angle = Controle<QLineEdit>(BalleF, "AlphaEd");
+    angle->setFocus();
+    angle->clear();
+    QTest::keyClick(angle, Qt::Key_6);
+    QTest::keyClick(angle, Qt::Key_Space);
+    QTest::keyClick(angle, Qt::Key_Home);
+    QTest::keyClick(angle, Qt::Key_7);
+    EXPECT_EQ(angle->text(), QStringLiteral("76 "));
+
+    auto* trace = Controle<QCheckBox>(BalleF, "TraceBCheck");
+    trace->setFocus();
+    QTest::keyClick(trace, Qt::Key_Space);
+    EXPECT_TRUE(trace->isChecked());
+
+    auto* ips = Controle<QComboBox>(BalleF, "IpsCombo");
+    ips->setFocus();
+    const int item = ips->currentIndex();
+    QTest::keyClick(ips, item == 0 ? Qt::Key_Down : Qt::Key_Up);
+    EXPECT_NE(ips->currentIndex(), item);
+
+    EXPECT_EQ(BalleF->Lecture().NumImage, 1);
+    EXPECT_FALSE(BalleF->Lecture().Playing());
+}
+
+TEST_F(MenuImageTest, TabGoesFromThePictureThroughTheControlsAsTheyRead)
+{
+    Demarre();
+    struct Cas {
+        TModuleF* fenetre;
+        QStringList ordre;
+    } cas[] = {
+        {RoueF, {"Canevas", "IpsCombo", "TraceACheck", "TraceBCheck", "TraceCCheck"}},
+        {DisqueF, {"Canevas", "IpsCombo", "TraceACheck", "TraceBCheck", "TraceCCheck"}},
+        {BalleF, {"Canevas", "IpsCombo", "TraceBCheck", "AlphaEd", "V0Ed"}},
+        {BlocF, {"Canevas", "IpsCombo", "TraceBCheck", "AlphaEd", "V0Ed"}},
+        {ChuteF, {"Canevas", "IpsCombo", "HautEd", "TraceBCheck"}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(Nom(c.fenetre));
+        OuvreActive(c.fenetre);
+        Controle(c.fenetre, "Canevas")->setFocus();
+        QStringList vu{QApplication::focusWidget()->objectName()};
+        for (int i = 0; i < c.ordre.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            vu << QApplication::focusWidget()->objectName();
+        }
+        EXPECT_EQ(vu, c.ordre + QStringList{"Canevas"});
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), c.ordre.last()) << "and back";
+        c.fenetre->close();
+    }
+}
+
+TEST_F(MenuImageTest, ToolbarButtonsHaveANameForAScreenReader)
+{
+    Demarre();
+    const char* const outils[][2] = {
+        {"AideBout", "Accéder à l'aide"},
+        {"CloseBout", "Fermer la fenêtre"},
+        {"CopierBout", "Copier l'image dans le presse-papiers"},
+        {"CalcBout", "Accéder à la calculatrice"},
+    };
+    const char* const lecture[][2] = {
+        {"DebutBout", "Première image"}, {"StopBout", "Arrêt"},    {"ArriereBout", "Image précédente"},
+        {"PlayBout", "Lecture"},         {"AvantBout", "Image suivante"}, {"BoucleBout", "Boucle"},
+        {"FinBout", "Dernière image"},
+    };
+    auto nomLu = [](QWidget* w) { return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name); };
+    for (TModuleF* f : Modules()) {
+        SCOPED_TRACE(Nom(f));
+        for (const auto& b : outils)
+            EXPECT_EQ(nomLu(Controle(f, b[0])), QString::fromUtf8(b[1])) << b[0];
+        int boutons = 0;
+        for (const auto& b : lecture) {
+            if (auto* w = f->findChild<TSpeedButton*>(QLatin1String(b[0]))) {
+                EXPECT_EQ(nomLu(w), QString::fromUtf8(b[1])) << b[0];
+                ++boutons;
+            }
+        }
+        EXPECT_EQ(boutons, f == ChuteF ? 6 : 7);
+    }
+}
+
+TEST_F(MenuImageTest, HelpAndTheMenusShortcutsWorkFromAnInputBox)
+{
+    const QString images = DossiersUtilisateur().first;
+    Demarre();
+    OuvreActive(BalleF);
+    auto* angle = Controle<QLineEdit>(BalleF, "AlphaEd");
+    angle->setFocus();
+    const QString texte = angle->text();
+    Clic(BalleF, "AvantBout");
+    Clic(BalleF, "AvantBout");
+    Clic(BalleF, "PlayBout");
+    const QString propose = images + QStringLiteral("/projectile-image-10.png");
+
+    // Cancelled: nothing written; the picture stopped on the image saved.
+    QString vu;
+    RepondModal([&](QWidget* modal) {
+        if (auto* d = qobject_cast<QFileDialog*>(modal))
+            vu = d->selectedFiles().value(0);
+        modal->close();
+    });
+    QTest::keyClick(angle, Qt::Key_S, Qt::ControlModifier);
+    Active(BalleF);
+    EXPECT_EQ(vu, propose);
+    EXPECT_FALSE(BalleF->Lecture().Playing());
+    EXPECT_TRUE(QDir(images).isEmpty());
+
+    // Accepted as proposed: the file is the image.
+    RepondModal([](QWidget* modal) { static_cast<QDialog*>(modal)->accept(); });
+    QTest::keyClick(angle, Qt::Key_S, Qt::ControlModifier);
+    Active(BalleF);
+    EXPECT_EQ(QImage(propose).convertToFormat(QImage::Format_RGB32), BalleF->ImageBmp());
+
+    bool impression = false;
+    RepondModal([&](QWidget* modal) {
+        impression = qobject_cast<QPrintDialog*>(modal) != nullptr;
+        modal->close();
+    });
+    QTest::keyClick(angle, Qt::Key_P, Qt::ControlModifier);
+    Active(BalleF);
+    EXPECT_TRUE(impression);
+
+    QSignalSpy tableau(BalleF->findChild<QAction*>(QStringLiteral("TableauItem")), &QAction::triggered);
+    QTest::keyClick(angle, Qt::Key_T, Qt::ControlModifier);
+    EXPECT_EQ(tableau.count(), 1);
+
+    QTest::keyClick(angle, Qt::Key_F1);
+    ASSERT_NE(Aide().Fenetre(), nullptr);
+    EXPECT_TRUE(Aide().Fenetre()->isVisible());
+    EXPECT_EQ(Aide().RubriqueAffichee(), QStringLiteral("Balle"));
+    Aide().Ferme();
+
+    EXPECT_EQ(angle->text(), texte) << "no key typed in the box";
+}
+
+TEST_F(MenuImageTest, ThePrintDialogOffersThePrintColoursAndKeepsTheChoice)
+{
+    const QString documents = DossiersUtilisateur().second;
+    Demarre();
+    OuvreActive(ChuteF);
+    const QString pdf = dossier_.filePath(QStringLiteral("chute.pdf"));
+    struct Reponse {
+        bool cochee = false;
+        QString propose;
+    } vu;
+    // Ticked, and printed to a PDF file.
+    RepondModal([&](QWidget* modal) {
+        auto* couleurs = modal->findChild<QCheckBox*>(QStringLiteral("CouleursImpressionCheck"));
+        auto* fichier = modal->findChild<QLineEdit*>(QStringLiteral("filename"));
+        if (!couleurs || !fichier) {
+            modal->close();
+            return;
+        }
+        vu = {couleurs->isChecked(), fichier->text()};
+        couleurs->setChecked(true);
+        fichier->setText(pdf);
+        static_cast<QDialog*>(modal)->accept();
+    });
+    Controle<QMenu>(ChuteF, "MenuImage")->actions().at(2)->trigger();
+    EXPECT_FALSE(vu.cochee);
+    if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+        EXPECT_EQ(vu.propose, documents + QStringLiteral("/chute-image-1.pdf")) << "no printer: a PDF file";
+    }
+    EXPECT_EQ(Pages(Contenu(pdf)), 1);
+
+    // The next print offers the same choice; cancelled, it prints nothing.
+    QFile::remove(pdf);
+    Active(ChuteF);
+    RepondModal([&](QWidget* modal) {
+        auto* couleurs = modal->findChild<QCheckBox*>(QStringLiteral("CouleursImpressionCheck"));
+        vu.cochee = couleurs && couleurs->isChecked();
+        modal->close();
+    });
+    QTest::keyClick(Controle(ChuteF, "Canevas"), Qt::Key_P, Qt::ControlModifier);
+    EXPECT_TRUE(vu.cochee);
+    EXPECT_FALSE(QFile::exists(pdf));
+}
+
+TEST_F(MenuImageTest, TheSavedPngIsTheImagePixelForPixel)
+{
+    Demarre();
+    for (TModuleF* f : Modules()) {
+        SCOPED_TRACE(Nom(f));
+        Ouvre(f);
+        Clic(f, "TraceBCheck");
+        Clic(f, "FinBout");
+        if (f == ChuteF)
+            QTest::mouseClick(Controle(f, "Canevas"), Qt::LeftButton, {}, QPoint(100, 120));
+        EXPECT_EQ(f->NomImage(), QStringLiteral("%1-image-%2.png")
+                                     .arg(QString::fromUtf8(f->Description().NomCourt))
+                                     .arg(f->Lecture().NbImages));
+        const QString chemin = dossier_.filePath(f->NomImage());
+        ASSERT_TRUE(f->EnregistreImage(chemin));
+        const QImage png(chemin);
+        EXPECT_EQ(png.convertToFormat(QImage::Format_RGB32), f->ImageBmp()) << "the cursor line is not in it";
+        f->close();
+    }
+    EXPECT_EQ(QString::fromUtf8(BalleF->Description().NomCourt), QStringLiteral("projectile"));
+    EXPECT_EQ(QString::fromUtf8(BlocF->Description().NomCourt), QStringLiteral("pente"));
+}
+
+TEST_F(MenuImageTest, ARefusedWriteIsToldAndLeavesNoFile)
+{
+    Demarre();
+    Ouvre(BalleF);
+    const QString dossier = dossier_.path();
+    ASSERT_TRUE(QDir().mkdir(dossier_.filePath(QStringLiteral("plein"))));
+    struct Cas {
+        const char* quoi;
+        QString chemin;
+    } cas[] = {
+        {"a folder that is not there", dossier + QStringLiteral("/absent/image.png")},
+        {"a folder where the file should go", dossier + QStringLiteral("/plein")},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        const QStringList avant = QDir(dossier).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        const auto message = AttendAvertissement();
+        EXPECT_FALSE(BalleF->EnregistreImage(c.chemin));
+        EXPECT_TRUE(message->contains(c.chemin)) << message->toStdString();
+        EXPECT_TRUE(message->contains(QStringLiteral("n'a pas pu être enregistré"))) << message->toStdString();
+        EXPECT_EQ(QDir(dossier).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), avant);
+        EXPECT_TRUE(QDir(dossier_.filePath(QStringLiteral("plein"))).isEmpty());
+    }
+
+    const auto message = AttendAvertissement();
+    EXPECT_FALSE(BalleF->ImprimePdf(dossier + QStringLiteral("/absent/page.pdf"), false));
+    EXPECT_FALSE(message->isEmpty());
+}
+
+TEST_F(MenuImageTest, APrintIsOnePdfPageInEitherColours)
+{
+    Demarre();
+    for (TModuleF* f : {static_cast<TModuleF*>(BalleF), static_cast<TModuleF*>(ChuteF)}) {
+        Ouvre(f);
+        for (bool impression : {false, true}) {
+            SCOPED_TRACE(Nom(f) + (impression ? ", print colours" : ", screen colours"));
+            const QString chemin = dossier_.filePath(QStringLiteral("%1-%2.pdf").arg(f->objectName()).arg(impression));
+            ASSERT_TRUE(f->ImprimePdf(chemin, impression));
+            const QByteArray pdf = Contenu(chemin);
+            EXPECT_TRUE(pdf.startsWith("%PDF-"));
+            EXPECT_EQ(Pages(pdf), 1);
+        }
+        f->close();
+    }
+}
+
+TEST_F(MenuImageTest, ThePrintColoursDrawAnImageOfTheirOwn)
+{
+    Demarre();
+    TSettings impression = Settings;
+    CouleursImpression(impression);
+    ASSERT_NE(impression.clFond, Settings.clFond);
+    ASSERT_NE(impression.clCadre, Settings.clCadre);
+    for (TModuleF* f : Modules()) {
+        SCOPED_TRACE(Nom(f));
+        Ouvre(f);
+        Clic(f, "AvantBout");
+        const QImage image = f->ImageBmp().copy();
+        const QImage fond = f->FondBmp().copy();
+        EXPECT_EQ(f->ImageEnCouleurs(CouleursDe(Settings)), image) << "the same drawing, apart";
+
+        const QImage papier = f->ImageEnCouleurs(CouleursDe(impression));
+        EXPECT_TRUE(PixelsAttendus(papier, {{0, 0, impression.clCadre, "frame"}, {3, 3, impression.clFond, "field"}}));
+        EXPECT_EQ(PixelDe(image, 3, 3), Settings.clFond);
+        EXPECT_EQ(f->ImageBmp(), image) << "the window's image is left alone";
+        EXPECT_EQ(f->FondBmp(), fond);
+        f->DessineImage();
+        EXPECT_EQ(f->ImageBmp(), image) << "and the next frame is in the screen's colours";
+        f->close();
+    }
+}
+
+TEST_F(MenuImageTest, TheCaptionOfAPrint)
+{
+    Demarre();
+    const QString date = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    struct Cas {
+        TModuleF* fenetre;
+        QString debut;
+    } cas[] = {
+        {RoueF, QStringLiteral("Roue de bicyclette — image 1 sur 50")},
+        {BalleF,
+         QStringLiteral("Mouvement d'un projectile — angle de tir 45°, vitesse initiale 30 m/s — image 1 sur %1")},
+        {BlocF, QStringLiteral("Mobile glissant sur une pente — angle de la pente 30° — image 1 sur %1")},
+        {ChuteF, QStringLiteral("Chute libre d'une bille — hauteur de chute 120 cm — image 1 sur %1")},
+    };
+    for (const Cas& c : cas) {
+        Ouvre(c.fenetre);
+        QString attendu = c.debut;
+        if (attendu.contains(QStringLiteral("%1")))
+            attendu = attendu.arg(c.fenetre->Lecture().NbImages);
+        EXPECT_EQ(c.fenetre->Legende(), attendu + QStringLiteral(" — ") + date);
+        c.fenetre->close();
+    }
+}
+
+TEST(Page, ThePictureSpansThePageAboveItsCaption)
+{
+    // A 100 × 50 picture, blue on the left, red on the right.
+    QImage image(100, 50, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    QPainter(&image).fillRect(50, 0, 50, 50, Qt::red);
+    struct Cas {
+        QSize page;
+        int largeur;  // of the picture on the page; 0 when the page's height decides
+    } cas[] = {
+        {{1000, 1400}, 1000},
+        {{1000, 300}, 0},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.page.height());
+        QImage page(c.page, QImage::Format_RGB32);
+        page.fill(Qt::white);
+        {
+            QPainter p(&page);
+            DessinePage(p, c.page, image, QStringLiteral("Légende"));
+        }
+        int largeur = 0, hauteur = 0;
+        while (largeur < page.width() && page.pixelColor(largeur, 0) != Qt::white)
+            ++largeur;
+        while (hauteur < page.height() && page.pixelColor(0, hauteur) == Qt::blue)
+            ++hauteur;
+        if (c.largeur)
+            EXPECT_EQ(largeur, c.largeur);
+        else
+            EXPECT_LT(hauteur, c.page.height() - 10) << "room left for the caption";
+        EXPECT_NEAR(double(largeur) / hauteur, 2.0, 0.01) << "its proportions kept";
+        // Sharp: nothing but the picture's two colours, blue then red.
+        int changements = 0;
+        QColor avant = Qt::blue;
+        for (int x = 0; x < largeur; ++x) {
+            const QColor pixel = page.pixelColor(x, hauteur / 2);
+            ASSERT_TRUE(pixel == Qt::blue || pixel == Qt::red) << x;
+            changements += pixel != avant;
+            avant = pixel;
+        }
+        EXPECT_EQ(changements, 1);
+        EXPECT_EQ(page.pixelColor(largeur / 4, hauteur / 2), Qt::blue);
+        EXPECT_EQ(page.pixelColor(largeur * 3 / 4, hauteur / 2), Qt::red);
+        bool encre = false;
+        for (int y = hauteur; y < page.height() && !encre; ++y)
+            for (int x = 0; x < 200 && !encre; ++x)
+                encre = page.pixelColor(x, y) != Qt::white;
+        EXPECT_TRUE(encre) << "the caption under the picture";
+    }
+}
