@@ -36,25 +36,26 @@ void TModuleF::ConstruitMenuImage()
 
     MenuImage = new QMenu(this);
     MenuImage->setObjectName(QStringLiteral("MenuImage"));
-    auto item = [this](const char* nom, const QString& texte, QKeyCombination touche, void (TModuleF::*clic)()) {
+    // The shortcut works wherever the focus is in the window, or on the
+    // picture alone: Ctrl+C is the input boxes' own copy elsewhere.
+    auto item = [this](const char* nom, const QString& texte, QKeyCombination touche, QWidget* ou,
+                       void (TModuleF::*clic)()) {
         auto* a = new QAction(texte, this);
         a->setObjectName(QLatin1String(nom));
-        if (touche.key() != Qt::Key_unknown) {
-            a->setShortcut(touche);
-            a->setShortcutContext(Qt::WindowShortcut);
-            addAction(a);  // the shortcut works wherever the focus is in the window
-        }
+        a->setShortcut(touche);
+        a->setShortcutContext(ou == this ? Qt::WindowShortcut : Qt::WidgetShortcut);
+        ou->addAction(a);
         connect(a, &QAction::triggered, this, clic);
         MenuImage->addAction(a);
         return a;
     };
-    CopierItem = item("CopierItem", QStringLiteral("Copier l'image"), QKeyCombination(Qt::Key_unknown),
+    CopierItem = item("CopierItem", QStringLiteral("Copier l'image"), Qt::CTRL | Qt::Key_C, Canevas,
                       &TModuleF::CopierBoutClick);
-    EnregistrerItem = item("EnregistrerItem", QStringLiteral("Enregistrer l'image…"), Qt::CTRL | Qt::Key_S,
+    EnregistrerItem = item("EnregistrerItem", QStringLiteral("Enregistrer l'image…"), Qt::CTRL | Qt::Key_S, this,
                            &TModuleF::EnregistrerItemClick);
-    ImprimerItem = item("ImprimerItem", QStringLiteral("Imprimer…"), Qt::CTRL | Qt::Key_P,
-                        &TModuleF::ImprimerItemClick);
-    TableauItem = item("TableauItem", QStringLiteral("Tableau des positions…"), Qt::CTRL | Qt::Key_T,
+    ImprimerItem =
+        item("ImprimerItem", QStringLiteral("Imprimer…"), Qt::CTRL | Qt::Key_P, this, &TModuleF::ImprimerItemClick);
+    TableauItem = item("TableauItem", QStringLiteral("Tableau des positions…"), Qt::CTRL | Qt::Key_T, this,
                        &TModuleF::TableauItemClick);
 
     auto* aide = new QShortcut(QKeySequence(Qt::Key_F1), this);

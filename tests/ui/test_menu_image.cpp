@@ -106,7 +106,7 @@ protected:
 TEST_F(MenuImageTest, ARightClickOnThePictureOpensItsMenuInEveryModule)
 {
     Demarre();
-    const QStringList attendu{QStringLiteral("Copier l'image|"), QStringLiteral("Enregistrer l'image…|Ctrl+S"),
+    const QStringList attendu{QStringLiteral("Copier l'image|Ctrl+C"), QStringLiteral("Enregistrer l'image…|Ctrl+S"),
                               QStringLiteral("Imprimer…|Ctrl+P"), QStringLiteral("Tableau des positions…|Ctrl+T")};
     for (TModuleF* f : Modules()) {
         SCOPED_TRACE(Nom(f));
@@ -179,6 +179,7 @@ TEST_F(MenuImageTest, ThePicturesKeysOnceItHasTheFocus)
         {"Shift, the window's key, steps and goes on", Qt::Key_Shift, 10, false, false},
         {"a letter goes on to the window", Qt::Key_A, 10, false, false},
     };
+    QApplication::clipboard()->clear();
     for (const Cas& c : cas) {
         compte.touches = 0;
         QTest::keyClick(canevas, c.touche);
@@ -188,6 +189,8 @@ TEST_F(MenuImageTest, ThePicturesKeysOnceItHasTheFocus)
         EXPECT_EQ(compte.touches, c.utilisee ? 0 : 1) << c.quoi;
     }
     BalleF->removeEventFilter(&compte);
+    QTest::keyClick(canevas, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), BalleF->ImageBmp()) << "Ctrl+C";
 }
 
 TEST_F(MenuImageTest, ElsewhereTheKeysKeepTheirUsualMeaning)
@@ -202,6 +205,10 @@ TEST_F(MenuImageTest, ElsewhereTheKeysKeepTheirUsualMeaning)
     QTest::keyClick(angle, Qt::Key_Home);
     QTest::keyClick(angle, Qt::Key_7);
     EXPECT_EQ(angle->text(), QStringLiteral("76 "));
+    angle->selectAll();
+    QApplication::clipboard()->clear();
+    QTest::keyClick(angle, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("76 ")) << "Ctrl+C copies the box's text";
 
     auto* trace = Controle<QCheckBox>(BalleF, "TraceBCheck");
     trace->setFocus();
