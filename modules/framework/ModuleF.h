@@ -1,7 +1,8 @@
 #pragma once
 // What every simulation window shares: the picture `Canevas` with its two
 // bitmaps and its scale, the toolbar, the play timer, the keys, the trace
-// lock, copy, calculator and help. The window is built from its module's
+// lock, copy, calculator and help, and the picture's menu: saved as PNG,
+// printed, its table of positions. The window is built from its module's
 // description; the module fills the hooks (its tables, its drawing) and adds
 // its own controls.
 #include <QTimer>
@@ -160,7 +161,7 @@ private:
 
     void ConstruitBarre();
     void ConstruitMenuImage();
-    // The picture, then the toolbar's controls that take the focus, row by row.
+    // Tab: the picture, then every other control that takes the focus, row by row.
     void OrdonneTabulation();
     void CanevasMenu(QPoint p);
     bool Imprime(QPrinter& imprimante, bool couleursImpression);

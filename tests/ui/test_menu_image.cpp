@@ -115,8 +115,12 @@ TEST_F(MenuImageTest, ARightClickOnThePictureOpensItsMenuInEveryModule)
         if (f == ChuteF)
             QTest::mouseClick(canevas, Qt::LeftButton, {}, QPoint(100, 120));  // a cursor line
         const QPoint ici = canevas->mapTo(f, QPoint(60, 50));
+        QSignalSpy souris(static_cast<TPaintBox*>(canevas), &TPaintBox::MouseDown);
         // The right button as the window system gives it.
         QTest::mousePress(f->windowHandle(), Qt::RightButton, {}, ici);
+        ASSERT_EQ(souris.count(), 1);
+        EXPECT_EQ(souris[0][0].value<Qt::MouseButton>(), Qt::RightButton);
+        EXPECT_EQ(souris[0][2].toPoint(), QPoint(60, 50));
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         ASSERT_NE(menu, nullptr);
         QStringList lignes;
