@@ -131,3 +131,8 @@ void TBalleF::AlphaEdExit()
     LitAngle(true);
     Recalcule();
 }
+
+TTableauPositions TBalleF::TableauPositions() const
+{
+    return TableauBalle(tables_, v0_, alpha_);
+}

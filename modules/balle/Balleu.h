@@ -44,6 +44,7 @@ public:
     void AlphaEdExit();
 
 protected:
+    TTableauPositions TableauPositions() const override;
     // The slope is this window turned to another motion: its description, its
     // angle and its own computation and background.
     TBalleF(const TDescriptionModule& description, int16_t alpha);

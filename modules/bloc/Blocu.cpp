@@ -39,3 +39,8 @@ void TBlocF::AfficheNbPas()
 {
     setWindowTitle(QString::number(tables_.NbImages - 1));
 }
+
+TTableauPositions TBlocF::TableauPositions() const
+{
+    return TableauBloc(tables_, alpha_);
+}

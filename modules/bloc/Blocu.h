@@ -30,6 +30,7 @@ public:
     TBlocF();
 
 protected:
+    TTableauPositions TableauPositions() const override;
     void ApresVerrou() override;
     void DessineDecor(TCanvas& c) override;
     void Calcule() override;

@@ -229,3 +229,8 @@ bool TChuteF::eventFilter(QObject* objet, QEvent* e)
     }
     return TModuleF::eventFilter(objet, e);
 }
+
+TTableauPositions TChuteF::TableauPositions() const
+{
+    return TableauChute(tables_, Settings.HauteurUm);
+}

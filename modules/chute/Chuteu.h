@@ -43,6 +43,7 @@ public:
     void CanevasMouseMove(Qt::MouseButtons boutons, int x, int y);
 
 protected:
+    TTableauPositions TableauPositions() const override;
     void ApresVerrou() override;
     void ApresMiseEnPage() override;
     void ApresDimension() override;

@@ -20,3 +20,8 @@ void TDisqueF::DessineMobiles(TCanvas& c)
 {
     DessineMobilesDisque(c, tables_, Echelle(), Vue());
 }
+
+TTableauPositions TDisqueF::TableauPositions() const
+{
+    return TableauDisque(tables_);
+}

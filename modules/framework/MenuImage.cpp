@@ -17,6 +17,7 @@
 #include "modules/framework/Dessin.h"
 #include "modules/framework/Enregistrement.h"
 #include "modules/framework/Impression.h"
+#include "modules/framework/TableauF.h"
 #include "modules/framework/ModuleF.h"
 #include "platform/Avertissement.h"
 #include "platform/Controles.h"
@@ -237,5 +238,8 @@ void TModuleF::ImprimerItemClick()
 
 void TModuleF::TableauItemClick()
 {
-    OuvreTableau();
+    // The image stays put while the table is read: it counts the rows shown.
+    StopBoutClick();
+    MontreTableau(this, QString::fromUtf8(description_.Titre), description_.NomCourt, TableauPositions(),
+                  lecture_.NumImage);
 }

@@ -11,6 +11,7 @@
 #include "modules/framework/Description.h"
 #include "modules/framework/Echelle.h"
 #include "modules/framework/Lecture.h"
+#include "modules/framework/Positions.h"
 #include "modules/framework/Vue.h"
 #include "platform/Canvas.h"
 
@@ -116,8 +117,9 @@ protected:
     virtual void DessineMobiles(TCanvas&) {}
     virtual void ApresCopie(TCanvas&) {}  // on the screen, over the copied image
     virtual void ApresFermeture() {}      // close, last step (a logo freed)
-    // The menu's "Tableau des positions…".
-    virtual void OuvreTableau() {}
+    // The positions the menu's "Tableau des positions…" lists, from the
+    // module's own tables; none by default.
+    virtual TTableauPositions TableauPositions() const { return {}; }
     // The module's inputs for a printed caption: "angle de tir 45°, …"; none by default.
     virtual QString TexteEntrees() const { return {}; }
 

@@ -20,3 +20,8 @@ void TRoueF::DessineMobiles(TCanvas& c)
 {
     DessineMobilesRoue(c, tables_, Echelle(), Vue());
 }
+
+TTableauPositions TRoueF::TableauPositions() const
+{
+    return TableauRoue(tables_);
+}

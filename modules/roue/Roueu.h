@@ -30,6 +30,7 @@ public:
     int16_t RayonPx() const { return LongueurPixels(tables_.Rayon, Echelle()); }
 
 protected:
+    TTableauPositions TableauPositions() const override;
     void AvantDimension() override;
     void DessineDecor(TCanvas& c) override;
     void DessineMobiles(TCanvas& c) override;

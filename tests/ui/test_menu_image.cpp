@@ -29,6 +29,7 @@
 #include "modules/chute/Chuteu.h"
 #include "modules/disque/Disqueu.h"
 #include "modules/framework/Impression.h"
+#include "modules/framework/TableauF.h"
 #include "modules/roue/Roueu.h"
 #include "platform/Aide.h"
 #include "platform/Controles.h"
@@ -552,5 +553,47 @@ TEST(Page, ThePictureSpansThePageAboveItsCaption)
             for (int x = 0; x < 200 && !encre; ++x)
                 encre = page.pixelColor(x, y) != Qt::white;
         EXPECT_TRUE(encre) << "the caption under the picture";
+    }
+}
+
+// "Tableau des positions…" shows the module's own rows, up to the image shown
+// when asked; the window's playback stops while it is read.
+TEST_F(MenuImageTest, TheTableItemShowsEachModulesOwnRows)
+{
+    Demarre();
+    const struct {
+        TModuleF* f;
+        int lignes;       // all the images
+        const char* entete;  // the start of the header line
+    } cas[] = {
+        {RoueF, 50, "Image\tx A (cm)\t"},
+        {DisqueF, 41, "Image\tx A (cm)\t"},
+        {BalleF, 87, "Image\tt (s)\tx (m)\t"},
+        {BlocF, 19, "Image\tt (s)\tx (m)\t"},
+        {ChuteF, 11, "Image\tt (s)\t"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(Nom(c.f));
+        OuvreActive(c.f);
+        Clic(c.f, "PlayBout");
+        int lignes = -1, derniere = -1;
+        QString titre;
+        std::string texte;
+        RepondModal([&](QWidget* m) {
+            if (auto* t = qobject_cast<TTableauF*>(m)) {
+                lignes = NbLignes(t->Modele().Tableau(), ToutesLesImages);
+                texte = EcritTableau(t->Modele().Tableau(), TFormatTableau::Tsv);
+                derniere = t->Modele().Tableau().Lignes.back().Image;
+                titre = t->windowTitle();
+            }
+            m->close();
+        });
+        c.f->findChild<QAction*>(QStringLiteral("TableauItem"))->trigger();
+        EXPECT_EQ(lignes, c.lignes);
+        EXPECT_EQ(derniere, c.lignes);
+        EXPECT_TRUE(titre.endsWith(QString::fromUtf8(c.f->Description().Titre).trimmed())) << titre.toStdString();
+        EXPECT_FALSE(c.f->PlayTimer().isActive());
+        EXPECT_EQ(texte.rfind(c.entete, 0), 0u) << texte.substr(0, 40);
+        c.f->close();
     }
 }
