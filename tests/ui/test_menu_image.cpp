@@ -330,9 +330,14 @@ TEST_F(MenuImageTest, HelpAndTheMenusShortcutsWorkFromAnInputBox)
     Active(BalleF);
     EXPECT_TRUE(impression);
 
-    QSignalSpy tableau(BalleF->findChild<QAction*>(QStringLiteral("TableauItem")), &QAction::triggered);
+    bool tableau = false;
+    RepondModal([&](QWidget* modal) {
+        tableau = qobject_cast<TTableauF*>(modal) != nullptr;
+        modal->close();
+    });
     QTest::keyClick(angle, Qt::Key_T, Qt::ControlModifier);
-    EXPECT_EQ(tableau.count(), 1);
+    Active(BalleF);
+    EXPECT_TRUE(tableau);
 
     QTest::keyClick(angle, Qt::Key_F1);
     ASSERT_NE(Aide().Fenetre(), nullptr);
