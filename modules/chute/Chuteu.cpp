@@ -19,6 +19,7 @@ TChuteF::TChuteF() : TModuleF(DescriptionChute)
     NoCursBout = new TSpeedButton(QStringLiteral("NoCursBout"), QStringLiteral("NoCurs"), Panneau);
     NoCursBout->setGeometry(2, 1, 19, 17);
     NoCursBout->setToolTip(QStringLiteral(" Enlever le curseur"));
+    NoCursBout->setAccessibleName(QStringLiteral("Enlever le curseur"));
     InfosZone = new TPaintBox(QStringLiteral("InfosZone"), Panneau);
     InfosZone->setGeometry(24, 1, 114, 17);
     InfosZone->OnPaint = [this] { InfosZonePaint(); };

@@ -107,20 +107,20 @@ TTableauF::TTableauF(const QString& titre, const std::string& nomFichier, const 
     Grille->verticalHeader()->setDefaultSectionSize(Grille->fontMetrics().height() + 6);
     Grille->setAlternatingRowColors(true);
 
-    AfficheeRadio = new QRadioButton(QStringLiteral("Jusqu'à l'image affichée"), this);
+    AfficheeRadio = new QRadioButton(QStringLiteral("Jusqu'à l'image &affichée"), this);
     AfficheeRadio->setObjectName(QStringLiteral("AfficheeRadio"));
-    ToutesRadio = new QRadioButton(QStringLiteral("Toutes les images"), this);
+    ToutesRadio = new QRadioButton(QStringLiteral("&Toutes les images"), this);
     ToutesRadio->setObjectName(QStringLiteral("ToutesRadio"));
     // The whole motion unless asked: a module opens on image 1, whose table would be one row.
     ToutesRadio->setChecked(true);
 
-    CopierBout = new QPushButton(QStringLiteral("Copier"), this);
+    CopierBout = new QPushButton(QStringLiteral("&Copier"), this);
     CopierBout->setObjectName(QStringLiteral("CopierBout"));
     CopierBout->setToolTip(QStringLiteral("Copier le tableau pour le coller dans un tableur"));
-    EnregistrerBout = new QPushButton(QStringLiteral("Enregistrer…"), this);
+    EnregistrerBout = new QPushButton(QStringLiteral("&Enregistrer…"), this);
     EnregistrerBout->setObjectName(QStringLiteral("EnregistrerBout"));
     EnregistrerBout->setToolTip(QStringLiteral("Enregistrer le tableau dans un fichier CSV"));
-    FermerBout = new QPushButton(QStringLiteral("Fermer"), this);
+    FermerBout = new QPushButton(QStringLiteral("&Fermer"), this);
     FermerBout->setObjectName(QStringLiteral("FermerBout"));
     FermerBout->setDefault(true);
 

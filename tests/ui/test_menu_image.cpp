@@ -287,6 +287,7 @@ TEST_F(MenuImageTest, ToolbarButtonsHaveANameForAScreenReader)
         }
         EXPECT_EQ(boutons, f == ChuteF ? 6 : 7);
     }
+    EXPECT_EQ(nomLu(Controle(ChuteF, "NoCursBout")), QStringLiteral("Enlever le curseur"));
 }
 
 TEST_F(MenuImageTest, HelpAndTheMenusShortcutsWorkFromAnInputBox)
