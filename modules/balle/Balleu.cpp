@@ -1,6 +1,8 @@
 #include "modules/balle/Balleu.h"
 
 #include "modules/balle/DessinBalle.h"
+#include <algorithm>
+
 #include "platform/Controles.h"
 
 TBalleF* BalleF = nullptr;
@@ -135,4 +137,29 @@ void TBalleF::AlphaEdExit()
 TTableauPositions TBalleF::TableauPositions() const
 {
     return TableauBalle(tables_, v0_, alpha_);
+}
+
+std::vector<TMarqueEcran> TBalleF::MarquesEcran() const
+{
+    // As the picture draws them: crosses at images 1, 5, 10 ... when traced,
+    // the ball at the current image.
+    const TVue v = Vue();
+    const int n = std::clamp<int>(v.NumImage, 1, std::max<int>(tables_.NbImages, 1));
+    const int y0 = HauteurCanevas() - MargeBasBalle;
+    auto marque = [&](int i) {
+        const TPoint32& p = tables_.Positions[static_cast<std::size_t>(i)];
+        return TMarqueEcran{0, i - 1, double(OrigineXBalle + Echelle().EnPixels(p.X)),
+                            double(y0 - Echelle().EnPixels(p.Y))};
+    };
+    std::vector<TMarqueEcran> marques;
+    if (v.Trace(Flag::TraceB))
+        for (int i = 1; i <= n; i = (i + 5) / 5 * 5)
+            marques.push_back(marque(i));
+    marques.push_back(marque(n));
+    return marques;
+}
+
+double TBalleF::UniteParPixel() const
+{
+    return Echelle().Valeur / 1000.0;  // millimetres to metres
 }

@@ -45,6 +45,8 @@ public:
 
 protected:
     TTableauPositions TableauPositions() const override;
+    std::vector<TMarqueEcran> MarquesEcran() const override;
+    double UniteParPixel() const override;
     // The slope is this window turned to another motion: its description, its
     // angle and its own computation and background.
     TBalleF(const TDescriptionModule& description, int16_t alpha);

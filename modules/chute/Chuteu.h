@@ -44,6 +44,8 @@ public:
 
 protected:
     TTableauPositions TableauPositions() const override;
+    std::vector<TMarqueEcran> MarquesEcran() const override;
+    double UniteParPixel() const override;
     void ApresVerrou() override;
     void ApresMiseEnPage() override;
     void ApresDimension() override;

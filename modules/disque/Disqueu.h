@@ -31,6 +31,8 @@ public:
 
 protected:
     TTableauPositions TableauPositions() const override;
+    std::vector<TMarqueEcran> MarquesEcran() const override;
+    double UniteParPixel() const override;
     void AvantDimension() override;
     void DessineDecor(TCanvas& c) override;
     void DessineMobiles(TCanvas& c) override;

@@ -17,6 +17,7 @@
 #include "modules/framework/Dessin.h"
 #include "modules/framework/Enregistrement.h"
 #include "modules/framework/Impression.h"
+#include "modules/framework/Mesure.h"
 #include "modules/framework/TableauF.h"
 #include "modules/framework/ModuleF.h"
 #include "platform/Avertissement.h"
@@ -58,6 +59,9 @@ void TModuleF::ConstruitMenuImage()
         item("ImprimerItem", QStringLiteral("Imprimer…"), Qt::CTRL | Qt::Key_P, this, &TModuleF::ImprimerItemClick);
     TableauItem = item("TableauItem", QStringLiteral("Tableau des positions…"), Qt::CTRL | Qt::Key_T, this,
                        &TModuleF::TableauItemClick);
+    MesurerItem =
+        item("MesurerItem", QStringLiteral("Mesurer"), Qt::CTRL | Qt::Key_M, this, &TModuleF::MesurerItemClick);
+    MesurerItem->setCheckable(true);
 
     auto* aide = new QShortcut(QKeySequence(Qt::Key_F1), this);
     aide->setObjectName(QStringLiteral("AideTouche"));
@@ -242,4 +246,10 @@ void TModuleF::TableauItemClick()
     StopBoutClick();
     MontreTableau(this, QString::fromUtf8(description_.Titre), description_.NomCourt, TableauPositions(),
                   lecture_.NumImage);
+}
+
+void TModuleF::MesurerItemClick()
+{
+    // The action has just toggled its own tick: the tool follows it.
+    mesure_->Active(MesurerItem->isChecked());
 }

@@ -9,6 +9,7 @@
 #include <QShowEvent>
 
 #include "modules/framework/Dessin.h"
+#include "modules/framework/Mesure.h"
 #include "platform/Aide.h"
 #include "platform/Controles.h"
 #include "platform/Couleurs.h"
@@ -61,6 +62,8 @@ TModuleF::TModuleF(const TDescriptionModule& description)
     Canevas->OnPaint = [this] { CanevasPaint(); };
     ConstruitBarre();
     ConstruitMenuImage();
+    mesure_ = new TMesure(*this, Canevas);
+    connect(mesure_, &TMesure::Change, MesurerItem, &QAction::setChecked);
 
     playTimer_.setTimerType(Qt::PreciseTimer);
     playTimer_.setInterval(100);
@@ -268,6 +271,7 @@ void TModuleF::CanevasPaint()
     TCanvas c(Canevas);
     c.Draw(0, 0, imageBmp_);
     ApresCopie(c);
+    mesure_->Dessine(c);
 }
 
 void TModuleF::PeintEcran(const QRegion& zone)
@@ -283,6 +287,8 @@ void TModuleF::DessineFond()
 {
     if (fondBmp_.isNull())
         return;
+    // A new background is a new picture: what was measured on it is gone.
+    mesure_->Efface();
     fondNeuf_ = true;
     TCanvas c(&fondBmp_);
     DessineCadre(c, Vue());
@@ -346,6 +352,7 @@ void TModuleF::FormShow()
 
 void TModuleF::FormClose()
 {
+    mesure_->Active(false);
     playTimer_.stop();
     lecture_.Pose(Flag::Playing, false);
     imageBmp_ = TBitmap();

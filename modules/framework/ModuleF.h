@@ -11,6 +11,7 @@
 #include "modules/framework/Description.h"
 #include "modules/framework/Echelle.h"
 #include "modules/framework/Lecture.h"
+#include "modules/framework/MesureCalcul.h"
 #include "modules/framework/Positions.h"
 #include "modules/framework/Vue.h"
 #include "platform/Canvas.h"
@@ -22,12 +23,15 @@ class QKeyEvent;
 class QMenu;
 class QPrinter;
 class TBevel;
+class TMesure;
 class TPaintBox;
 class TShape;
 class TSpeedButton;
 
 class TModuleF : public QWidget {
     Q_OBJECT
+    friend class TMesure;
+
 public:
     explicit TModuleF(const TDescriptionModule& description);
     ~TModuleF() override;
@@ -63,6 +67,8 @@ public:
     void EnregistrerItemClick();  // Ctrl+S
     void ImprimerItemClick();     // Ctrl+P
     void TableauItemClick();      // Ctrl+T
+    void MesurerItemClick();      // Ctrl+M: the measuring tool on or off
+    TMesure* Mesure() const { return mesure_; }
     // Keys of the picture while it has the focus: Space plays or stops, the
     // arrows step by the module's rule, Home and End go to either end. True
     // for a key used, which goes no further.
@@ -120,6 +126,11 @@ protected:
     // The positions the menu's "Tableau des positions…" lists, from the
     // module's own tables; none by default.
     virtual TTableauPositions TableauPositions() const { return {}; }
+    // The positions the picture marks now (the crosses drawn, the markers),
+    // in pixels, with their point and row in TableauPositions; and the
+    // table's unit per pixel. The measuring tool snaps and measures by them.
+    virtual std::vector<TMarqueEcran> MarquesEcran() const { return {}; }
+    virtual double UniteParPixel() const { return 0; }
     // The module's inputs for a printed caption: "angle de tir 45°, …"; none by default.
     virtual QString TexteEntrees() const { return {}; }
 
@@ -145,7 +156,7 @@ protected:
     TShape *CarreA = nullptr, *CarreB = nullptr, *CarreC = nullptr;
     TPaintBox* Canevas;
     QMenu* MenuImage;
-    QAction *CopierItem, *EnregistrerItem, *ImprimerItem, *TableauItem;
+    QAction *CopierItem, *EnregistrerItem, *ImprimerItem, *TableauItem, *MesurerItem;
 
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
@@ -196,4 +207,5 @@ private:
     // Key preview, an application-wide filter of its own: a module that
     // filters its own controls' events never sees a key a second time.
     QObject* apercuTouches_;
+    TMesure* mesure_ = nullptr;
 };

@@ -108,7 +108,8 @@ TEST_F(MenuImageTest, ARightClickOnThePictureOpensItsMenuInEveryModule)
 {
     Demarre();
     const QStringList attendu{QStringLiteral("Copier l'image|Ctrl+C"), QStringLiteral("Enregistrer l'image…|Ctrl+S"),
-                              QStringLiteral("Imprimer…|Ctrl+P"), QStringLiteral("Tableau des positions…|Ctrl+T")};
+                              QStringLiteral("Imprimer…|Ctrl+P"), QStringLiteral("Tableau des positions…|Ctrl+T"),
+                              QStringLiteral("Mesurer|Ctrl+M")};
     for (TModuleF* f : Modules()) {
         SCOPED_TRACE(Nom(f));
         OuvreActive(f);
