@@ -1,0 +1,147 @@
+// The measuring tool on a module's picture: a drag between two crosses reads
+// the length, the time and the speed of the table; in empty space a length
+// alone; the line on the screen only; Escape, a resize and the free fall's
+// cursor line.
+#include <QAction>
+#include <QCheckBox>
+#include <QTest>
+#include <cmath>
+
+#include "Formes.h"
+#include "Outils.h"
+#include "modules/balle/Balleu.h"
+#include "modules/chute/Chuteu.h"
+#include "modules/framework/Mesure.h"
+#include "platform/Controles.h"
+#include "settings/Settings.h"
+
+namespace {
+// Where the projectile's picture puts image i: 25 pixels from the left, 20 above the foot.
+QPoint Croix(int i)
+{
+    const TPoint32& p = BalleF->Tables().Positions[static_cast<std::size_t>(i)];
+    return {25 + BalleF->Echelle().EnPixels(p.X), BalleF->HauteurCanevas() - 20 - BalleF->Echelle().EnPixels(p.Y)};
+}
+
+void Tire(QWidget* canevas, QPoint de, QPoint a)
+{
+    QTest::mousePress(canevas, Qt::LeftButton, {}, de);
+    QTest::mouseMove(canevas, (de + a) / 2);
+    QTest::mouseMove(canevas, a);
+    QTest::mouseRelease(canevas, Qt::LeftButton, {}, a);
+}
+
+// Whether the line's colour is within a pixel of p.
+bool TraitPres(const QImage& image, QPoint p)
+{
+    for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy)
+            if (PixelDe(image, p.x() + dx, p.y() + dy) == Settings.clCurseur)
+                return true;
+    return false;
+}
+}  // namespace
+
+class MesureTest : public FormesTest {
+protected:
+    void SetUp() override
+    {
+        FormesTest::SetUp();
+        EcritFichier("[General]\r\nSplashFlag=0\r\nTipFlag=0\r\n");
+        Demarre();
+    }
+    void OuvreActive(TModuleF* f)
+    {
+        Ouvre(f);
+        f->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    }
+};
+
+TEST_F(MesureTest, BetweenTwoCrossesOfTheProjectileTheTableGivesLengthTimeAndSpeed)
+{
+    OuvreActive(BalleF);
+    QWidget* canevas = Controle(BalleF, "Canevas");
+    QTest::mouseClick(Controle<QCheckBox>(BalleF, "TraceBCheck"), Qt::LeftButton);
+    Clic(BalleF, "FinBout");
+    QTest::keyClick(BalleF, Qt::Key_M, Qt::ControlModifier);
+    TMesure* mesure = BalleF->Mesure();
+    ASSERT_TRUE(mesure->Actif());
+    EXPECT_TRUE(Controle<QAction>(BalleF, "MesurerItem")->isChecked());
+
+    // Released a few pixels off crosses 5 and 10: both ends snap.
+    Tire(canevas, Croix(5) + QPoint(2, 1), Croix(10) + QPoint(3, -2));
+    const TTableauPositions t = TableauBalle(BalleF->Tables(), 30, 45);
+    const std::vector<double>& a = t.Lignes[4].Valeurs;
+    const std::vector<double>& b = t.Lignes[9].Valeurs;
+    const double d = std::hypot(b[0] - a[0], b[1] - a[1]);
+    const double dt = t.Lignes[9].Temps - t.Lignes[4].Temps;
+    EXPECT_NEAR(dt, 0.25, 1e-9);
+    const QString attendu = QStringLiteral("d = %1 m   Δt = 0,25 s   v = %2 m/s")
+                                .arg(QString::fromStdString(EcritNombre(d, 1)),
+                                     QString::fromStdString(EcritNombre(d / dt, 1)));
+    EXPECT_EQ(mesure->Texte(), attendu);
+    EXPECT_EQ(mesure->Texte(), QStringLiteral("d = 7,0 m   Δt = 0,25 s   v = 27,8 m/s"));
+    EXPECT_EQ(QPoint(int(mesure->Fin().X), int(mesure->Fin().Y)), Croix(10));
+
+    // The line is on the screen, never in the image that is copied, saved and printed.
+    const QPoint milieu = (Croix(5) + Croix(10)) / 2;
+    SauveArtefact(canevas->grab().toImage(), QStringLiteral("mesure-projectile.png"));
+    EXPECT_TRUE(TraitPres(canevas->grab().toImage(), milieu));
+    EXPECT_FALSE(TraitPres(BalleF->ImageBmp(), milieu));
+
+    // A new press starts another: in empty space, a length at the scale and no speed.
+    const QPoint de(150, 30), a2(210, 30);
+    Tire(canevas, de, a2);
+    const double longueur = 60 * BalleF->Echelle().Valeur / 1000.0;
+    EXPECT_EQ(mesure->Texte(), QStringLiteral("d = ") + QString::fromStdString(EcritNombre(longueur, 1)) +
+                                   QStringLiteral(" m"));
+    EXPECT_FALSE(TraitPres(canevas->grab().toImage(), milieu)) << "one measurement at a time";
+    EXPECT_TRUE(TraitPres(canevas->grab().toImage(), QPoint(180, 30)));
+
+    // Escape turns the tool off and takes the line away.
+    QTest::keyClick(BalleF, Qt::Key_Escape);
+    EXPECT_FALSE(mesure->Actif());
+    EXPECT_FALSE(Controle<QAction>(BalleF, "MesurerItem")->isChecked());
+    EXPECT_FALSE(TraitPres(canevas->grab().toImage(), QPoint(180, 30)));
+}
+
+TEST_F(MesureTest, AResizeOrANewInputClearsTheMeasurement)
+{
+    OuvreActive(BalleF);
+    QWidget* canevas = Controle(BalleF, "Canevas");
+    TMesure* mesure = BalleF->Mesure();
+    QTest::keyClick(BalleF, Qt::Key_M, Qt::ControlModifier);
+    Tire(canevas, QPoint(150, 30), QPoint(210, 40));
+    ASSERT_TRUE(mesure->Montre());
+    BalleF->resize(BalleF->width() + 40, BalleF->height() + 20);
+    EXPECT_FALSE(mesure->Montre());
+    EXPECT_TRUE(mesure->Actif()) << "the tool stays on";
+
+    Tire(canevas, QPoint(150, 30), QPoint(210, 40));
+    ASSERT_TRUE(mesure->Montre());
+    BalleF->V0SpinUpClick();
+    EXPECT_FALSE(mesure->Montre());
+    // A second Ctrl+M turns it off.
+    QTest::keyClick(BalleF, Qt::Key_M, Qt::ControlModifier);
+    EXPECT_FALSE(mesure->Actif());
+}
+
+TEST_F(MesureTest, TheFreeFallsCursorLineWaitsWhileTheToolMeasures)
+{
+    OuvreActive(ChuteF);
+    QWidget* canevas = Controle(ChuteF, "Canevas");
+    QTest::mouseClick(canevas, Qt::LeftButton, {}, QPoint(100, 120));
+    ASSERT_EQ(ChuteF->CurseurY(), 120);
+    QTest::keyClick(ChuteF, Qt::Key_M, Qt::ControlModifier);
+    Tire(canevas, QPoint(60, 50), QPoint(60, 150));
+    EXPECT_EQ(ChuteF->CurseurY(), 120) << "a drag only measures";
+    EXPECT_TRUE(ChuteF->Mesure()->Texte().endsWith(QStringLiteral(" cm")));
+    // Both show at once.
+    const QImage ecran = canevas->grab().toImage();
+    EXPECT_TRUE(TraitPres(ecran, QPoint(ChuteF->LargeurCanevas() - 4, 120)));
+    EXPECT_TRUE(TraitPres(ecran, QPoint(60, 100)));
+    QTest::keyClick(ChuteF, Qt::Key_Escape);
+    QTest::mouseClick(canevas, Qt::LeftButton, {}, QPoint(100, 140));
+    EXPECT_EQ(ChuteF->CurseurY(), 140) << "the cursor line comes back with the tool off";
+}
