@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# The measuring tool as a pupil uses it: a right-click on the real picture of
+# the projectile, "Mesurer" from its menu, a drag with the real mouse; the
+# line shows on the screen, and Escape takes it away.
+source "$(dirname "$0")/commun.sh" "$@"
+
+printf '[General]\r\nTipFlag=0\r\nSplashFlag=0\r\n[BalleF]\r\nX=10\r\nY=10\r\nW=427\r\nH=300\r\n' > "$INI"
+"$PROG" & PIDS+=($!); pid=$!
+fen=$(attend_fenetre "^Kinovex version 1.0$")
+clic "$fen" 100 $((40 + 10 + 25))      # " Mouvement d'un projectile "
+balle=$(attend_fenetre "^ Mouvement d'un projectile$")
+
+# One pixel of the window as the screen shows it.
+pixel() {
+  xwd -id "$balle" -silent | convert xwd:- -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null | grep -o '#[0-9A-Fa-f]\{6\}' | head -n 1
+}
+avant=$(pixel 200 100)
+[ -n "$avant" ] || echec "pas de pixel lu"
+
+xdotool mousemove --window "$balle" 150 100 click 3
+attend_que "pas de menu sur l'image" menu_ouvert "$pid"
+xdotool key Down Down Down Down Down Return   # the fifth item
+menu_ferme() { ! menu_ouvert "$pid"; }
+attend_que "le menu reste ouvert" menu_ferme
+
+xdotool mousemove --window "$balle" 150 100 mousedown 1
+xdotool mousemove --window "$balle" 200 100
+xdotool mousemove --window "$balle" 250 100 mouseup 1
+trace() { [ "$(pixel 200 100)" != "$avant" ]; }
+attend_que "pas de ligne de mesure à l'écran" trace
+capture mesure.png
+
+xdotool windowfocus --sync "$balle" key Escape
+efface() { [ "$(pixel 200 100)" = "$avant" ]; }
+attend_que "la ligne reste après Échap" efface
+capture mesure-echap.png
+
+kill -TERM "$pid"
+attend_fin "$pid" || echec "fin en erreur"
+echo "e2e mesure : OK"
