@@ -29,6 +29,16 @@ TMesure::TMesure(TModuleF& fenetre, TPaintBox* canevas)
     connect(echap_, &QShortcut::activated, this, [this] { Active(false); });
 }
 
+std::vector<TMarqueEcran> TMesure::Marques() const
+{
+    return fenetre_.MarquesEcran();
+}
+
+TTableauPositions TMesure::Tableau() const
+{
+    return fenetre_.TableauPositions();
+}
+
 void TMesure::Active(bool actif)
 {
     if (actif == actif_)
@@ -109,9 +119,8 @@ void TMesure::Dessine(TCanvas& c) const
 void TMesure::Pose(const TBoutMesure& fin, bool relache)
 {
     const QRect ancienne = montre_ ? zone_ : QRect();
-    const std::vector<TMarqueEcran> marques = fenetre_.MarquesEcran();
-    b_ = relache ? BoutMesure(marques, fin.X, fin.Y) : fin;
-    texte_ = QString::fromStdString(TexteMesure(fenetre_.TableauPositions(), fenetre_.UniteParPixel(), a_, b_));
+    b_ = relache ? BoutMesure(Marques(), fin.X, fin.Y) : fin;
+    texte_ = QString::fromStdString(TexteMesure(Tableau(), fenetre_.UniteParPixel(), a_, b_));
     montre_ = true;
     zone_ = Zone();
     fenetre_.PeintEcran(QRegion(ancienne) + zone_);
@@ -130,7 +139,7 @@ bool TMesure::eventFilter(QObject* objet, QEvent* e)
         const QPointF p = souris->position();
         canevas_->setFocus(Qt::MouseFocusReason);
         tire_ = true;
-        a_ = BoutMesure(fenetre_.MarquesEcran(), p.x(), p.y());
+        a_ = BoutMesure(Marques(), p.x(), p.y());
         Pose(a_, false);
         return true;
     }

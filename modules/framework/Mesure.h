@@ -24,6 +24,9 @@ public:
     const QString& Texte() const { return texte_; }
     const TBoutMesure& Debut() const { return a_; }
     const TBoutMesure& Fin() const { return b_; }
+    // The positions an end may snap onto now, as the window marks them.
+    std::vector<TMarqueEcran> Marques() const;
+    TTableauPositions Tableau() const;  // the window's, that they index
 
     void Bascule() { Active(!actif_); }
     void Active(bool actif);

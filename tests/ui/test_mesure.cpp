@@ -5,11 +5,14 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QTest>
+#include <array>
 #include <cmath>
 
 #include "Formes.h"
 #include "Outils.h"
 #include "modules/balle/Balleu.h"
+#include "modules/disque/Disqueu.h"
+#include "modules/roue/Roueu.h"
 #include "modules/chute/Chuteu.h"
 #include "modules/framework/Mesure.h"
 #include "platform/Controles.h"
@@ -144,4 +147,42 @@ TEST_F(MesureTest, TheFreeFallsCursorLineWaitsWhileTheToolMeasures)
     QTest::keyClick(ChuteF, Qt::Key_Escape);
     QTest::mouseClick(canevas, Qt::LeftButton, {}, QPoint(100, 140));
     EXPECT_EQ(ChuteF->CurseurY(), 140) << "the cursor line comes back with the tool off";
+}
+
+// The positions the tool snaps onto are where each module draws its crosses
+// and markers, in the point's trace colour.
+TEST_F(MesureTest, EveryModuleSnapsOntoThePositionsItDraws)
+{
+    for (TModuleF* f : {static_cast<TModuleF*>(BalleF), static_cast<TModuleF*>(ChuteF),
+                        static_cast<TModuleF*>(RoueF), static_cast<TModuleF*>(DisqueF)}) {
+        SCOPED_TRACE(f->objectName().toStdString());
+        OuvreActive(f);
+        for (const char* boite : {"TraceACheck", "TraceBCheck", "TraceCCheck"})
+            if (auto* b = f->findChild<QCheckBox*>(QLatin1String(boite)); b && b->isEnabled())
+                QTest::mouseClick(b, Qt::LeftButton);
+        for (int i = 0; i < 12; ++i)
+            Clic(f, "AvantBout");
+        const std::vector<TMarqueEcran> marques = f->Mesure()->Marques();
+        ASSERT_GT(marques.size(), 3u);
+        const bool unSeul = f == BalleF || f == ChuteF;
+        const TTableauPositions t = f->Mesure()->Tableau();
+        int vues = 0, dedans = 0;
+        for (const TMarqueEcran& m : marques) {
+            EXPECT_LT(m.Ligne, int(t.Lignes.size()));
+            if (!QRect(4, 4, f->LargeurCanevas() - 8, f->HauteurCanevas() - 8).contains(int(m.X), int(m.Y)))
+                continue;  // a cross cut by the frame
+            ++dedans;
+            const TColor couleur = unSeul ? Settings.clTraceB
+                                          : std::array{Settings.clTraceA, Settings.clTraceB, Settings.clTraceC}[m.Point];
+            const QPoint p(int(m.X), int(m.Y));
+            // The middle and four points of a cross's arms, or of a dot.
+            bool trouve = true;
+            for (const QPoint& d : {QPoint(0, 0), QPoint(0, -3), QPoint(0, 3), QPoint(-3, 0), QPoint(3, 0)})
+                trouve = trouve && PixelDe(f->ImageBmp(), p.x() + d.x(), p.y() + d.y()) == couleur;
+            vues += trouve;
+        }
+        // A cross may lie under another point's marker: nearly all show.
+        EXPECT_GE(vues * 10, dedans * 9) << vues << " of " << dedans;
+        f->close();
+    }
 }
