@@ -40,9 +40,10 @@ std::optional<std::pair<double, double>> Valeurs(const TTableauPositions& t, con
     return std::pair{v[i], v[i + 1]};
 }
 
-bool MemePoint(const TBoutMesure& a, const TBoutMesure& b)
+bool MemePoint(const TTableauPositions& t, const TBoutMesure& a, const TBoutMesure& b)
 {
-    return a.Marque && b.Marque && a.Marque->Point == b.Marque->Point && a.Marque->Ligne != b.Marque->Ligne;
+    return a.Marque && b.Marque && a.Marque->Point == b.Marque->Point && a.Marque->Ligne != b.Marque->Ligne &&
+           Valeurs(t, *a.Marque) && Valeurs(t, *b.Marque);
 }
 
 // 0.25 -> "0,25", 0.217 -> "0,217": two decimals at least, the millisecond at most.
@@ -71,7 +72,7 @@ std::string TexteMesure(const TTableauPositions& t, double uniteParPixel, const 
 {
     const double d = LongueurMesure(t, uniteParPixel, a, b);
     std::string texte = "d = " + EcritNombre(d, 1) + " " + t.Unite;
-    if (!MemePoint(a, b))
+    if (!MemePoint(t, a, b))
         return texte;
     const TLignePositions& la = t.Lignes[static_cast<std::size_t>(a.Marque->Ligne)];
     const TLignePositions& lb = t.Lignes[static_cast<std::size_t>(b.Marque->Ligne)];

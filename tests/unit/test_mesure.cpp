@@ -88,3 +88,10 @@ TEST(Mesure, TheWheelCountsIntervalsAndSpeedsPerInterval)
     // A and C are two points: a length, no speed.
     EXPECT_EQ(TexteMesure(t, 1, Sur(0, 0), Sur(2, 3)).find("Δt"), std::string::npos);
 }
+
+TEST(Mesure, PositionsOutsideTheTableMeasureByThePixels)
+{
+    const TTableauPositions vide;
+    const TBoutMesure a{0, 0, TMarqueEcran{0, 4, 0, 0}}, b{3, 4, TMarqueEcran{0, 9, 3, 4}};
+    EXPECT_EQ(TexteMesure(vide, 2, a, b), "d = 10,0 ");
+}
