@@ -21,7 +21,10 @@ constexpr int Tic = 4;  // half the length of the tick at each end
 }  // namespace
 
 TMesure::TMesure(TModuleF& fenetre, TPaintBox* canevas)
-    : QObject(&fenetre), fenetre_(fenetre), canevas_(canevas), echap_(new QShortcut(QKeySequence(Qt::Key_Escape), &fenetre))
+    : QObject(&fenetre),
+      fenetre_(fenetre),
+      canevas_(canevas),
+      echap_(new QShortcut(QKeySequence(Qt::Key_Escape), &fenetre))
 {
     setObjectName(QStringLiteral("Mesure"));
     echap_->setObjectName(QStringLiteral("MesureEchap"));
@@ -76,7 +79,8 @@ QRect TMesure::CadreTexte() const
     const QFontMetrics fm(PoliceMesure());
     const QSize taille(fm.horizontalAdvance(texte_) + 6, fm.height() + 2);
     // Beside the end, inside the picture.
-    const int x = std::clamp(static_cast<int>(std::lround(b_.X)) + 8, 1, std::max(1, canevas_->width() - taille.width() - 1));
+    const int x = std::clamp(static_cast<int>(std::lround(b_.X)) + 8, 1,
+                             std::max(1, canevas_->width() - taille.width() - 1));
     const int y = std::clamp(static_cast<int>(std::lround(b_.Y)) - taille.height() - 4, 1,
                              std::max(1, canevas_->height() - taille.height() - 1));
     return {QPoint(x, y), taille};

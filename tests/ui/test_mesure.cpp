@@ -172,8 +172,8 @@ TEST_F(MesureTest, EveryModuleSnapsOntoThePositionsItDraws)
             if (!QRect(4, 4, f->LargeurCanevas() - 8, f->HauteurCanevas() - 8).contains(int(m.X), int(m.Y)))
                 continue;  // a cross cut by the frame
             ++dedans;
-            const TColor couleur = unSeul ? Settings.clTraceB
-                                          : std::array{Settings.clTraceA, Settings.clTraceB, Settings.clTraceC}[m.Point];
+            const std::array couleurs{Settings.clTraceA, Settings.clTraceB, Settings.clTraceC};
+            const TColor couleur = unSeul ? Settings.clTraceB : couleurs[static_cast<std::size_t>(m.Point)];
             const QPoint p(int(m.X), int(m.Y));
             // The middle and four points of a cross's arms, or of a dot.
             bool trouve = true;
