@@ -54,7 +54,7 @@ std::vector<const TModule*> AvecLanceur()
 {
     std::vector<const TModule*> modules;
     for (const TModule& m : Modules())
-        if (m.Acces == TAcces::Lanceur)
+        if (m.Acces != TAcces::BoutonCache)
             modules.push_back(&m);
     return modules;
 }
@@ -121,7 +121,6 @@ TMainF::TMainF()
     for (const TModule* m : AvecLanceur())
         lanceurs.push_back(m->Ligne);
     lanceurs.insert(lanceurs.end(), {
-        {&TMainF::l7, &TMainF::b7, "7", 112, nonUtilise},
         {&TMainF::l8, &TMainF::b8, "8", 136, nonUtilise},
         {&TMainF::l9, &TMainF::b9, "9", 160, nonUtilise},
         {&TMainF::l10, &TMainF::b10, "10", 184, nonUtilise},
@@ -143,7 +142,7 @@ TMainF::TMainF()
         muet(puce);
         this->*l.Puce = puce;
     }
-    for (TLabel* gris : {l7, l8, l9, l10}) {
+    for (TLabel* gris : {l8, l9, l10}) {
         gris->SetCouleur(Gris);
         muet(gris);
     }
@@ -293,7 +292,7 @@ void TMainF::FormCreate()
         (this->*m->Ligne.Puce)->setPixmap(bleu);
     for (QLabel* b : {b5, b6, b12})
         b->setPixmap(rouge);
-    for (QLabel* b : {b7, b8, b9, b10, b11})
+    for (QLabel* b : {b8, b9, b10, b11})
         b->setPixmap(gris);
 
     Motif = ChargeBitmap(QStringLiteral("FOND")).convertToFormat(QImage::Format_RGB32);
@@ -422,8 +421,12 @@ void TMainF::OuvreModule(QWidget* module)
 void TMainF::m1Click(QAction* sender)
 {
     for (const TModule* m : AvecLanceur())
-        if (this->*m->Item == sender)
-            OuvreModule(m->Forme());
+        if (this->*m->Item == sender) {
+            if (m->Acces == TAcces::Lanceur)
+                OuvreModule(m->Forme());
+            else
+                m->Forme()->show();
+        }
 }
 
 void TMainF::m5Click() { close(); }
@@ -487,6 +490,6 @@ void TMainF::TipTimerTimer()
 void TMainF::Button1Click()
 {
     for (const TModule& m : Modules())
-        if (m.Acces == TAcces::BoutonCache)
+        if (m.Acces != TAcces::Lanceur)
             m.Forme()->show();
 }

@@ -31,7 +31,7 @@ public:
     QPushButton* Button1;
     QTimer TipTimer;
     QMenu *Utilise1, *Edition1, *Options1, *Aide1;
-    QAction *m1, *m2, *m3, *m4, *m5, *CalcMenu, *ClearMenu, *Option1Menu, *Option2Menu, *Option3Menu,
+    QAction *m1, *m2, *m3, *m4, *m7, *m5, *CalcMenu, *ClearMenu, *Option1Menu, *Option2Menu, *Option3Menu,
         *ImportMenu, *ExportMenu, *m6, *Aproposde1, *Astucedujour1, *Lisezmoi1;
 
     // Window state.

@@ -29,10 +29,10 @@ constexpr TModule Module(const TDescriptionModule& description, int rang)
 // A module of the menu and the launcher list.
 template <auto& Reference>
 constexpr TModule Module(const TDescriptionModule& description, int rang, QAction* TMainF::*item,
-                         const char* texteItem, TLigneLanceur ligne)
+                         const char* texteItem, TLigneLanceur ligne, TAcces acces = TAcces::Lanceur)
 {
     TModule m = Module<Reference>(description, rang);
-    m.Acces = TAcces::Lanceur;
+    m.Acces = acces;
     m.Item = item;
     m.TexteItem = texteItem;
     m.Ligne = ligne;
@@ -50,7 +50,9 @@ constexpr TModule Table[] = {
                     {&M::l3, &M::b3, "3", 64, " Disque en rotation "}),
     Module<ChuteF>(DescriptionChute, 5, &M::m4, "&Chute d'une bille",
                    {&M::l4, &M::b4, "4", 88, " Chute libre d'une bille "}),
-    Module<BlocF>(DescriptionBloc, 6),
+    // The slope keeps its hidden button too, and opens beside the home window.
+    Module<BlocF>(DescriptionBloc, 6, &M::m7, "Mobile &glissant sur une pente",
+                  {&M::l7, &M::b7, "7", 112, " Mobile glissant sur une pente "}, TAcces::LanceurACote),
 };
 }  // namespace
 

@@ -25,7 +25,8 @@ struct TLigneLanceur {
 // How the home window opens a module.
 enum class TAcces : uint8_t {
     Lanceur,      // its item m<n> of "&Utiliser" and its launcher line: the home window hides meanwhile
-    BoutonCache,  // the hidden Button1: the module opens beside the home window
+    LanceurACote, // its item and line, and the hidden Button1: the module opens beside the home window
+    BoutonCache,  // the hidden Button1 only, beside the home window
 };
 
 struct TModule {
@@ -35,7 +36,7 @@ struct TModule {
     void (*Detruit)() = nullptr;
     int Rang = 0;  // place in the form set's order of creation, the home window being 1
     TAcces Acces = TAcces::BoutonCache;
-    // With TAcces::Lanceur: the menu item, which shares the line's number, and its text.
+    // With a launcher line: the menu item, which shares the line's number, and its text.
     QAction* TMainF::*Item = nullptr;
     const char* TexteItem = nullptr;
     TLigneLanceur Ligne = {};

@@ -31,13 +31,7 @@ QString TBlocF::TexteEntrees() const
 void TBlocF::Calcule()
 {
     CalculeBloc(tables_, alpha_);
-    AfficheNbPas();
     PoseNbImages();
-}
-
-void TBlocF::AfficheNbPas()
-{
-    setWindowTitle(QString::number(tables_.NbImages - 1));
 }
 
 TTableauPositions TBlocF::TableauPositions() const

@@ -37,10 +37,6 @@ protected:
     QString TexteEntrees() const override;
     const TChiffres& RegleAngle() const override { return ChiffresPente; }
     double UniteParPixel() const override { return Echelle().Valeur / 1000000.0; }  // micrometres to metres
-
-private:
-    // The caption shows the whole steps of the slide once computed.
-    void AfficheNbPas();
 };
 
 extern TBlocF* BlocF;

@@ -190,7 +190,9 @@ TEST_F(BalleTest, TheSlopeSlidesAndItsSpeedControlsDoNothing)
 {
     OuvreA(BlocF);
     EXPECT_TRUE(MainF->isVisible()) << "opened beside the home window";
-    EXPECT_EQ(BlocF->windowTitle(), QStringLiteral("18"));
+    const QString titre = QStringLiteral(" Mobile glissant sur une pente");
+    EXPECT_EQ(BlocF->windowTitle(), titre);
+    EXPECT_EQ(BlocF->Tables().NbImages - 1, 18) << "the whole steps of the slide";
     EXPECT_EQ(BlocF->Lecture().NbImages, 19);
     EXPECT_EQ(Controle<QLineEdit>(BlocF, "V0Ed")->text(), QString::fromUtf8(" —"));
     EXPECT_EQ(Controle<QLineEdit>(BlocF, "AlphaEd")->text(), QString::fromUtf8(" 30 °"));
@@ -216,13 +218,14 @@ TEST_F(BalleTest, TheSlopeSlidesAndItsSpeedControlsDoNothing)
     const struct {
         const char* tape;
         int16_t alpha;
-        const char* titre;
-    } cas[] = {{"45", 45, "12"}, {"90", 90, "9"}, {"3", 5, "103"}, {"0", 5, "103"}, {"95", 90, "9"}, {"", 45, "12"}};
+        int pas;  // whole steps of the slide
+    } cas[] = {{"45", 45, 12}, {"90", 90, 9}, {"3", 5, 103}, {"0", 5, 103}, {"95", 90, 9}, {"", 45, 12}};
     for (const auto& c : cas) {
         SCOPED_TRACE(c.tape);
         Tape(BlocF, "AlphaEd", c.tape);
         EXPECT_EQ(BlocF->Alpha(), c.alpha);
-        EXPECT_EQ(BlocF->windowTitle(), QString::fromUtf8(c.titre));
+        EXPECT_EQ(BlocF->Tables().NbImages - 1, c.pas);
+        EXPECT_EQ(BlocF->windowTitle(), titre) << "the caption is not the number of steps";
     }
     Pas(BlocF, "AlphaSpin", true);
     EXPECT_EQ(BlocF->Alpha(), 46);

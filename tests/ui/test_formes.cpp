@@ -73,7 +73,8 @@ TEST_F(FormesTestF, TwelveWindowsWithTheirCaptionsAndSizes)
     EXPECT_EQ(MainF->centralWidget()->size(), QSize(461, 352));
     EXPECT_EQ(MainF->l1->cursor().shape(), Qt::BitmapCursor);
     EXPECT_EQ(MainF->l1->cursor().hotSpot(), QPoint(0, 0));
-    EXPECT_EQ(MainF->l7->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_EQ(MainF->l7->cursor().shape(), Qt::BitmapCursor) << "the slope's line";
+    EXPECT_EQ(MainF->l8->cursor().shape(), Qt::ArrowCursor);
 }
 
 TEST_F(FormesTestF, EachModuleRowNamesItsOwnWindowAndTheSettingsRememberItsSection)

@@ -133,14 +133,18 @@ TEST_F(MainTest, HoverTurnsOnlyTheLastLabelBlue)
     QTest::mouseMove(MainF->l2, QPoint(10, 5));
     EXPECT_EQ(MainF->l2->Couleur(), Bleu);
     EXPECT_EQ(MainF->l3->Couleur(), clBlack);
-    // A grey label raises nothing: l2 stays blue until the surface is crossed.
+    // The slope's line is live like the others; a grey label raises nothing:
+    // l7 stays blue until the surface is crossed.
     QTest::mouseMove(MainF->l7, QPoint(10, 5));
-    EXPECT_EQ(MainF->l2->Couleur(), Bleu);
-    QTest::mouseMove(surface, QPoint(surface->width() - 10, 150));
+    EXPECT_EQ(MainF->l7->Couleur(), Bleu);
     EXPECT_EQ(MainF->l2->Couleur(), clBlack);
+    QTest::mouseMove(MainF->l8, QPoint(10, 5));
+    EXPECT_EQ(MainF->l7->Couleur(), Bleu);
+    QTest::mouseMove(surface, QPoint(surface->width() - 10, 150));
+    EXPECT_EQ(MainF->l7->Couleur(), clBlack);
     EXPECT_EQ(MainF->l3->Couleur(), clBlack);
     EXPECT_EQ(MainF->DernierSurvol, MainF);
-    EXPECT_EQ(MainF->l7->Couleur(), RGBCouleur(128, 128, 128));
+    EXPECT_EQ(MainF->l8->Couleur(), RGBCouleur(128, 128, 128));
 }
 
 TEST_F(MainTest, TheLauncherListAsDesigned)
@@ -157,7 +161,7 @@ TEST_F(MainTest, TheLauncherListAsDesigned)
         {"2", 40, " Mouvement d'un projectile ", MainF->bbleu},
         {"3", 64, " Disque en rotation ", MainF->bbleu},
         {"4", 88, " Chute libre d'une bille ", MainF->bbleu},
-        {"7", 112, nonUtilise, MainF->bgris},
+        {"7", 112, " Mobile glissant sur une pente ", MainF->bbleu},
         {"8", 136, nonUtilise, MainF->bgris},
         {"9", 160, nonUtilise, MainF->bgris},
         {"10", 184, nonUtilise, MainF->bgris},
@@ -179,7 +183,7 @@ TEST_F(MainTest, TheLauncherListAsDesigned)
     }
 }
 
-TEST_F(MainTest, EachModuleOpensFromItsLineAndItsItemAndTheSlopeFromTheHiddenButton)
+TEST_F(MainTest, EachModuleOpensFromItsLineAndItsItemAndTheSlopeBesideTheHomeWindow)
 {
     Demarre();
     const struct {
@@ -202,11 +206,21 @@ TEST_F(MainTest, EachModuleOpensFromItsLineAndItsItemAndTheSlopeFromTheHiddenBut
             EXPECT_TRUE(MainF->isVisible());
         }
     }
-    MainF->Button1->click();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(BlocF));
-    EXPECT_TRUE(MainF->isVisible());
-    Clic(BlocF, "CloseBout");
-    EXPECT_FALSE(BlocF->isVisible());
+    // The slope: its line, its item and the hidden button, each beside the home window.
+    const std::function<void()> pente[] = {
+        [] { QTest::mouseClick(MainF->l7, Qt::LeftButton, {}, QPoint(10, 5)); },
+        [] { MainF->m7->trigger(); },
+        [] { MainF->Button1->click(); },
+    };
+    for (const auto& ouvre : pente) {
+        ouvre();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(BlocF));
+        EXPECT_TRUE(MainF->isVisible());
+        EXPECT_EQ(BlocF->windowTitle(), QStringLiteral(" Mobile glissant sur une pente"));
+        Clic(BlocF, "CloseBout");
+        EXPECT_FALSE(BlocF->isVisible());
+    }
+    EXPECT_FALSE(MainF->Button1->isVisible());
 }
 
 TEST_F(MainTest, OptionsOpenOnThePageOfTheirItem)
@@ -352,7 +366,7 @@ TEST_F(MainTest, MenusHoldEveryItem)
     }
     const QStringList attendus = {
         "&Utiliser", "&Roue de bicyclette", "&Mouvement d'un projectile", "&Disque en rotation", "&Chute d'une bille",
-        "-", "&Quitter", "&Edition", "&Calculatrice", "-", "&Vider le presse-papiers", "&Options",
+        "Mobile &glissant sur une pente", "-", "&Quitter", "&Edition", "&Calculatrice", "-", "&Vider le presse-papiers", "&Options",
         "&Générales", "&Modules", "&Couleurs", "-", "&Importer les options depuis une disquette",
         "&Exporter les options vers une disquette", "&Aide", "&Aide de Kinovex", "A &propos de...", "-",
         "A&stuce du jour", "-", "&Lisez moi"};
