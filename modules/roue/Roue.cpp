@@ -43,20 +43,38 @@ void CalculeRoue(TTablesRoue& t)
     }
 }
 
-TTableauPositions TableauRoue(const TTablesRoue& t)
+TTablesRoue VuesDuVelo(const TTablesRoue& t)
 {
+    TTablesRoue vues = t;
+    for (int i = 1; i <= NbImagesRoue; ++i) {
+        const TPointLog moyeu = t.TrajC[i];
+        for (auto traj : {&TTablesRoue::TrajA, &TTablesRoue::TrajB, &TTablesRoue::TrajC}) {
+            const TPointLog p = (t.*traj)[i];
+            (vues.*traj)[i].X = Mot16(int32_t{p.X} - moyeu.X + MoyeuVeloX);
+            (vues.*traj)[i].Y = Mot16(int32_t{p.Y} - moyeu.Y + 8000);
+        }
+    }
+    return vues;
+}
+
+TTableauPositions TableauRoue(const TTablesRoue& t, TReferentielRoue referentiel)
+{
+    const bool velo = referentiel == TReferentielRoue::Velo;
     TTableauPositions tableau;
     tableau.Unite = "cm";
     tableau.Decimales = 2;
     tableau.Points = {"A", "B", "C"};
-    tableau.Repere = "Roue de rayon 35 cm ; origine sur le sol, sous le moyeu à l'image 1 ; "
-                     "x vers la droite, y vers le haut.";
+    tableau.Repere = velo ? "Référentiel : vélo ; roue de rayon 35 cm ; origine sur le sol, sous le moyeu ; "
+                            "x vers la droite, y vers le haut."
+                          : "Référentiel : route ; roue de rayon 35 cm ; origine sur le sol, sous le moyeu à "
+                            "l'image 1 ; x vers la droite, y vers le haut.";
+    const int32_t origine = velo ? MoyeuVeloX : 0;
     const auto cm = [](int32_t logique) { return ValeurArrondie(int64_t{logique} * RayonRoueCm, RayonRoueLog, 2); };
     constexpr int32_t sol = 10000;
     for (int i = 1; i <= NbImagesRoue; ++i) {
         TLignePositions ligne{i, 0, {}};
         for (const auto* traj : {&t.TrajA, &t.TrajB, &t.TrajC}) {
-            ligne.Valeurs.push_back(cm((*traj)[i].X));
+            ligne.Valeurs.push_back(cm((*traj)[i].X - origine));
             ligne.Valeurs.push_back(cm(sol - (*traj)[i].Y));
         }
         tableau.Lignes.push_back(std::move(ligne));

@@ -17,10 +17,22 @@ struct TTablesRoue {
 
 void CalculeRoue(TTablesRoue& t);
 
+// Who watches the wheel: someone standing by the road, or the rider.
+enum class TReferentielRoue : uint8_t { Route, Velo };
+
+// The hub's place for the rider: the picture's horizontal centre, at its height.
+inline constexpr int32_t MoyeuVeloX = 15000;
+
+// The tables as the rider sees them: every position taken from the hub, the
+// hub held at (MoyeuVeloX, 8000); A then goes round a circle of the radius, B
+// one of half of it.
+TTablesRoue VuesDuVelo(const TTablesRoue& t);
+
 // The table of positions of A, B and C, image by image (the wheel turns by
 // an angle an image, with no time): in centimetres for a bicycle wheel of
 // radius 35 cm, x from the hub's first place, y upwards from the ground, to
-// the hundredth, the table's own resolution.
+// the hundredth, the table's own resolution. Seen from the bicycle (tables
+// from VuesDuVelo), x is taken from the hub; the header names the frame.
 inline constexpr int32_t RayonRoueLog = 2000;
 inline constexpr int32_t RayonRoueCm = 35;
-TTableauPositions TableauRoue(const TTablesRoue& t);
+TTableauPositions TableauRoue(const TTablesRoue& t, TReferentielRoue referentiel = TReferentielRoue::Route);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "modules/roue/Roue.h"
 
 namespace {
@@ -87,3 +89,41 @@ TEST(RoueRecalcul, ASecondComputationGivesTheSameTables)
 }
 
 }  // namespace
+
+// From the bicycle the hub stays put and the marked points go round it.
+TEST_F(Roue, FromTheBicycleARunsRoundACircleOfTheRadiusAndTheHubStays)
+{
+    const TTablesRoue v = VuesDuVelo(t);
+    const struct {
+        const std::array<TPointLog, NbImagesRoue + 1>& traj;
+        double rayon;
+        const char* nom;
+    } points[] = {{v.TrajA, 2000, "A"}, {v.TrajB, 1000, "B"}};
+    for (int i = 1; i <= NbImagesRoue; ++i) {
+        ExpectPoint(v.TrajC[i], {MoyeuVeloX, 8000}, "C", i);
+        for (const auto& p : points) {
+            const double d = std::hypot(p.traj[i].X - double{MoyeuVeloX}, p.traj[i].Y - 8000.0);
+            EXPECT_NEAR(d, p.rayon, 1.0) << p.nom << " image " << i;
+        }
+    }
+    // A starts on top, B below the hub; a quarter of a turn later A is ahead.
+    ExpectPoint(v.TrajA[1], {MoyeuVeloX, 6000}, "A", 1);
+    ExpectPoint(v.TrajB[1], {MoyeuVeloX, 9000}, "B", 1);
+    EXPECT_GT(v.TrajA[6].X, MoyeuVeloX + 1900);
+}
+
+TEST_F(Roue, TheTableNamesItsFrameAndFromTheBicycleTakesXFromTheHub)
+{
+    const TTableauPositions route = TableauRoue(t);
+    const TTableauPositions velo = TableauRoue(VuesDuVelo(t), TReferentielRoue::Velo);
+    EXPECT_EQ(route.Repere.rfind("Référentiel : route ; ", 0), 0u) << route.Repere;
+    EXPECT_EQ(velo.Repere.rfind("Référentiel : vélo ; ", 0), 0u) << velo.Repere;
+    ASSERT_EQ(velo.Lignes.size(), 50u);
+    for (const TLignePositions& l : velo.Lignes) {
+        EXPECT_EQ(l.Valeurs[4], 0.0) << "hub x, image " << l.Image;
+        EXPECT_EQ(l.Valeurs[5], 35.0) << "hub y, image " << l.Image;
+    }
+    // Image 2: A (1188, 6089) and C (598, 8000) by the road: A 590 units ahead of the hub.
+    EXPECT_DOUBLE_EQ(velo.Lignes[1].Valeurs[0], 10.32) << "10.325, down to even";
+    EXPECT_DOUBLE_EQ(velo.Lignes[1].Valeurs[1], route.Lignes[1].Valeurs[1]);
+}
