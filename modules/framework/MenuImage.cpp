@@ -70,6 +70,7 @@ void TModuleF::ConstruitMenuImage()
 
 void TModuleF::CanevasMenu(QPoint p)
 {
+    CompleteMenuImage(MenuImage);
     // Not modal: the free fall's right button, playback and the timer go on.
     MenuImage->popup(Canevas->mapToGlobal(p));
 }

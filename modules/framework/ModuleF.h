@@ -123,6 +123,8 @@ protected:
     virtual void DessineMobiles(TCanvas&) {}
     virtual void ApresCopie(TCanvas&) {}  // on the screen, over the copied image
     virtual void ApresFermeture() {}      // close, last step (a logo freed)
+    // Before the picture's menu opens: a module adds its own items (once) or brings them up to date.
+    virtual void CompleteMenuImage(QMenu*) {}
     // The positions the menu's "Tableau des positions…" lists, from the
     // module's own tables; none by default.
     virtual TTableauPositions TableauPositions() const { return {}; }

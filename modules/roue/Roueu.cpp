@@ -1,5 +1,7 @@
 #include "modules/roue/Roueu.h"
 
+#include <QActionGroup>
+#include <QMenu>
 #include <algorithm>
 #include <array>
 
@@ -7,26 +9,71 @@
 
 TRoueF* RoueF = nullptr;
 
-TRoueF::TRoueF() : TModuleF(DescriptionRoue) {}
+TRoueF::TRoueF() : TModuleF(DescriptionRoue)
+{
+    auto* groupe = new QActionGroup(this);
+    auto item = [this, groupe](const char* nom, const char* texte, TReferentielRoue r) {
+        auto* a = new QAction(QString::fromUtf8(texte), groupe);
+        a->setObjectName(QLatin1String(nom));
+        a->setCheckable(true);
+        connect(a, &QAction::triggered, this, [this, r] { ChoisitReferentiel(r); });
+        return a;
+    };
+    VuRouteItem = item("VuRouteItem", "Vu depuis : la route", TReferentielRoue::Route);
+    VuVeloItem = item("VuVeloItem", "Vu depuis : le vélo", TReferentielRoue::Velo);
+    VuRouteItem->setChecked(true);
+}
+
+void TRoueF::CompleteMenuImage(QMenu* menu)
+{
+    if (menu->actions().contains(VuRouteItem))
+        return;
+    menu->addSeparator();
+    menu->addAction(VuRouteItem);
+    menu->addAction(VuVeloItem);
+}
 
 void TRoueF::AvantDimension()
 {
+    // Each showing starts from the road, as the window was designed.
     CalculeRoue(tables_);
+    vuesVelo_ = VuesDuVelo(tables_);
+    referentiel_ = TReferentielRoue::Route;
+    VuRouteItem->setChecked(true);
+}
+
+void TRoueF::ChoisitReferentiel(TReferentielRoue r)
+{
+    if (r == referentiel_)
+        return;
+    referentiel_ = r;
+    (r == TReferentielRoue::Velo ? VuVeloItem : VuRouteItem)->setChecked(true);
+    DessineFond();
+    DessineImage();
 }
 
 void TRoueF::DessineDecor(TCanvas& c)
 {
-    DessineFondRoue(c, Echelle(), Vue());
+    // From the bicycle the ground moves: it is drawn with each image.
+    if (referentiel_ == TReferentielRoue::Route)
+        DessineFondRoue(c, Echelle(), Vue());
 }
 
 void TRoueF::DessineMobiles(TCanvas& c)
 {
-    DessineMobilesRoue(c, tables_, Echelle(), Vue());
+    if (referentiel_ == TReferentielRoue::Route) {
+        DessineMobilesRoue(c, tables_, Echelle(), Vue());
+        return;
+    }
+    const TEchelle& e = Echelle();
+    DessineSolRoue(c, e.EnPixels(tables_.TrajC[Vue().NumImage].X) - e.EnPixels(tables_.TrajC[1].X), e, Vue());
+    DessineMobilesRoue(c, vuesVelo_, e, Vue());
 }
 
 TTableauPositions TRoueF::TableauPositions() const
 {
-    return TableauRoue(tables_);
+    return referentiel_ == TReferentielRoue::Route ? TableauRoue(tables_)
+                                                   : TableauRoue(vuesVelo_, TReferentielRoue::Velo);
 }
 
 std::vector<TMarqueEcran> TRoueF::MarquesEcran() const
@@ -35,8 +82,9 @@ std::vector<TMarqueEcran> TRoueF::MarquesEcran() const
     // the current one when traced, the marker at the current one.
     const TVue v = Vue();
     const int n = std::clamp<int>(v.NumImage, 1, NbImagesRoue);
-    const std::array<const std::array<TPointLog, NbImagesRoue + 1>*, 3> trajs{&tables_.TrajA, &tables_.TrajB,
-                                                                                &tables_.TrajC};
+    // In the frame shown: from the bicycle, the positions round the hub.
+    const TTablesRoue& t = referentiel_ == TReferentielRoue::Route ? tables_ : vuesVelo_;
+    const std::array<const std::array<TPointLog, NbImagesRoue + 1>*, 3> trajs{&t.TrajA, &t.TrajB, &t.TrajC};
     const std::array<uint8_t, 3> flags{Flag::TraceA, Flag::TraceB, Flag::TraceC};
     std::vector<TMarqueEcran> marques;
     for (int k = 0; k < 3; ++k) {

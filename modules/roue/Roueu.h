@@ -28,6 +28,9 @@ public:
     TRoueF();
     const TTablesRoue& Tables() const { return tables_; }
     int16_t RayonPx() const { return LongueurPixels(tables_.Rayon, Echelle()); }
+    TReferentielRoue Referentiel() const { return referentiel_; }
+    // The picture's menu: who watches the wheel; the window opens "la route".
+    QAction *VuRouteItem, *VuVeloItem;
 
 protected:
     TTableauPositions TableauPositions() const override;
@@ -36,9 +39,14 @@ protected:
     void AvantDimension() override;
     void DessineDecor(TCanvas& c) override;
     void DessineMobiles(TCanvas& c) override;
+    void CompleteMenuImage(QMenu* menu) override;
 
 private:
+    void ChoisitReferentiel(TReferentielRoue r);
+
     TTablesRoue tables_;
+    TTablesRoue vuesVelo_;  // the same, from the hub
+    TReferentielRoue referentiel_ = TReferentielRoue::Route;
 };
 
 extern TRoueF* RoueF;

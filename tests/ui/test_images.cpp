@@ -1,7 +1,10 @@
 // What the wheel and disk windows draw, read from their composed bitmaps
 // at the design size (a canvas 467 pixels wide).
+#include <QApplication>
 #include <QCheckBox>
+#include <QMenu>
 #include <QTest>
+#include <cmath>
 
 #include "Formes.h"
 #include "Outils.h"
@@ -217,4 +220,91 @@ TEST_F(ImagesTest, APictureIsDrawnFromTheModelAlone)
         EXPECT_TRUE(dessin == c.fenetre->ImageBmp());
         c.fenetre->close();
     }
+}
+
+// Seen from the bicycle: the hub stays at the picture's centre, A's crosses
+// draw a circle round it, and the ground slides back under the wheel.
+TEST_F(ImagesTest, WheelSeenFromTheBicycle)
+{
+    Demarre();
+    OuvreConception(RoueF);
+    RoueF->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(RoueF));
+    EXPECT_TRUE(RoueF->VuRouteItem->isChecked()) << "the window opens seen from the road";
+    const QImage routeImage1 = RoueF->ImageBmp().copy();
+
+    // The right button on the real picture, then the menu's last item.
+    QWidget* canevas = Controle(RoueF, "Canevas");
+    const QPoint ici = canevas->mapTo(RoueF, QPoint(60, 50));
+    QTest::mousePress(RoueF->windowHandle(), Qt::RightButton, {}, ici);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(menu->actions().contains(RoueF->VuVeloItem));
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(RoueF->VuVeloItem).center());
+    QTest::mouseRelease(RoueF->windowHandle(), Qt::RightButton, {}, ici);
+    EXPECT_TRUE(RoueF->VuVeloItem->isChecked());
+    EXPECT_FALSE(RoueF->VuRouteItem->isChecked());
+    EXPECT_EQ(RoueF->Referentiel(), TReferentielRoue::Velo);
+
+    // Image 1: 15000 / 64 = 234, the hub's row 125; A on top, B below.
+    const QImage velo1 = RoueF->ImageBmp().copy();
+    EXPECT_TRUE(PixelsAttendus(velo1, {
+        {234, 125, Settings.clTraceC, "the hub at the centre"},
+        {234, 93, Settings.clTraceA, "A on top"},
+        {234, 140, Settings.clTraceB, "B below the hub"},
+        {12, 125, Settings.clFond, "nothing left where the road sees the hub"},
+        {100, 156, Settings.clTexte, "ground, top edge"},
+        {5, 170, Settings.clTexte, "ground, left edge"},
+    }));
+
+    // Image 2: the hub has gone 598 / 64 = 9 pixels along the road; the hatch goes 9 back.
+    Clic(RoueF, "AvantBout");
+    ASSERT_EQ(RoueF->Lecture().NumImage, 2);
+    const QImage velo2 = RoueF->ImageBmp().copy();
+    EXPECT_EQ(PixelDe(velo2, 234, 125), Settings.clTraceC) << "the hub stays";
+    const int recul = RoueF->Echelle().EnPixels(RoueF->Tables().TrajC[2].X);
+    ASSERT_EQ(recul, 9);
+    int hachures = 0;
+    for (int x = 20; x < 440; ++x) {
+        const bool avant = PixelDe(velo1, x + recul, 170) == Settings.clContour;
+        EXPECT_EQ(PixelDe(velo2, x, 170) == Settings.clContour, avant) << x;
+        hachures += avant;
+    }
+    EXPECT_GT(hachures, 40);
+    EXPECT_NE(velo1.copy(0, 160, 467, 20), velo2.copy(0, 160, 467, 20)) << "the ground moves";
+
+    // Every image with A's trace: its crosses lie on a circle of the radius round the hub.
+    Clic(RoueF, "TraceACheck");
+    Clic(RoueF, "FinBout");
+    const QImage& im = RoueF->ImageBmp();
+    SauveArtefact(im, QStringLiteral("roue-velo.png"));
+    const TTablesRoue vues = VuesDuVelo(RoueF->Tables());
+    const int r = RoueF->RayonPx();
+    bool quadrants[4] = {};
+    for (int i = 1; i <= NbImagesRoue; ++i) {
+        const int x = RoueF->Echelle().EnPixels(vues.TrajA[i].X), y = RoueF->Echelle().EnPixels(vues.TrajA[i].Y);
+        EXPECT_EQ(PixelDe(im, x, y), Settings.clTraceA) << "A's cross, image " << i;
+        EXPECT_NEAR(std::hypot(x - 234, y - 125), r, 1.5) << "image " << i;
+        quadrants[(x > 234 ? 1 : 0) + (y > 125 ? 2 : 0)] = true;
+    }
+    for (bool q : quadrants)
+        EXPECT_TRUE(q) << "the crosses go all round";
+    for (int y = 0; y < im.height(); ++y) {
+        for (int x = 0; x < im.width(); ++x) {
+            if (PixelDe(im, x, y) == Settings.clTraceA) {
+                ASSERT_LE(std::abs(std::hypot(x - 234, y - 125) - r), 6.0) << "a pixel of A off the circle: " << x << ", " << y;
+            }
+        }
+    }
+
+    // Back to the road: the picture as designed; a new showing starts from the road.
+    Clic(RoueF, "DebutBout");
+    Clic(RoueF, "TraceACheck");
+    RoueF->VuRouteItem->trigger();
+    EXPECT_EQ(RoueF->ImageBmp(), routeImage1);
+    RoueF->VuVeloItem->trigger();
+    RoueF->close();
+    Ouvre(RoueF);
+    EXPECT_TRUE(RoueF->VuRouteItem->isChecked());
+    EXPECT_EQ(RoueF->Referentiel(), TReferentielRoue::Route);
 }

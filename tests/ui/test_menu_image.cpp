@@ -128,7 +128,10 @@ TEST_F(MenuImageTest, ARightClickOnThePictureOpensItsMenuInEveryModule)
         QStringList lignes;
         for (const QAction* a : menu->actions())
             lignes << a->text() + u'|' + a->shortcut().toString();
-        EXPECT_EQ(lignes, attendu);
+        QStringList attenduIci = attendu;
+        if (f == RoueF)  // the wheel's own items: who watches it
+            attenduIci << QStringLiteral("|") << QStringLiteral("Vu depuis : la route|") << QStringLiteral("Vu depuis : le vélo|");
+        EXPECT_EQ(lignes, attenduIci);
 
         // Its first item copies as the copy button does.
         QApplication::clipboard()->clear();
