@@ -70,6 +70,11 @@ void TRoueF::DessineMobiles(TCanvas& c)
     DessineMobilesRoue(c, vuesVelo_, e, Vue());
 }
 
+QString TRoueF::TexteEntrees() const
+{
+    return referentiel_ == TReferentielRoue::Velo ? QStringLiteral("vue depuis le vélo") : QString();
+}
+
 TTableauPositions TRoueF::TableauPositions() const
 {
     return referentiel_ == TReferentielRoue::Route ? TableauRoue(tables_)

@@ -40,6 +40,7 @@ protected:
     void DessineDecor(TCanvas& c) override;
     void DessineMobiles(TCanvas& c) override;
     void CompleteMenuImage(QMenu* menu) override;
+    QString TexteEntrees() const override;  // a print from the bicycle says so
 
 private:
     void ChoisitReferentiel(TReferentielRoue r);

@@ -12,6 +12,7 @@
 #include "modules/disque/DessinDisque.h"
 #include "modules/disque/Disqueu.h"
 #include "modules/framework/Dessin.h"
+#include "modules/framework/TableauF.h"
 #include "modules/roue/DessinRoue.h"
 #include "modules/roue/Roueu.h"
 #include "platform/Controles.h"
@@ -245,6 +246,24 @@ TEST_F(ImagesTest, WheelSeenFromTheBicycle)
     EXPECT_TRUE(RoueF->VuVeloItem->isChecked());
     EXPECT_FALSE(RoueF->VuRouteItem->isChecked());
     EXPECT_EQ(RoueF->Referentiel(), TReferentielRoue::Velo);
+    EXPECT_TRUE(RoueF->Legende().startsWith(QString::fromUtf8("Roue de bicyclette — vue depuis le vélo — image 1 sur 50")))
+        << RoueF->Legende().toStdString();
+    // The table follows: its header names the frame, the hub at x = 0, 35 cm up, at every row.
+    QString repere;
+    std::vector<double> moyeu;
+    RepondModal([&](QWidget* m) {
+        if (auto* t = qobject_cast<TTableauF*>(m)) {
+            repere = t->RepereLab->text();
+            for (const TLignePositions& l : t->Modele().Tableau().Lignes)
+                moyeu.insert(moyeu.end(), {l.Valeurs[4], l.Valeurs[5]});
+        }
+        m->close();
+    });
+    RoueF->findChild<QAction*>(QStringLiteral("TableauItem"))->trigger();
+    EXPECT_TRUE(repere.startsWith(QString::fromUtf8("Référentiel : vélo ; "))) << repere.toStdString();
+    ASSERT_EQ(moyeu.size(), 100u);
+    for (std::size_t i = 0; i < moyeu.size(); i += 2)
+        EXPECT_TRUE(moyeu[i] == 0.0 && moyeu[i + 1] == 35.0) << "row " << i / 2 + 1;
 
     // Image 1: 15000 / 64 = 234, the hub's row 125; A on top, B below.
     const QImage velo1 = RoueF->ImageBmp().copy();
@@ -302,6 +321,7 @@ TEST_F(ImagesTest, WheelSeenFromTheBicycle)
     Clic(RoueF, "TraceACheck");
     RoueF->VuRouteItem->trigger();
     EXPECT_EQ(RoueF->ImageBmp(), routeImage1);
+    EXPECT_TRUE(RoueF->Legende().startsWith(QString::fromUtf8("Roue de bicyclette — image 1 sur 50")));
     RoueF->VuVeloItem->trigger();
     RoueF->close();
     Ouvre(RoueF);
