@@ -246,7 +246,8 @@ TEST_F(ImagesTest, WheelSeenFromTheBicycle)
     EXPECT_TRUE(RoueF->VuVeloItem->isChecked());
     EXPECT_FALSE(RoueF->VuRouteItem->isChecked());
     EXPECT_EQ(RoueF->Referentiel(), TReferentielRoue::Velo);
-    EXPECT_TRUE(RoueF->Legende().startsWith(QString::fromUtf8("Roue de bicyclette — vue depuis le vélo — image 1 sur 50")))
+    EXPECT_TRUE(
+        RoueF->Legende().startsWith(QString::fromUtf8("Roue de bicyclette — vue depuis le vélo — image 1 sur 50")))
         << RoueF->Legende().toStdString();
     // The table follows: its header names the frame, the hub at x = 0, 35 cm up, at every row.
     QString repere;
@@ -311,7 +312,8 @@ TEST_F(ImagesTest, WheelSeenFromTheBicycle)
     for (int y = 0; y < im.height(); ++y) {
         for (int x = 0; x < im.width(); ++x) {
             if (PixelDe(im, x, y) == Settings.clTraceA) {
-                ASSERT_LE(std::abs(std::hypot(x - 234, y - 125) - r), 6.0) << "a pixel of A off the circle: " << x << ", " << y;
+                ASSERT_LE(std::abs(std::hypot(x - 234, y - 125) - r), 6.0)
+                    << "a pixel of A off the circle: " << x << ", " << y;
             }
         }
     }

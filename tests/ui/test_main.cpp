@@ -366,7 +366,8 @@ TEST_F(MainTest, MenusHoldEveryItem)
     }
     const QStringList attendus = {
         "&Utiliser", "&Roue de bicyclette", "&Mouvement d'un projectile", "&Disque en rotation", "&Chute d'une bille",
-        "Mobile &glissant sur une pente", "-", "&Quitter", "&Edition", "&Calculatrice", "-", "&Vider le presse-papiers", "&Options",
+        "Mobile &glissant sur une pente", "-", "&Quitter", "&Edition", "&Calculatrice", "-",
+        "&Vider le presse-papiers", "&Options",
         "&Générales", "&Modules", "&Couleurs", "-", "&Importer les options depuis une disquette",
         "&Exporter les options vers une disquette", "&Aide", "&Aide de Kinovex", "A &propos de...", "-",
         "A&stuce du jour", "-", "&Lisez moi"};

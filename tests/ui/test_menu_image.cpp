@@ -130,7 +130,8 @@ TEST_F(MenuImageTest, ARightClickOnThePictureOpensItsMenuInEveryModule)
             lignes << a->text() + u'|' + a->shortcut().toString();
         QStringList attenduIci = attendu;
         if (f == RoueF)  // the wheel's own items: who watches it
-            attenduIci << QStringLiteral("|") << QStringLiteral("Vu depuis : la route|") << QStringLiteral("Vu depuis : le vélo|");
+            attenduIci << QStringLiteral("|") << QStringLiteral("Vu depuis : la route|")
+                       << QStringLiteral("Vu depuis : le vélo|");
         EXPECT_EQ(lignes, attenduIci);
 
         // Its first item copies as the copy button does.
