@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "modules/framework/Vitesses.h"
+
 double ValeurArrondie(int64_t numerateur, int64_t denominateur, int decimales)
 {
     int64_t puissance = 1;
@@ -31,7 +33,7 @@ std::string EcritNombre(double x, int decimales)
     return s;
 }
 
-std::vector<std::string> Colonnes(const TTableauPositions& t)
+std::vector<std::string> ColonnesPositions(const TTableauPositions& t)
 {
     std::vector<std::string> c{"Image"};
     if (ATemps(t))
@@ -44,7 +46,7 @@ std::vector<std::string> Colonnes(const TTableauPositions& t)
     return c;
 }
 
-std::vector<std::string> Cellules(const TTableauPositions& t, const TLignePositions& ligne)
+std::vector<std::string> CellulesPositions(const TTableauPositions& t, const TLignePositions& ligne)
 {
     std::vector<std::string> c{std::to_string(ligne.Image)};
     if (ATemps(t))
@@ -52,6 +54,33 @@ std::vector<std::string> Cellules(const TTableauPositions& t, const TLignePositi
     for (double v : ligne.Valeurs)
         c.push_back(EcritNombre(v, t.Decimales));
     return c;
+}
+
+std::vector<std::string> Colonnes(const TTableauPositions& t)
+{
+    std::vector<std::string> c = ColonnesPositions(t);
+    for (const std::string& point : t.Points) {
+        const std::string nom = point.empty() ? std::string() : " " + point;
+        c.push_back("d" + nom + " (" + t.Unite + ")");
+        c.push_back("v" + nom + " (" + UniteVitesse(t) + ")");
+    }
+    return c;
+}
+
+std::vector<std::vector<std::string>> CellulesTableau(const TTableauPositions& t)
+{
+    std::vector<std::vector<std::string>> lignes;
+    for (const TLignePositions& ligne : t.Lignes)
+        lignes.push_back(CellulesPositions(t, ligne));
+    for (std::size_t p = 0; p < t.Points.size(); ++p) {
+        const std::vector<double> d = Distances(t, p);
+        const std::vector<double> v = Vitesses(t, p);
+        for (std::size_t i = 0; i < lignes.size(); ++i) {
+            lignes[i].push_back(EcritNombre(d[i], t.Decimales));
+            lignes[i].push_back(EcritNombre(v[i], t.Decimales));
+        }
+    }
+    return lignes;
 }
 
 int NbLignes(const TTableauPositions& t, int derniereImage)
@@ -72,9 +101,10 @@ std::string EcritTableau(const TTableauPositions& t, TFormatTableau format, int 
         texte += finLigne;
     };
     ecrit(Colonnes(t));
-    for (const TLignePositions& ligne : t.Lignes)
-        if (ligne.Image <= derniereImage)
-            ecrit(Cellules(t, ligne));
+    const std::vector<std::vector<std::string>> cellules = CellulesTableau(t);
+    for (std::size_t i = 0; i < t.Lignes.size(); ++i)
+        if (t.Lignes[i].Image <= derniereImage)
+            ecrit(cellules[i]);
     return texte;
 }
 

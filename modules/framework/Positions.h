@@ -22,6 +22,7 @@ struct TTableauPositions {
     std::vector<std::string> Points;  // one name a point; "" for a module's only point
     std::string SensY;                // said in y's heading where its sign would surprise
     std::string Repere;               // where the origin lies and where the axes point
+    std::string Referentiel;          // who watches, "vélo", when not the ground; said in the window's note
     // The time between two rows and the time of the last one, which closes the
     // motion less than a step after the row before it, both unrounded, so
     // that distances can be divided by times. No time step: no time column.
@@ -45,11 +46,17 @@ double ValeurArrondie(int64_t numerateur, int64_t denominateur, int decimales);
 // sign, never "-0,000"; a value that is not finite is an empty cell.
 std::string EcritNombre(double x, int decimales);
 
-// The headings: "Image", "t (s)" where there is a time, then "x A (cm)",
-// "y A (cm)" … or "x (m)", "y (m)" for a single unnamed point.
-std::vector<std::string> Colonnes(const TTableauPositions& t);
+// The headings of the positions: "Image", "t (s)" where there is a time, then
+// "x A (cm)", "y A (cm)" … or "x (m)", "y (m)" for a single unnamed point.
+std::vector<std::string> ColonnesPositions(const TTableauPositions& t);
 // The cells of one row, under those headings.
-std::vector<std::string> Cellules(const TTableauPositions& t, const TLignePositions& ligne);
+std::vector<std::string> CellulesPositions(const TTableauPositions& t, const TLignePositions& ligne);
+// Every heading: the positions', then for each point the distance from the
+// previous position and the speed on that interval, "d A (cm)",
+// "v A (cm/intervalle)" or "d (m)", "v (m/s)".
+std::vector<std::string> Colonnes(const TTableauPositions& t);
+// The cells of every row under those headings, d and v empty on the first.
+std::vector<std::vector<std::string>> CellulesTableau(const TTableauPositions& t);
 // The number of rows up to image `derniereImage`.
 int NbLignes(const TTableauPositions& t, int derniereImage);
 

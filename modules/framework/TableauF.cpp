@@ -40,7 +40,11 @@ QString DossierPropose()
 }  // namespace
 
 TModeleTableau::TModeleTableau(TTableauPositions tableau, QObject* parent)
-    : QAbstractTableModel(parent), tableau_(std::move(tableau)), lignes_(NbLignes(tableau_, derniere_))
+    : QAbstractTableModel(parent),
+      tableau_(std::move(tableau)),
+      colonnes_(Colonnes(tableau_)),
+      cellules_(CellulesTableau(tableau_)),
+      lignes_(NbLignes(tableau_, derniere_))
 {
 }
 
@@ -59,7 +63,7 @@ int TModeleTableau::rowCount(const QModelIndex& parent) const
 
 int TModeleTableau::columnCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : static_cast<int>(Colonnes(tableau_).size());
+    return parent.isValid() ? 0 : static_cast<int>(colonnes_.size());
 }
 
 QVariant TModeleTableau::data(const QModelIndex& index, int role) const
@@ -70,7 +74,7 @@ QVariant TModeleTableau::data(const QModelIndex& index, int role) const
         return QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
     if (role != Qt::DisplayRole)
         return {};
-    const std::vector<std::string> cellules = Cellules(tableau_, tableau_.Lignes[static_cast<std::size_t>(index.row())]);
+    const std::vector<std::string>& cellules = cellules_[static_cast<std::size_t>(index.row())];
     const auto colonne = static_cast<std::size_t>(index.column());
     return colonne < cellules.size() ? QString::fromStdString(cellules[colonne]) : QString();
 }
@@ -79,9 +83,8 @@ QVariant TModeleTableau::headerData(int section, Qt::Orientation orientation, in
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
-    const std::vector<std::string> colonnes = Colonnes(tableau_);
-    return section >= 0 && section < static_cast<int>(colonnes.size())
-               ? QString::fromStdString(colonnes[static_cast<std::size_t>(section)])
+    return section >= 0 && section < static_cast<int>(colonnes_.size())
+               ? QString::fromStdString(colonnes_[static_cast<std::size_t>(section)])
                : QString();
 }
 
@@ -95,10 +98,13 @@ TTableauF::TTableauF(const QString& titre, const std::string& nomFichier, const 
         setParent(parent, windowFlags());
     modele_ = new TModeleTableau(tableau, this);
 
-    RepereLab = new QLabel(QString::fromStdString(tableau.Repere), this);
+    QString note = QString::fromStdString(tableau.Repere);
+    if (!tableau.Referentiel.empty())
+        note = QStringLiteral("Référentiel : %1. ").arg(QString::fromStdString(tableau.Referentiel)) + note;
+    RepereLab = new QLabel(note.trimmed(), this);
     RepereLab->setObjectName(QStringLiteral("RepereLab"));
     RepereLab->setWordWrap(true);
-    RepereLab->setVisible(!tableau.Repere.empty());
+    RepereLab->setVisible(!note.isEmpty());
 
     Grille = new QTableView(this);
     Grille->setObjectName(QStringLiteral("Grille"));
@@ -149,7 +155,7 @@ TTableauF::TTableauF(const QString& titre, const std::string& nomFichier, const 
     const int largeur = Grille->horizontalHeader()->length() + Grille->verticalScrollBar()->sizeHint().width() +
                         2 * Grille->frameWidth() + colonne->contentsMargins().left() +
                         colonne->contentsMargins().right() + 4;
-    setFixedSize(std::clamp(largeur, 400, 720), 420);
+    setFixedSize(std::clamp(largeur, 400, 980), 420);
 }
 
 void TTableauF::showEvent(QShowEvent* e)

@@ -4,6 +4,7 @@
 #include <QAbstractTableModel>
 #include <QString>
 #include <string>
+#include <vector>
 
 #include "modules/framework/Positions.h"
 #include "platform/Controles.h"
@@ -29,6 +30,8 @@ public:
 
 private:
     TTableauPositions tableau_;
+    std::vector<std::string> colonnes_;
+    std::vector<std::vector<std::string>> cellules_;
     int derniere_ = ToutesLesImages;
     int lignes_ = 0;
 };

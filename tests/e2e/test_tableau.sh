@@ -23,9 +23,10 @@ presse_papiers() { xclip -o -selection clipboard 2>/dev/null || true; }
 copie() { [[ $(presse_papiers) == "Image"$'\t'"t (s)"* ]]; }
 attend_que "le tableau n'est pas dans le presse-papiers" copie
 texte=$(presse_papiers)
-# 30 m/s at 45°: the second image 0.05 s after the throw, 1.061 m out and 1.048 m up; 87 images.
+# 30 m/s at 45°: the second image 0.05 s after the throw, 1.061 m out and 1.048 m up, 1.491 m
+# from the first at 29.826 m/s; 87 images.
 ligne2=$(sed -n 3p <<<"$texte")
-[[ $ligne2 == $'2\t0,050\t1,061\t1,048' ]] || echec "deuxième ligne : « $ligne2 »"
+[[ $ligne2 == $'2\t0,050\t1,061\t1,048\t1,491\t29,826' ]] || echec "deuxième ligne : « $ligne2 »"
 [ "$(wc -l <<<"$texte")" = 88 ] || echec "$(wc -l <<<"$texte") lignes au lieu de 88"
 
 xdotool windowfocus --sync "$tableau" key alt+f

@@ -86,14 +86,18 @@ TEST(Tableau, TheGridShowsAllTheRowsOrThoseUpToTheImageShown)
     const QTableView* grille = Controle<QTableView>(&f, "Grille");
     EXPECT_TRUE(Controle<QRadioButton>(&f, "ToutesRadio")->isChecked());
     ASSERT_EQ(grille->model()->rowCount(), 87);
-    ASSERT_EQ(grille->model()->columnCount(), 4);
-    const char* titres[] = {"Image", "t (s)", "x (m)", "y (m)"};
-    for (int c = 0; c < 4; ++c)
+    ASSERT_EQ(grille->model()->columnCount(), 6);
+    const char* titres[] = {"Image", "t (s)", "x (m)", "y (m)", "d (m)", "v (m/s)"};
+    for (int c = 0; c < 6; ++c)
         EXPECT_EQ(grille->model()->headerData(c, Qt::Horizontal).toString(), QString::fromUtf8(titres[c]));
     EXPECT_EQ(Cellule(grille, 1, 1), QStringLiteral("0,050"));
     EXPECT_EQ(Cellule(grille, 1, 2), QStringLiteral("1,061"));
     EXPECT_EQ(Cellule(grille, 1, 3), QStringLiteral("1,048"));
     EXPECT_EQ(Cellule(grille, 86, 1), QStringLiteral("4,325")) << "the landing time";
+    EXPECT_EQ(Cellule(grille, 0, 4), QString()) << "no distance before the first position";
+    EXPECT_EQ(Cellule(grille, 0, 5), QString());
+    EXPECT_EQ(Cellule(grille, 1, 4), QStringLiteral("1,491"));
+    EXPECT_EQ(Cellule(grille, 1, 5), QStringLiteral("29,826"));
 
     Clic(&f, "AfficheeRadio");
     ASSERT_EQ(grille->model()->rowCount(), 12);
@@ -124,9 +128,9 @@ TEST(Tableau, CopierPutsTheTabbedTextOnTheClipboard)
 
     Clic(&f, "AfficheeRadio");
     Clic(&f, "CopierBout");
-    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("Image\tt (s)\tx (m)\ty (m)\n"
-                                                                "1\t0,000\t0,000\t0,000\n"
-                                                                "2\t0,050\t1,061\t1,048\n"));
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("Image\tt (s)\tx (m)\ty (m)\td (m)\tv (m/s)\n"
+                                                                "1\t0,000\t0,000\t0,000\t\t\n"
+                                                                "2\t0,050\t1,061\t1,048\t1,491\t29,826\n"));
     Clic(&f, "ToutesRadio");
     Clic(&f, "CopierBout");
     const QString tout = QApplication::clipboard()->text();
@@ -287,7 +291,8 @@ TEST(Tableau, MontreTableauShowsItModalUntilFermer)
         vu = true;
         EXPECT_EQ(f->windowTitle(), QStringLiteral("Tableau des positions — Roue de bicyclette"));
         EXPECT_EQ(f->Grille->model()->rowCount(), 50);
-        EXPECT_EQ(f->Grille->model()->columnCount(), 7) << "no time column";
+        EXPECT_EQ(f->Grille->model()->columnCount(), 13) << "no time column; d and v of A, B, C";
+        EXPECT_EQ(f->Grille->model()->headerData(8, Qt::Horizontal).toString(), QStringLiteral("v A (cm/intervalle)"));
         Clic(f, "FermerBout");
     });
     MontreTableau(nullptr, QStringLiteral(" Roue de bicyclette"), "roue", Roue(), 7);

@@ -32,7 +32,7 @@ TTableauPositions DeuxLignes()
 std::string Ligne(const TTableauPositions& t, int image)
 {
     std::string texte;
-    for (const std::string& c : Cellules(t, t.Lignes.at(static_cast<std::size_t>(image - 1))))
+    for (const std::string& c : CellulesPositions(t, t.Lignes.at(static_cast<std::size_t>(image - 1))))
         texte += (texte.empty() ? "" : ";") + c;
     return texte;
 }
@@ -42,24 +42,26 @@ TEST(Positions, TheFileTextByteForByte)
     const TTableauPositions t = DeuxLignes();
     EXPECT_EQ(EcritTableau(t, TFormatTableau::Csv),
               "\xEF\xBB\xBF"
-              "Image;t (s);x (m);y (m)\r\n"
-              "1;0,000;0,000;0,000\r\n"
-              "2;0,050;1,061;-1,048\r\n");
+              "Image;t (s);x (m);y (m);d (m);v (m/s)\r\n"
+              "1;0,000;0,000;0,000;;\r\n"
+              "2;0,050;1,061;-1,048;1,491;29,826\r\n");
     EXPECT_EQ(EcritTableau(t, TFormatTableau::Csv, 1),
               "\xEF\xBB\xBF"
-              "Image;t (s);x (m);y (m)\r\n"
-              "1;0,000;0,000;0,000\r\n");
+              "Image;t (s);x (m);y (m);d (m);v (m/s)\r\n"
+              "1;0,000;0,000;0,000;;\r\n");
 }
 
 TEST(Positions, TheClipboardTextByteForByte)
 {
     const TTableauPositions t = DeuxLignes();
     EXPECT_EQ(EcritTableau(t, TFormatTableau::Tsv),
-              "Image\tt (s)\tx (m)\ty (m)\n"
-              "1\t0,000\t0,000\t0,000\n"
-              "2\t0,050\t1,061\t-1,048\n");
-    EXPECT_EQ(EcritTableau(t, TFormatTableau::Tsv, 1), "Image\tt (s)\tx (m)\ty (m)\n1\t0,000\t0,000\t0,000\n");
-    EXPECT_EQ(EcritTableau(t, TFormatTableau::Tsv, 0), "Image\tt (s)\tx (m)\ty (m)\n") << "the headings alone";
+              "Image\tt (s)\tx (m)\ty (m)\td (m)\tv (m/s)\n"
+              "1\t0,000\t0,000\t0,000\t\t\n"
+              "2\t0,050\t1,061\t-1,048\t1,491\t29,826\n");
+    EXPECT_EQ(EcritTableau(t, TFormatTableau::Tsv, 1),
+              "Image\tt (s)\tx (m)\ty (m)\td (m)\tv (m/s)\n1\t0,000\t0,000\t0,000\t\t\n");
+    EXPECT_EQ(EcritTableau(t, TFormatTableau::Tsv, 0), "Image\tt (s)\tx (m)\ty (m)\td (m)\tv (m/s)\n")
+        << "the headings alone";
 }
 
 TEST(Positions, HeadingsNameThePointsTheUnitAndASurprisingSign)
@@ -67,12 +69,15 @@ TEST(Positions, HeadingsNameThePointsTheUnitAndASurprisingSign)
     TTableauPositions t;
     t.Unite = "cm";
     t.Points = {"A", "B"};
-    EXPECT_EQ(Colonnes(t), (std::vector<std::string>{"Image", "x A (cm)", "y A (cm)", "x B (cm)", "y B (cm)"}))
-        << "no time step, no time column";
+    EXPECT_EQ(Colonnes(t), (std::vector<std::string>{"Image", "x A (cm)", "y A (cm)", "x B (cm)", "y B (cm)",
+                                                     "d A (cm)", "v A (cm/intervalle)", "d B (cm)",
+                                                     "v B (cm/intervalle)"}))
+        << "no time step, no time column, a speed per interval";
     t.Points = {""};
     t.PasTemps = 0.05;
     t.SensY = "vers le haut";
-    EXPECT_EQ(Colonnes(t), (std::vector<std::string>{"Image", "t (s)", "x (cm)", "y (cm, vers le haut)"}));
+    EXPECT_EQ(ColonnesPositions(t), (std::vector<std::string>{"Image", "t (s)", "x (cm)", "y (cm, vers le haut)"}));
+    EXPECT_EQ(Colonnes(t).back(), "v (cm/s)");
 }
 
 TEST(Positions, ValuesRoundHalvesToEvenFromTheirExactFraction)
@@ -102,7 +107,7 @@ TEST(Positions, TheProjectileAt30MetresASecondAnd45Degrees)
     CalculeBalle(tables, 30, 45);
     const TTableauPositions t = TableauBalle(tables, 30, 45);
     ASSERT_EQ(t.Lignes.size(), 87u);
-    EXPECT_EQ(Colonnes(t), (std::vector<std::string>{"Image", "t (s)", "x (m)", "y (m)"}));
+    EXPECT_EQ(Colonnes(t), (std::vector<std::string>{"Image", "t (s)", "x (m)", "y (m)", "d (m)", "v (m/s)"}));
     EXPECT_EQ(Ligne(t, 2), "2;0,050;1,061;1,048");
     EXPECT_EQ(Ligne(t, 86), "86;4,250;90,156;1,560");
     // The landing, 2 V0 / g sin a after the throw.
@@ -130,7 +135,7 @@ TEST(Positions, TheFreeFallFrom120Centimetres)
     CalculeChute(tables, 1200000);
     const TTableauPositions t = TableauChute(tables, 1200000);
     ASSERT_EQ(t.Lignes.size(), 11u);
-    EXPECT_EQ(Colonnes(t), (std::vector<std::string>{"Image", "t (s)", "x (cm)", "y (cm, vers le haut)"}));
+    EXPECT_EQ(ColonnesPositions(t), (std::vector<std::string>{"Image", "t (s)", "x (cm)", "y (cm, vers le haut)"}));
     EXPECT_EQ(Ligne(t, 4), "4;0,150;0,0000;-11,0362");
     // The ground, sqrt(2 h / g) after the release.
     EXPECT_EQ(Ligne(t, 11), "11;0,495;0,0000;-120,0000");
@@ -157,7 +162,7 @@ TEST(Positions, TheDiskInCentimetresFromItsCentre)
     CalculeDisque(tables);
     const TTableauPositions t = TableauDisque(tables);
     ASSERT_EQ(t.Lignes.size(), 41u);
-    EXPECT_EQ(Colonnes(t).size(), 7u);
+    EXPECT_EQ(Colonnes(t).size(), 13u);
     EXPECT_EQ(Ligne(t, 1), "1;9,50;0,00;0,00;5,00;0,00;0,00");
     // A quarter turn: A straight above the centre, B straight to its left.
     EXPECT_EQ(Ligne(t, 11), "11;0,00;9,50;-5,00;0,00;0,00;0,00");

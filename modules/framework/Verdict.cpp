@@ -1,0 +1,148 @@
+#include "modules/framework/Verdict.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+constexpr double ToleranceTrajectoire = 0.01;
+constexpr double ToleranceVitesse = 0.02;
+
+double Distance(const TPointR& a, const TPointR& b)
+{
+    return std::hypot(b.X - a.X, b.Y - a.Y);
+}
+
+bool Rectiligne(std::span<const TPointR> p, double longueur)
+{
+    TPointR a = p.front(), b = p.back();
+    if (Distance(a, b) <= ToleranceTrajectoire * longueur) {
+        double loin = -1;
+        for (std::size_t i = 0; i < p.size(); ++i)
+            for (std::size_t j = i + 1; j < p.size(); ++j)
+                if (Distance(p[i], p[j]) > loin) {
+                    loin = Distance(p[i], p[j]);
+                    a = p[i];
+                    b = p[j];
+                }
+    }
+    const double ab = Distance(a, b);
+    return std::all_of(p.begin(), p.end(), [&](const TPointR& q) {
+        const double ecart = std::abs((b.X - a.X) * (q.Y - a.Y) - (b.Y - a.Y) * (q.X - a.X)) / ab;
+        return ecart <= ToleranceTrajectoire * longueur;
+    });
+}
+
+// The circle nearest the positions, by least squares on x² + y² + a x + b y + c,
+// then whether they keep to it over half a turn.
+bool Circulaire(std::span<const TPointR> p)
+{
+    double mx = 0, my = 0;
+    for (const TPointR& q : p) {
+        mx += q.X;
+        my += q.Y;
+    }
+    mx /= static_cast<double>(p.size());
+    my /= static_cast<double>(p.size());
+    double suu = 0, svv = 0, suv = 0, suuu = 0, svvv = 0, suvv = 0, svuu = 0;
+    for (const TPointR& q : p) {
+        const double u = q.X - mx, v = q.Y - my;
+        suu += u * u;
+        svv += v * v;
+        suv += u * v;
+        suuu += u * u * u;
+        svvv += v * v * v;
+        suvv += u * v * v;
+        svuu += v * u * u;
+    }
+    const double det = suu * svv - suv * suv;
+    if (std::abs(det) <= 1e-12 * (suu + svv) * (suu + svv))
+        return false;
+    const double r1 = (suuu + suvv) / 2, r2 = (svvv + svuu) / 2;
+    const TPointR centre{mx + (r1 * svv - r2 * suv) / det, my + (r2 * suu - r1 * suv) / det};
+    double rayon = 0;
+    for (const TPointR& q : p)
+        rayon += Distance(centre, q);
+    rayon /= static_cast<double>(p.size());
+    if (!std::all_of(p.begin(), p.end(), [&](const TPointR& q) {
+            return std::abs(Distance(centre, q) - rayon) <= ToleranceTrajectoire * rayon;
+        }))
+        return false;
+    double tour = 0;
+    for (std::size_t i = 1; i < p.size(); ++i) {
+        double da = std::atan2(p[i].Y - centre.Y, p[i].X - centre.X) -
+                    std::atan2(p[i - 1].Y - centre.Y, p[i - 1].X - centre.X);
+        da = std::remainder(da, 2 * std::numbers::pi);
+        tour += da;
+    }
+    return std::abs(tour) >= std::numbers::pi - 1e-9;
+}
+
+}  // namespace
+
+TTrajectoire Trajectoire(std::span<const TPointR> positions)
+{
+    double longueur = 0;
+    for (std::size_t i = 1; i < positions.size(); ++i)
+        longueur += Distance(positions[i - 1], positions[i]);
+    if (positions.size() < 2 || longueur <= 1e-9)
+        return TTrajectoire::Immobile;
+    if (Rectiligne(positions, longueur))
+        return TTrajectoire::Rectiligne;
+    return Circulaire(positions) ? TTrajectoire::Circulaire : TTrajectoire::Curviligne;
+}
+
+TMouvement Mouvement(std::span<const double> vitesses)
+{
+    std::vector<double> v;
+    for (double x : vitesses)
+        if (std::isfinite(x))
+            v.push_back(std::abs(x));
+    if (v.empty())
+        return TMouvement::Uniforme;
+    double moyenne = 0;
+    for (double x : v)
+        moyenne += x;
+    moyenne /= static_cast<double>(v.size());
+    if (std::all_of(v.begin(), v.end(), [&](double x) { return std::abs(x - moyenne) <= ToleranceVitesse * moyenne; }))
+        return TMouvement::Uniforme;
+    bool croit = v.back() > v.front(), decroit = v.back() < v.front();
+    for (std::size_t i = 1; i < v.size(); ++i) {
+        croit = croit && v[i] >= v[i - 1] * (1 - ToleranceVitesse);
+        decroit = decroit && v[i] <= v[i - 1] * (1 + ToleranceVitesse);
+    }
+    return croit ? TMouvement::Accelere : decroit ? TMouvement::Ralenti : TMouvement::Varie;
+}
+
+std::vector<TPointR> PositionsPoint(const TTableauPositions& t, std::size_t point)
+{
+    std::vector<TPointR> p;
+    for (const TLignePositions& l : t.Lignes)
+        if (2 * point + 1 < l.Valeurs.size())
+            p.push_back({l.Valeurs[2 * point], l.Valeurs[2 * point + 1]});
+    return p;
+}
+
+TVerdict Verdict(const TTableauPositions& t, std::size_t point, TComposante c)
+{
+    const std::vector<double> v = Vitesses(t, point, c);
+    return {Trajectoire(PositionsPoint(t, point)), Mouvement(v)};
+}
+
+std::string PhraseVerdict(const TTableauPositions& t, std::size_t point, TComposante c)
+{
+    const std::string nom = point < t.Points.size() ? t.Points[point] : std::string();
+    const TVerdict v = Verdict(t, point, c);
+    const char* trajectoires[] = {"immobile", "trajectoire rectiligne", "trajectoire circulaire",
+                                  "trajectoire curviligne"};
+    const char* mouvements[] = {"mouvement uniforme", "mouvement accéléré", "mouvement ralenti", "mouvement varié"};
+    std::string phrase = trajectoires[static_cast<int>(v.Trajectoire)];
+    if (v.Trajectoire != TTrajectoire::Immobile)
+        phrase += std::string(c == TComposante::Norme ? ", " : c == TComposante::X ? " ; selon x, " : " ; selon y, ") +
+                  mouvements[static_cast<int>(v.Mouvement)];
+    if (!nom.empty())
+        return "Point " + nom + " : " + phrase;
+    phrase[0] = static_cast<char>(phrase[0] - 'a' + 'A');
+    return phrase;
+}

@@ -1,0 +1,189 @@
+// The speed on each interval of a table of positions, and the verdict a
+// pupil draws from the positions: the shape of the path, then the speed.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "modules/balle/Balle.h"
+#include "modules/bloc/Bloc.h"
+#include "modules/chute/Chute.h"
+#include "modules/disque/Disque.h"
+#include "modules/framework/Verdict.h"
+#include "modules/framework/Vitesses.h"
+#include "modules/roue/Roue.h"
+
+namespace {
+
+// One unnamed point on x, timed by 0.05 s, the last row at `tempsFinal`
+// (0: a whole step after the one before).
+TTableauPositions SurX(const std::vector<double>& x, double tempsFinal = 0)
+{
+    TTableauPositions t;
+    t.Unite = "m";
+    t.Decimales = 3;
+    t.Points = {""};
+    t.PasTemps = 0.05;
+    for (std::size_t i = 0; i < x.size(); ++i)
+        t.Lignes.push_back({static_cast<int>(i + 1), 0.05 * static_cast<double>(i), {x[i], 0.0}});
+    t.TempsFinal = tempsFinal > 0 ? tempsFinal : t.Lignes.back().Temps;
+    if (tempsFinal > 0)
+        t.Lignes.back().Temps = tempsFinal;
+    return t;
+}
+
+TTableauPositions Projectile(int v0, int alpha)
+{
+    TTablesBalle tables;
+    CalculeBalle(tables, static_cast<int16_t>(v0), static_cast<int16_t>(alpha));
+    return TableauBalle(tables, static_cast<int16_t>(v0), static_cast<int16_t>(alpha));
+}
+
+TEST(Vitesses, DistanceAndSpeedOnEachIntervalBlankOnTheFirstRow)
+{
+    struct Cas {
+        const char* nom;
+        TTableauPositions t;
+        std::vector<double> d, v;
+    } cas[] = {
+        {"uniform", SurX({0, 1, 2, 3}), {NAN, 1, 1, 1}, {NAN, 20, 20, 20}},
+        {"accelerated", SurX({0, 0.5, 2, 4.5}), {NAN, 0.5, 1.5, 2.5}, {NAN, 10, 30, 50}},
+        {"slowed", SurX({0, 2.5, 4, 4.5}), {NAN, 2.5, 1.5, 0.5}, {NAN, 50, 30, 10}},
+        {"two rows", SurX({0, 1}), {NAN, 1}, {NAN, 20}},
+        {"a last interval shorter than a step", SurX({0, 1, 1.5}, 0.075), {NAN, 1, 0.5}, {NAN, 20, 20}},
+        {"a zero-length interval", SurX({0, 1, 1}, 0.05), {NAN, 1, 0}, {NAN, 20, NAN}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const std::vector<double> d = Distances(c.t, 0), v = Vitesses(c.t, 0);
+        ASSERT_EQ(d.size(), c.d.size());
+        for (std::size_t i = 0; i < d.size(); ++i) {
+            if (std::isnan(c.d[i]))
+                EXPECT_TRUE(std::isnan(d[i])) << i;
+            else
+                EXPECT_NEAR(d[i], c.d[i], 1e-9) << i;
+            if (std::isnan(c.v[i]))
+                EXPECT_TRUE(std::isnan(v[i])) << i;
+            else
+                EXPECT_NEAR(v[i], c.v[i], 1e-9) << i;
+        }
+    }
+}
+
+TEST(Vitesses, TheColumnsAndCellsOfTheTable)
+{
+    const TTableauPositions t = SurX({0, 1, 1.5}, 0.075);
+    EXPECT_EQ(Colonnes(t), (std::vector<std::string>{"Image", "t (s)", "x (m)", "y (m)", "d (m)", "v (m/s)"}));
+    const auto cellules = CellulesTableau(t);
+    EXPECT_EQ(cellules[0], (std::vector<std::string>{"1", "0,000", "0,000", "0,000", "", ""}));
+    EXPECT_EQ(cellules[2], (std::vector<std::string>{"3", "0,075", "1,500", "0,000", "0,500", "20,000"}));
+
+    TTablesRoue roue;
+    CalculeRoue(roue);
+    const TTableauPositions r = TableauRoue(roue);
+    const std::vector<std::string> c = Colonnes(r);
+    ASSERT_EQ(c.size(), 13u);
+    EXPECT_EQ(c[7], "d A (cm)");
+    EXPECT_EQ(c[8], "v A (cm/intervalle)");
+    EXPECT_EQ(c[12], "v C (cm/intervalle)");
+}
+
+// The projectile's last interval, to the landing, is not a whole step.
+TEST(Vitesses, TheProjectilesLastIntervalIsTimedFromTheTable)
+{
+    const TTableauPositions t = Projectile(30, 45);
+    const std::vector<double> vx = Vitesses(t, 0, TComposante::X);
+    const std::size_t n = t.Lignes.size();
+    EXPECT_NEAR(TempsLigne(t, n - 1) - TempsLigne(t, n - 2), t.TempsFinal - 4.25, 1e-12);
+    EXPECT_NEAR(vx[n - 1], 30 * std::sqrt(0.5), 0.05);
+    EXPECT_NEAR(vx[2], 30 * std::sqrt(0.5), 0.05);
+}
+
+TEST(Verdict, TheMotionAtTheTwoPercentEdges)
+{
+    struct Cas {
+        std::vector<double> v;
+        TMouvement attendu;
+    } cas[] = {
+        {{NAN, 10, 10, 10}, TMouvement::Uniforme},
+        {{NAN, 10}, TMouvement::Uniforme},
+        {{NAN, 9.8, 10.2, 10}, TMouvement::Uniforme},       // each 2 % off the mean, no more
+        {{NAN, 9.7, 10, 10.3}, TMouvement::Accelere},       // 3 % off, and growing
+        {{NAN, 9.7, 10.3, 10}, TMouvement::Varie},          // a fall of 3 %
+        {{NAN, 10, 12, 11.77, 14}, TMouvement::Accelere},   // a fall of less than 2 %
+        {{NAN, 10, 12, 11.7, 14}, TMouvement::Varie},       // a fall of 2.5 %
+        {{NAN, 14, 12, 12.2, 10}, TMouvement::Ralenti},     // a rise of less than 2 %
+        {{NAN, 14, 12, 12.3, 10}, TMouvement::Varie},
+        {{NAN, 10, 14, 10}, TMouvement::Varie},
+        {{NAN, -10, -20, -30}, TMouvement::Accelere},       // by their size
+    };
+    for (const Cas& c : cas)
+        EXPECT_EQ(Mouvement(c.v), c.attendu) << ::testing::PrintToString(c.v);
+}
+
+TEST(Verdict, TheShapeOfThePath)
+{
+    const auto arc = [](double tour, double ecart) {
+        std::vector<TPointR> p;
+        for (int i = 0; i <= 40; ++i) {
+            const double a = tour * 2 * std::numbers::pi * i / 40;
+            const double r = 10 * (1 + (i % 2 ? ecart : 0));
+            p.push_back({r * std::cos(a), r * std::sin(a)});
+        }
+        return p;
+    };
+    EXPECT_EQ(Trajectoire(std::vector<TPointR>{{1, 2}, {1, 2}, {1, 2}}), TTrajectoire::Immobile);
+    EXPECT_EQ(Trajectoire(std::vector<TPointR>{{0, 0}, {1, 0.02}, {2, -0.02}, {3, 0}}), TTrajectoire::Rectiligne);
+    EXPECT_EQ(Trajectoire(std::vector<TPointR>{{0, 0}, {1, 0.1}, {2, 0}}), TTrajectoire::Curviligne);
+    // Out and back along one line: the first and the last coincide.
+    EXPECT_EQ(Trajectoire(std::vector<TPointR>{{0, 0}, {1, 1}, {2, 2}, {1, 1}, {0, 0}}), TTrajectoire::Rectiligne);
+    EXPECT_EQ(Trajectoire(arc(1, 0)), TTrajectoire::Circulaire);
+    EXPECT_EQ(Trajectoire(arc(0.5, 0)), TTrajectoire::Circulaire) << "half a turn";
+    EXPECT_EQ(Trajectoire(arc(0.45, 0)), TTrajectoire::Curviligne) << "less than half a turn";
+    EXPECT_EQ(Trajectoire(arc(1, 0.009)), TTrajectoire::Circulaire);
+    EXPECT_EQ(Trajectoire(arc(1, 0.03)), TTrajectoire::Curviligne);
+}
+
+// A shallow throw is close to an arc of a circle, never half a turn of one.
+TEST(Verdict, TheProjectile)
+{
+    for (int alpha : {15, 30, 45, 60, 80}) {
+        SCOPED_TRACE(alpha);
+        const TTableauPositions t = Projectile(30, alpha);
+        EXPECT_EQ(Verdict(t, 0).Trajectoire, TTrajectoire::Curviligne);
+        EXPECT_EQ(Verdict(t, 0, TComposante::X).Mouvement, TMouvement::Uniforme);
+    }
+    EXPECT_EQ(PhraseVerdict(Projectile(30, 45), 0, TComposante::X),
+              "Trajectoire curviligne ; selon x, mouvement uniforme");
+    EXPECT_EQ(PhraseVerdict(Projectile(30, 90), 0), "Trajectoire rectiligne, mouvement varié")
+        << "up, then down the same line";
+}
+
+TEST(Verdict, TheFreeFallAndTheSlope)
+{
+    TTablesChute chute;
+    CalculeChute(chute, 1200000);
+    EXPECT_EQ(PhraseVerdict(TableauChute(chute, 1200000), 0), "Trajectoire rectiligne, mouvement accéléré");
+    TTablesBalle bloc;
+    CalculeBloc(bloc, 30);
+    EXPECT_EQ(PhraseVerdict(TableauBloc(bloc, 30), 0), "Trajectoire rectiligne, mouvement accéléré");
+}
+
+TEST(Verdict, TheWheelAndTheDisk)
+{
+    TTablesRoue roue;
+    CalculeRoue(roue);
+    const TTableauPositions r = TableauRoue(roue);
+    EXPECT_EQ(PhraseVerdict(r, 0), "Point A : trajectoire curviligne, mouvement varié");
+    EXPECT_EQ(PhraseVerdict(r, 2), "Point C : trajectoire rectiligne, mouvement uniforme");
+    TTablesDisque disque;
+    CalculeDisque(disque);
+    const TTableauPositions d = TableauDisque(disque);
+    EXPECT_EQ(PhraseVerdict(d, 0), "Point A : trajectoire circulaire, mouvement uniforme");
+    EXPECT_EQ(PhraseVerdict(d, 1), "Point B : trajectoire circulaire, mouvement uniforme");
+    EXPECT_EQ(PhraseVerdict(d, 2), "Point C : immobile");
+}
+
+}  // namespace
