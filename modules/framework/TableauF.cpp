@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QButtonGroup>
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
@@ -11,12 +12,16 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSaveFile>
+#include <QTabWidget>
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QTableView>
 #include <algorithm>
 #include <utility>
 
+#include "modules/framework/Enregistrement.h"
+#include "modules/framework/GraphiqueVitesse.h"
+#include "modules/framework/Verdict.h"
 #include "platform/Avertissement.h"
 
 namespace {
@@ -89,7 +94,7 @@ QVariant TModeleTableau::headerData(int section, Qt::Orientation orientation, in
 }
 
 TTableauF::TTableauF(const QString& titre, const std::string& nomFichier, const TTableauPositions& tableau,
-                     int imageAffichee, QWidget* parent)
+                     int imageAffichee, QWidget* parent, const std::vector<TColor>& couleurs)
     : TDialogue(QStringLiteral("TableauF"), QStringLiteral("Tableau des positions — ") + titre.trimmed(), 400, 420),
       imageAffichee_(imageAffichee),
       nomFichier_(QString::fromStdString(nomFichier))
@@ -130,6 +135,43 @@ TTableauF::TTableauF(const QString& titre, const std::string& nomFichier, const 
     FermerBout->setObjectName(QStringLiteral("FermerBout"));
     FermerBout->setDefault(true);
 
+    Graphique = new TGraphiqueVitesse(tableau, couleurs, this);
+    VRadio = new QRadioButton(QStringLiteral("&v"), this);
+    VRadio->setObjectName(QStringLiteral("VRadio"));
+    VxRadio = new QRadioButton(QStringLiteral("v&x"), this);
+    VxRadio->setObjectName(QStringLiteral("VxRadio"));
+    VyRadio = new QRadioButton(QStringLiteral("v&y"), this);
+    VyRadio->setObjectName(QStringLiteral("VyRadio"));
+    // Two choices in one window: each its own group.
+    auto* groupeImages = new QButtonGroup(this);
+    groupeImages->addButton(AfficheeRadio);
+    groupeImages->addButton(ToutesRadio);
+    auto* groupeComposante = new QButtonGroup(this);
+    for (QRadioButton* r : {VRadio, VxRadio, VyRadio})
+        groupeComposante->addButton(r);
+    VRadio->setChecked(true);
+    ToutesRadio->setChecked(true);
+    VerdictLab = new QLabel(this);
+    VerdictLab->setObjectName(QStringLiteral("VerdictLab"));
+    VerdictLab->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    CopierGraphiqueBout = new QPushButton(QStringLiteral("Co&pier le graphique"), this);
+    CopierGraphiqueBout->setObjectName(QStringLiteral("CopierGraphiqueBout"));
+    CopierGraphiqueBout->setToolTip(QStringLiteral("Copier le graphique pour le coller comme une image"));
+    EnregistrerGraphiqueBout = new QPushButton(QStringLiteral("En&registrer le graphique…"), this);
+    EnregistrerGraphiqueBout->setObjectName(QStringLiteral("EnregistrerGraphiqueBout"));
+    EnregistrerGraphiqueBout->setToolTip(QStringLiteral("Enregistrer le graphique dans un fichier PNG"));
+
+    // The components apart only where the point moves along both axes: the
+    // projectile and the slope, not the free fall nor the turning points.
+    bool bougeX = false, bougeY = false;
+    if (ATemps(tableau) && tableau.Points.size() == 1)
+        for (const TLignePositions& l : tableau.Lignes)
+            if (l.Valeurs.size() >= 2) {
+                bougeX = bougeX || l.Valeurs[0] != tableau.Lignes.front().Valeurs[0];
+                bougeY = bougeY || l.Valeurs[1] != tableau.Lignes.front().Valeurs[1];
+            }
+    const bool composantes = bougeX && bougeY;
+
     auto* choix = new QHBoxLayout;
     choix->addWidget(AfficheeRadio);
     choix->addWidget(ToutesRadio);
@@ -138,24 +180,61 @@ TTableauF::TTableauF(const QString& titre, const std::string& nomFichier, const 
     boutons->addWidget(CopierBout);
     boutons->addWidget(EnregistrerBout);
     boutons->addStretch();
-    boutons->addWidget(FermerBout);
+    auto* pageTableau = new QWidget(this);
+    auto* colonneTableau = new QVBoxLayout(pageTableau);
+    colonneTableau->addWidget(Grille, 1);
+    colonneTableau->addLayout(choix);
+    colonneTableau->addLayout(boutons);
+
+    auto* choixComposante = new QHBoxLayout;
+    choixComposante->addWidget(VRadio);
+    choixComposante->addWidget(VxRadio);
+    choixComposante->addWidget(VyRadio);
+    choixComposante->addStretch();
+    for (QRadioButton* r : {VRadio, VxRadio, VyRadio})
+        r->setVisible(composantes);
+    auto* boutonsGraphique = new QHBoxLayout;
+    boutonsGraphique->addWidget(CopierGraphiqueBout);
+    boutonsGraphique->addWidget(EnregistrerGraphiqueBout);
+    boutonsGraphique->addStretch();
+    auto* pageGraphique = new QWidget(this);
+    auto* colonneGraphique = new QVBoxLayout(pageGraphique);
+    colonneGraphique->addWidget(Graphique, 1);
+    if (composantes)
+        colonneGraphique->addLayout(choixComposante);
+    colonneGraphique->addWidget(VerdictLab);
+    colonneGraphique->addLayout(boutonsGraphique);
+
+    Onglets = new QTabWidget(this);
+    Onglets->setObjectName(QStringLiteral("Onglets"));
+    Onglets->addTab(pageTableau, QStringLiteral("Tableau"));
+    Onglets->addTab(pageGraphique, QStringLiteral("Graphique"));
+
+    auto* bas = new QHBoxLayout;
+    bas->addStretch();
+    bas->addWidget(FermerBout);
     auto* colonne = new QVBoxLayout(this);
     colonne->addWidget(RepereLab);
-    colonne->addWidget(Grille, 1);
-    colonne->addLayout(choix);
-    colonne->addLayout(boutons);
+    colonne->addWidget(Onglets, 1);
+    colonne->addLayout(bas);
 
     connect(AfficheeRadio, &QRadioButton::toggled, this, &TTableauF::ChoixClick);
     connect(CopierBout, &QPushButton::clicked, this, &TTableauF::CopierBoutClick);
     connect(EnregistrerBout, &QPushButton::clicked, this, &TTableauF::EnregistrerBoutClick);
     connect(FermerBout, &QPushButton::clicked, this, &QDialog::reject);
+    for (QRadioButton* r : {VRadio, VxRadio, VyRadio})
+        connect(r, &QRadioButton::toggled, this, &TTableauF::ComposanteClick);
+    connect(CopierGraphiqueBout, &QPushButton::clicked, this, &TTableauF::CopierGraphiqueBoutClick);
+    connect(EnregistrerGraphiqueBout, &QPushButton::clicked, this, &TTableauF::EnregistrerGraphiqueBoutClick);
+    ComposanteClick();
 
     // Wide enough for every column, as dialogs are of a fixed size.
     Grille->resizeColumnsToContents();
     const int largeur = Grille->horizontalHeader()->length() + Grille->verticalScrollBar()->sizeHint().width() +
                         2 * Grille->frameWidth() + colonne->contentsMargins().left() +
-                        colonne->contentsMargins().right() + 4;
-    setFixedSize(std::clamp(largeur, 400, 980), 420);
+                        colonne->contentsMargins().right() + colonneTableau->contentsMargins().left() +
+                        colonneTableau->contentsMargins().right() + 8;
+    setFixedSize(std::clamp(largeur, 440, 980), 480);
 }
 
 void TTableauF::showEvent(QShowEvent* e)
@@ -203,10 +282,46 @@ void TTableauF::EnregistrerBoutClick()
         Avertissement(erreur, this);
 }
 
+void TTableauF::ComposanteClick()
+{
+    const TComposante c = VxRadio->isChecked()   ? TComposante::X
+                          : VyRadio->isChecked() ? TComposante::Y
+                                                 : TComposante::Norme;
+    Graphique->ChoisitComposante(c);
+    QStringList lignes;
+    const TTableauPositions& t = modele_->Tableau();
+    for (std::size_t p = 0; p < t.Points.size(); ++p)
+        lignes << QString::fromStdString(PhraseVerdict(t, p, c)) + QLatin1Char('.');
+    VerdictLab->setText(lignes.join(QLatin1Char('\n')));
+}
+
+void TTableauF::CopierGraphiqueBoutClick()
+{
+    QApplication::clipboard()->setImage(Graphique->Image());
+}
+
+void TTableauF::EnregistrerGraphiqueBoutClick()
+{
+    const QString chemin =
+        DemandeFichier(this, QStringLiteral("Enregistrer le graphique des vitesses"), QStandardPaths::PicturesLocation,
+                       nomFichier_ + QStringLiteral("-vitesses.png"), QStringLiteral("Images PNG (*.png)"),
+                       QStringLiteral("png"));
+    if (chemin.isEmpty())
+        return;
+    const QImage image = Graphique->Image();
+    EcritFichier(chemin, [&](QIODevice& d) { return image.save(&d, "PNG"); }, this);
+}
+
 void MontreTableau(QWidget* parent, const QString& titre, const std::string& nomFichier,
                    const TTableauPositions& tableau, int imageAffichee)
 {
-    TTableauF fenetre(titre, nomFichier, tableau, imageAffichee, parent);
+    MontreTableau(parent, titre, nomFichier, tableau, imageAffichee, {});
+}
+
+void MontreTableau(QWidget* parent, const QString& titre, const std::string& nomFichier,
+                   const TTableauPositions& tableau, int imageAffichee, const std::vector<TColor>& couleurs)
+{
+    TTableauF fenetre(titre, nomFichier, tableau, imageAffichee, parent, couleurs);
     fenetre.exec();
 }
 

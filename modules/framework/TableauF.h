@@ -8,8 +8,11 @@
 
 #include "modules/framework/Positions.h"
 #include "platform/Controles.h"
+#include "platform/Couleur.h"
 
 class QLabel;
+class QTabWidget;
+class TGraphiqueVitesse;
 class QPushButton;
 class QRadioButton;
 class QTableView;
@@ -42,9 +45,10 @@ class TTableauF : public TDialogue {
     Q_OBJECT
 public:
     // `titre` is the module's caption; `nomFichier` the first word of the
-    // file's default name, "projectile" for "projectile-positions.csv".
+    // file's default name, "projectile" for "projectile-positions.csv";
+    // `couleurs` the trace colour of each point, for the graph.
     TTableauF(const QString& titre, const std::string& nomFichier, const TTableauPositions& tableau,
-              int imageAffichee, QWidget* parent = nullptr);
+              int imageAffichee, QWidget* parent = nullptr, const std::vector<TColor>& couleurs = {});
 
     QLabel* RepereLab;
     QTableView* Grille;
@@ -53,6 +57,16 @@ public:
     QPushButton* CopierBout;
     QPushButton* EnregistrerBout;
     QPushButton* FermerBout;
+    QTabWidget* Onglets;
+    // The "Graphique" tab: the speeds, their component where the motion has
+    // two, a verdict a point, and the graph's own copy and file.
+    TGraphiqueVitesse* Graphique;
+    QRadioButton* VRadio;
+    QRadioButton* VxRadio;
+    QRadioButton* VyRadio;
+    QLabel* VerdictLab;
+    QPushButton* CopierGraphiqueBout;
+    QPushButton* EnregistrerGraphiqueBout;
 
     const TModeleTableau& Modele() const { return *modele_; }
     // The default path the save dialog offers: the documents folder.
@@ -65,15 +79,21 @@ private:
     void ChoixClick();
     void CopierBoutClick();
     void EnregistrerBoutClick();
+    void ComposanteClick();
+    void CopierGraphiqueBoutClick();
+    void EnregistrerGraphiqueBoutClick();
 
     TModeleTableau* modele_;
     int imageAffichee_;
     QString nomFichier_;
 };
 
-// Shows the table of a module, modal, above `parent`, until it is closed.
+// Shows the table of a module, modal, above `parent`, until it is closed;
+// its graph in the usual colours, or in the points' trace colours.
 void MontreTableau(QWidget* parent, const QString& titre, const std::string& nomFichier,
                    const TTableauPositions& tableau, int imageAffichee);
+void MontreTableau(QWidget* parent, const QString& titre, const std::string& nomFichier,
+                   const TTableauPositions& tableau, int imageAffichee, const std::vector<TColor>& couleurs);
 
 // Writes the rows up to image `derniere` as the CSV file at `chemin`, through
 // a temporary file renamed over it: a refused write (a folder that is missing

@@ -107,10 +107,15 @@ TMouvement Mouvement(std::span<const double> vitesses)
     moyenne /= static_cast<double>(v.size());
     if (std::all_of(v.begin(), v.end(), [&](double x) { return std::abs(x - moyenne) <= ToleranceVitesse * moyenne; }))
         return TMouvement::Uniforme;
+    // Against the highest (lowest) speed so far, not just the one before: a
+    // throw's speed falls, then rises again, by less than 2 % an interval.
     bool croit = v.back() > v.front(), decroit = v.back() < v.front();
+    double haut = v.front(), bas = v.front();
     for (std::size_t i = 1; i < v.size(); ++i) {
-        croit = croit && v[i] >= v[i - 1] * (1 - ToleranceVitesse);
-        decroit = decroit && v[i] <= v[i - 1] * (1 + ToleranceVitesse);
+        croit = croit && v[i] >= haut * (1 - ToleranceVitesse);
+        decroit = decroit && v[i] <= bas * (1 + ToleranceVitesse);
+        haut = std::max(haut, v[i]);
+        bas = std::min(bas, v[i]);
     }
     return croit ? TMouvement::Accelere : decroit ? TMouvement::Ralenti : TMouvement::Varie;
 }

@@ -22,7 +22,7 @@ enum class TMouvement { Uniforme, Accelere, Ralenti, Varie };
 TTrajectoire Trajectoire(std::span<const TPointR> positions);
 // Over the speeds that exist (NaN skipped), by their size: uniforme when each
 // is within 2 % of their mean; accéléré when each is at least the previous
-// within 2 % and the last above the first; ralenti the other way; else varié.
+// ones within 2 % and the last above the first; ralenti the other way; else varié.
 TMouvement Mouvement(std::span<const double> vitesses);
 
 std::vector<TPointR> PositionsPoint(const TTableauPositions& t, std::size_t point);

@@ -117,6 +117,8 @@ TEST(Verdict, TheMotionAtTheTwoPercentEdges)
         {{NAN, 14, 12, 12.2, 10}, TMouvement::Ralenti},     // a rise of less than 2 %
         {{NAN, 14, 12, 12.3, 10}, TMouvement::Varie},
         {{NAN, 10, 14, 10}, TMouvement::Varie},
+        // Down then up again, by less than 2 % each time, as a throw's speed.
+        {{NAN, 10, 9.85, 9.7, 9.85, 10, 10.15}, TMouvement::Varie},
         {{NAN, -10, -20, -30}, TMouvement::Accelere},       // by their size
     };
     for (const Cas& c : cas)
@@ -153,6 +155,7 @@ TEST(Verdict, TheProjectile)
         SCOPED_TRACE(alpha);
         const TTableauPositions t = Projectile(30, alpha);
         EXPECT_EQ(Verdict(t, 0).Trajectoire, TTrajectoire::Curviligne);
+        EXPECT_EQ(Verdict(t, 0).Mouvement, TMouvement::Varie);
         EXPECT_EQ(Verdict(t, 0, TComposante::X).Mouvement, TMouvement::Uniforme);
     }
     EXPECT_EQ(PhraseVerdict(Projectile(30, 45), 0, TComposante::X),

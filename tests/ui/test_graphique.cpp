@@ -1,0 +1,180 @@
+// The table window's "Graphique" tab: the speed of each point in its trace
+// colour, its component where the motion has two, a verdict a point, and the
+// graph copied and saved as a picture.
+#include <QApplication>
+#include <QClipboard>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "../unit/DossierTemporaire.h"
+#include "Formes.h"
+#include "Outils.h"
+#include "modules/balle/Balle.h"
+#include "modules/chute/Chute.h"
+#include "modules/framework/GraphiqueVitesse.h"
+#include "modules/framework/TableauF.h"
+#include "modules/roue/Roue.h"
+#include "platform/Couleurs.h"
+
+namespace {
+
+TTableauPositions Projectile()
+{
+    TTablesBalle tables;
+    CalculeBalle(tables, 30, 45);
+    return TableauBalle(tables, 30, 45);
+}
+
+TTableauPositions Chute()
+{
+    TTablesChute tables;
+    CalculeChute(tables, 1200000);
+    return TableauChute(tables, 1200000);
+}
+
+TTableauPositions Roue()
+{
+    TTablesRoue tables;
+    CalculeRoue(tables);
+    return TableauRoue(tables);
+}
+
+// Opens the window on its graph.
+void MontreGraphique(TTableauF& f)
+{
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    ASSERT_EQ(f.Onglets->count(), 2);
+    EXPECT_EQ(f.Onglets->tabText(0), QStringLiteral("Tableau"));
+    EXPECT_EQ(f.Onglets->tabText(1), QStringLiteral("Graphique"));
+    f.Onglets->setCurrentIndex(1);
+    QApplication::processEvents();
+    ASSERT_TRUE(f.Graphique->isVisible());
+}
+
+// Whether the screen shows `couleur` within 1 pixel of `p`.
+bool Montre(const QImage& image, QPoint p, const QColor& couleur)
+{
+    for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy)
+            if (image.pixelColor(p + QPoint(dx, dy)) == couleur)
+                return true;
+    return false;
+}
+
+TEST(Graphique, TheProjectilesSpeedItsComponentsAndItsVerdict)
+{
+    const QColor trace(200, 0, 150);
+    TTableauF f(QStringLiteral(" Mouvement d'un projectile"), "projectile", Projectile(), 1, nullptr,
+                {DepuisQColor(trace)});
+    MontreGraphique(f);
+    const QLabel* verdict = Controle<QLabel>(&f, "VerdictLab");
+    EXPECT_EQ(verdict->text().toStdString(), "Trajectoire curviligne, mouvement varié.");
+    EXPECT_EQ(f.Graphique->TitreVertical(), QStringLiteral("v (m/s)"));
+    EXPECT_EQ(f.Graphique->TitreHorizontal(), QStringLiteral("t (s)"));
+    for (const char* nom : {"VRadio", "VxRadio", "VyRadio"})
+        EXPECT_TRUE(Controle<QRadioButton>(&f, nom)->isVisible()) << nom;
+
+    Clic(&f, "VxRadio");
+    EXPECT_EQ(verdict->text(), QStringLiteral("Trajectoire curviligne ; selon x, mouvement uniforme."));
+    EXPECT_EQ(f.Graphique->TitreVertical(), QStringLiteral("vx (m/s)"));
+    // Every horizontal speed on one level line, in the trace colour, the landing's too.
+    const QImage ecran = f.Graphique->grab().toImage();
+    const QPoint deuxieme = f.Graphique->PointCourbe(0, 1), derniere = f.Graphique->PointCourbe(0, 86);
+    EXPECT_NEAR(deuxieme.y(), derniere.y(), 1);
+    EXPECT_TRUE(Montre(ecran, deuxieme, trace));
+    EXPECT_TRUE(Montre(ecran, derniere, trace));
+    EXPECT_TRUE(f.Graphique->ZoneCourbe().contains(derniere));
+
+    Clic(&f, "VyRadio");
+    EXPECT_EQ(f.Graphique->TitreVertical(), QStringLiteral("vy (m/s)"));
+    EXPECT_GT(f.Graphique->PointCourbe(0, 86).y(), f.Graphique->PointCourbe(0, 1).y()) << "falling at the end";
+    SauveArtefact(f.grab().toImage(), QStringLiteral("graphique-projectile.png"));
+}
+
+TEST(Graphique, TheFreeFallHasNoComponentChoice)
+{
+    TTableauF f(QStringLiteral(" Chute libre"), "chute", Chute(), 1);
+    MontreGraphique(f);
+    EXPECT_EQ(Controle<QLabel>(&f, "VerdictLab")->text(), QStringLiteral("Trajectoire rectiligne, mouvement accéléré."));
+    EXPECT_FALSE(Controle<QRadioButton>(&f, "VxRadio")->isVisible());
+    EXPECT_EQ(f.Graphique->TitreVertical(), QStringLiteral("v (cm/s)"));
+    // The speed grows: each value drawn higher than the one before.
+    for (std::size_t i = 2; i < 11; ++i)
+        EXPECT_LT(f.Graphique->PointCourbe(0, i).y(), f.Graphique->PointCourbe(0, i - 1).y()) << i;
+}
+
+TEST(Graphique, TheWheelsThreePointsEachInItsColourAgainstTheImage)
+{
+    const std::vector<QColor> traces{QColor(255, 0, 0), QColor(0, 0, 255), QColor(0, 128, 0)};
+    TTableauF f(QStringLiteral(" Roue de bicyclette"), "roue", Roue(), 1, nullptr,
+                {DepuisQColor(traces[0]), DepuisQColor(traces[1]), DepuisQColor(traces[2])});
+    MontreGraphique(f);
+    EXPECT_EQ(Controle<QLabel>(&f, "VerdictLab")->text(),
+              QStringLiteral("Point A : trajectoire curviligne, mouvement varié.\n"
+                             "Point B : trajectoire curviligne, mouvement varié.\n"
+                             "Point C : trajectoire rectiligne, mouvement uniforme."));
+    EXPECT_EQ(f.Graphique->TitreHorizontal(), QStringLiteral("Image"));
+    EXPECT_EQ(f.Graphique->TitreVertical(), QStringLiteral("v (cm/intervalle)"));
+    const QImage ecran = f.Graphique->grab().toImage();
+    // A at its lowest (image 11) nearly still; C on its level line.
+    for (std::size_t point : {0u, 1u, 2u})
+        EXPECT_TRUE(Montre(ecran, f.Graphique->PointCourbe(point, 11), traces[point])) << point;
+}
+
+TEST(Graphique, CopierAndEnregistrerTheGraph)
+{
+    TDossierTemporaire dossier;
+    TTableauF f(QStringLiteral(" Chute libre"), "chute", Chute(), 1);
+    MontreGraphique(f);
+    QApplication::clipboard()->clear();
+    Clic(&f, "CopierGraphiqueBout");
+    const QImage copie = QApplication::clipboard()->image();
+    ASSERT_FALSE(copie.isNull());
+    EXPECT_EQ(copie.size(), f.Graphique->size());
+    EXPECT_EQ(copie.pixelColor(f.Graphique->PointCourbe(0, 5)), QColor(Qt::red)) << "the usual colour";
+
+    const QString chemin = QString::fromStdString(dossier / "vitesses.png");
+    bool vu = false;
+    RepondModal([&](QWidget* modal) {
+        auto* boite = qobject_cast<QFileDialog*>(modal);
+        if (!boite) {
+            ADD_FAILURE() << "not the file dialog";
+            modal->close();
+            return;
+        }
+        vu = true;
+        EXPECT_TRUE(boite->selectedFiles().value(0).endsWith(QStringLiteral("/chute-vitesses.png")));
+        auto* nom = boite->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        auto* boutons = boite->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+        ASSERT_TRUE(nom && boutons);
+        boite->setDirectory(QString::fromStdString(dossier / ""));
+        nom->selectAll();
+        QTest::keyClicks(nom, QStringLiteral("vitesses"));
+        QTest::mouseClick(boutons->button(QDialogButtonBox::Save), Qt::LeftButton);
+    });
+    Clic(&f, "EnregistrerGraphiqueBout");
+    EXPECT_TRUE(vu);
+    const QImage lue(chemin);
+    ASSERT_FALSE(lue.isNull());
+    EXPECT_EQ(lue.size(), f.Graphique->size());
+    EXPECT_EQ(lue.pixelColor(f.Graphique->PointCourbe(0, 5)), QColor(Qt::red));
+}
+
+TEST(Graphique, TheNoteNamesWhoWatches)
+{
+    TTableauPositions t = Roue();
+    t.Referentiel = "vélo";
+    TTableauF f(QStringLiteral(" Roue de bicyclette"), "roue", t, 1);
+    EXPECT_TRUE(Controle<QLabel>(&f, "RepereLab")->text().startsWith(QStringLiteral("Référentiel : vélo. Roue de")));
+}
+
+}  // namespace
