@@ -128,6 +128,7 @@ TEST(Graphique, TheWheelsThreePointsEachInItsColourAgainstTheImage)
     // A at its lowest (image 11) nearly still; C on its level line.
     for (std::size_t point : {0u, 1u, 2u})
         EXPECT_TRUE(Montre(ecran, f.Graphique->PointCourbe(point, 11), traces[point])) << point;
+    SauveArtefact(f.grab().toImage(), QStringLiteral("graphique-roue.png"));
 }
 
 TEST(Graphique, CopierAndEnregistrerTheGraph)
