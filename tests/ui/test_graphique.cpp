@@ -7,7 +7,10 @@
 #include <QFileDialog>
 #include <QImage>
 #include <QLabel>
+#include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -168,6 +171,41 @@ TEST(Graphique, CopierAndEnregistrerTheGraph)
     ASSERT_FALSE(lue.isNull());
     EXPECT_EQ(lue.size(), f.Graphique->size());
     EXPECT_EQ(lue.pixelColor(f.Graphique->PointCourbe(0, 5)), QColor(Qt::red));
+}
+
+// The folder gone before the save, as a USB key pulled out: said in French, nothing written.
+TEST(Graphique, ASaveIntoAFolderGoneSaysWhy)
+{
+    TDossierTemporaire dossier;
+    const QString cle = QString::fromStdString(dossier / "cle");
+    QDir().mkpath(cle);
+    TTableauF f(QStringLiteral(" Chute libre"), "chute", Chute(), 1);
+    MontreGraphique(f);
+    QString message;
+    RepondModal([&](QWidget* modal) {
+        auto* boite = qobject_cast<QFileDialog*>(modal);
+        if (!boite) {
+            ADD_FAILURE() << "not the file dialog";
+            modal->close();
+            return;
+        }
+        boite->setDirectory(cle);
+        auto* nom = boite->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        auto* boutons = boite->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+        ASSERT_TRUE(nom && boutons);
+        nom->selectAll();
+        QTest::keyClicks(nom, QStringLiteral("vitesses"));
+        QDir(cle).removeRecursively();
+        QTest::mouseClick(boutons->button(QDialogButtonBox::Save), Qt::LeftButton);
+        RepondModal([&](QWidget* avertissement) {
+            if (auto* m = qobject_cast<QMessageBox*>(avertissement))
+                message = m->text();
+            avertissement->close();
+        });
+    });
+    Clic(&f, "EnregistrerGraphiqueBout");
+    EXPECT_TRUE(message.contains(QStringLiteral("n'a pas pu être enregistré"))) << message.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(cle + QStringLiteral("/vitesses.png")));
 }
 
 TEST(Graphique, TheNoteNamesWhoWatches)
