@@ -93,27 +93,32 @@ TTrajectoire Trajectoire(std::span<const TPointR> positions)
     return Circulaire(positions) ? TTrajectoire::Circulaire : TTrajectoire::Curviligne;
 }
 
-TMouvement Mouvement(std::span<const double> vitesses)
+TMouvement Mouvement(std::span<const double> vitesses, std::span<const double> incertitudes)
 {
-    std::vector<double> v;
-    for (double x : vitesses)
-        if (std::isfinite(x))
-            v.push_back(std::abs(x));
+    std::vector<double> v, e;
+    for (std::size_t i = 0; i < vitesses.size(); ++i)
+        if (std::isfinite(vitesses[i])) {
+            v.push_back(std::abs(vitesses[i]));
+            e.push_back(i < incertitudes.size() ? incertitudes[i] : 0.0);
+        }
     if (v.empty())
         return TMouvement::Uniforme;
     double moyenne = 0;
     for (double x : v)
         moyenne += x;
     moyenne /= static_cast<double>(v.size());
-    if (std::all_of(v.begin(), v.end(), [&](double x) { return std::abs(x - moyenne) <= ToleranceVitesse * moyenne; }))
+    bool uniforme = true;
+    for (std::size_t i = 0; i < v.size(); ++i)
+        uniforme = uniforme && std::abs(v[i] - moyenne) <= std::max(ToleranceVitesse * moyenne, e[i]);
+    if (uniforme)
         return TMouvement::Uniforme;
     // Against the highest (lowest) speed so far, not just the one before: a
     // throw's speed falls, then rises again, by less than 2 % an interval.
     bool croit = v.back() > v.front(), decroit = v.back() < v.front();
     double haut = v.front(), bas = v.front();
     for (std::size_t i = 1; i < v.size(); ++i) {
-        croit = croit && v[i] >= haut * (1 - ToleranceVitesse);
-        decroit = decroit && v[i] <= bas * (1 + ToleranceVitesse);
+        croit = croit && v[i] >= std::min(haut * (1 - ToleranceVitesse), haut - e[i]);
+        decroit = decroit && v[i] <= std::max(bas * (1 + ToleranceVitesse), bas + e[i]);
         haut = std::max(haut, v[i]);
         bas = std::min(bas, v[i]);
     }
@@ -132,7 +137,15 @@ std::vector<TPointR> PositionsPoint(const TTableauPositions& t, std::size_t poin
 TVerdict Verdict(const TTableauPositions& t, std::size_t point, TComposante c)
 {
     const std::vector<double> v = Vitesses(t, point, c);
-    return {Trajectoire(PositionsPoint(t, point)), Mouvement(v)};
+    // The table's rounding: each position within half its last decimal, so a
+    // distance within one (a component) or √2 (the distance itself).
+    const double arrondi = std::pow(10.0, -t.Decimales) * (c == TComposante::Norme ? std::numbers::sqrt2 : 1.0);
+    std::vector<double> e(v.size(), 0.0);
+    for (std::size_t i = 1; i < v.size(); ++i) {
+        const double dt = TempsLigne(t, i) - TempsLigne(t, i - 1);
+        e[i] = dt > 0 ? arrondi / dt : 0.0;
+    }
+    return {Trajectoire(PositionsPoint(t, point)), Mouvement(v, e)};
 }
 
 std::string PhraseVerdict(const TTableauPositions& t, std::size_t point, TComposante c)

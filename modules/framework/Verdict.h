@@ -23,7 +23,9 @@ TTrajectoire Trajectoire(std::span<const TPointR> positions);
 // Over the speeds that exist (NaN skipped), by their size: uniforme when each
 // is within 2 % of their mean; accéléré when each is at least the previous
 // ones within 2 % and the last above the first; ralenti the other way; else varié.
-TMouvement Mouvement(std::span<const double> vitesses);
+// `incertitudes`, one a speed, widens the 2 % where the table's rounding of
+// the positions alone could make a larger difference (a slow point).
+TMouvement Mouvement(std::span<const double> vitesses, std::span<const double> incertitudes = {});
 
 std::vector<TPointR> PositionsPoint(const TTableauPositions& t, std::size_t point);
 

@@ -123,6 +123,10 @@ TEST(Verdict, TheMotionAtTheTwoPercentEdges)
     };
     for (const Cas& c : cas)
         EXPECT_EQ(Mouvement(c.v), c.attendu) << ::testing::PrintToString(c.v);
+    // A slow point: 0,039 m an interval written to the millimetre, 2,5 % off by the rounding alone.
+    const std::vector<double> lente{NAN, 0.76, 0.80, 0.78}, arrondi{0, 0.025, 0.025, 0.025};
+    EXPECT_EQ(Mouvement(lente), TMouvement::Varie);
+    EXPECT_EQ(Mouvement(lente, arrondi), TMouvement::Uniforme);
 }
 
 TEST(Verdict, TheShapeOfThePath)
@@ -162,6 +166,20 @@ TEST(Verdict, TheProjectile)
               "Trajectoire curviligne ; selon x, mouvement uniforme");
     EXPECT_EQ(PhraseVerdict(Projectile(30, 90), 0), "Trajectoire rectiligne, mouvement varié")
         << "up, then down the same line";
+}
+
+// However thrown, a projectile never reads "circulaire", and its horizontal speed is uniform.
+TEST(Verdict, EveryThrowTheBoxesAllow)
+{
+    for (int v0 = V0Min; v0 <= V0Max; ++v0)
+        for (int alpha = 1; alpha <= 89; ++alpha) {
+            const TTableauPositions t = Projectile(v0, alpha);
+            if (t.Lignes.size() < 4)
+                continue;  // too short a flight to tell a curve
+            const TVerdict v = Verdict(t, 0), vx = Verdict(t, 0, TComposante::X);
+            ASSERT_NE(v.Trajectoire, TTrajectoire::Circulaire) << v0 << " m/s " << alpha << "°";
+            ASSERT_EQ(vx.Mouvement, TMouvement::Uniforme) << v0 << " m/s " << alpha << "°";
+        }
 }
 
 TEST(Verdict, TheFreeFallAndTheSlope)
