@@ -245,8 +245,14 @@ void TModuleF::TableauItemClick()
 {
     // The image stays put while the table is read: it counts the rows shown.
     StopBoutClick();
+    // The graph draws each point in its trace colour, in the order of the table's points.
+    std::vector<TColor> couleurs;
+    for (const auto& [point, couleur] : {std::pair{Points::A, Settings.clTraceA}, std::pair{Points::B, Settings.clTraceB},
+                                          std::pair{Points::C, Settings.clTraceC}})
+        if (description_.Points & point)
+            couleurs.push_back(couleur);
     MontreTableau(this, QString::fromUtf8(description_.Titre), description_.NomCourt, TableauPositions(),
-                  lecture_.NumImage);
+                  lecture_.NumImage, couleurs);
 }
 
 void TModuleF::MesurerItemClick()

@@ -22,7 +22,6 @@ struct TTableauPositions {
     std::vector<std::string> Points;  // one name a point; "" for a module's only point
     std::string SensY;                // said in y's heading where its sign would surprise
     std::string Repere;               // where the origin lies and where the axes point
-    std::string Referentiel;          // who watches, "vélo", when not the ground; said in the window's note
     // The time between two rows and the time of the last one, which closes the
     // motion less than a step after the row before it, both unrounded, so
     // that distances can be divided by times. No time step: no time column.

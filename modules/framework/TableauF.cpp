@@ -103,9 +103,8 @@ TTableauF::TTableauF(const QString& titre, const std::string& nomFichier, const 
         setParent(parent, windowFlags());
     modele_ = new TModeleTableau(tableau, this);
 
-    QString note = QString::fromStdString(tableau.Repere);
-    if (!tableau.Referentiel.empty())
-        note = QStringLiteral("Référentiel : %1. ").arg(QString::fromStdString(tableau.Referentiel)) + note;
+    // The origin, the axes and, where it matters, who watches (the wheel: the road or the bicycle).
+    const QString note = QString::fromStdString(tableau.Repere);
     RepereLab = new QLabel(note.trimmed(), this);
     RepereLab->setObjectName(QStringLiteral("RepereLab"));
     RepereLab->setWordWrap(true);

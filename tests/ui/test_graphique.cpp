@@ -210,10 +210,10 @@ TEST(Graphique, ASaveIntoAFolderGoneSaysWhy)
 
 TEST(Graphique, TheNoteNamesWhoWatches)
 {
-    TTableauPositions t = Roue();
-    t.Referentiel = "vélo";
-    TTableauF f(QStringLiteral(" Roue de bicyclette"), "roue", t, 1);
-    EXPECT_TRUE(Controle<QLabel>(&f, "RepereLab")->text().startsWith(QStringLiteral("Référentiel : vélo. Roue de")));
+    TTablesRoue tables;
+    CalculeRoue(tables);
+    TTableauF f(QStringLiteral(" Roue de bicyclette"), "roue", TableauRoue(VuesDuVelo(tables), TReferentielRoue::Velo), 1);
+    EXPECT_TRUE(Controle<QLabel>(&f, "RepereLab")->text().startsWith(QStringLiteral("Référentiel : vélo ; ")));
 }
 
 }  // namespace
