@@ -63,7 +63,9 @@ TTableauPositions TableauRoue(const TTablesRoue& t, TReferentielRoue referentiel
     TTableauPositions tableau;
     tableau.Unite = "cm";
     tableau.Decimales = 2;
-    tableau.Points = {"A", "B", "C"};
+    // The frame is in every column's heading too, so that a file read alone still says it.
+    tableau.Points = velo ? std::vector<std::string>{"A vu du vélo", "B vu du vélo", "C vu du vélo"}
+                          : std::vector<std::string>{"A", "B", "C"};
     tableau.Repere = velo ? "Référentiel : vélo ; roue de rayon 35 cm ; origine sur le sol, sous le moyeu ; "
                             "x vers la droite, y vers le haut."
                           : "Référentiel : route ; roue de rayon 35 cm ; origine sur le sol, sous le moyeu à "
