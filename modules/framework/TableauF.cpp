@@ -185,11 +185,6 @@ TTableauF::TTableauF(const QString& titre, const std::string& nomFichier, const 
     colonneTableau->addLayout(choix);
     colonneTableau->addLayout(boutons);
 
-    auto* choixComposante = new QHBoxLayout;
-    choixComposante->addWidget(VRadio);
-    choixComposante->addWidget(VxRadio);
-    choixComposante->addWidget(VyRadio);
-    choixComposante->addStretch();
     for (QRadioButton* r : {VRadio, VxRadio, VyRadio})
         r->setVisible(composantes);
     auto* boutonsGraphique = new QHBoxLayout;
@@ -199,8 +194,15 @@ TTableauF::TTableauF(const QString& titre, const std::string& nomFichier, const 
     auto* pageGraphique = new QWidget(this);
     auto* colonneGraphique = new QVBoxLayout(pageGraphique);
     colonneGraphique->addWidget(Graphique, 1);
-    if (composantes)
+    // A layout is owned once it is added: the choice is only built where it shows.
+    if (composantes) {
+        auto* choixComposante = new QHBoxLayout;
+        choixComposante->addWidget(VRadio);
+        choixComposante->addWidget(VxRadio);
+        choixComposante->addWidget(VyRadio);
+        choixComposante->addStretch();
         colonneGraphique->addLayout(choixComposante);
+    }
     colonneGraphique->addWidget(VerdictLab);
     colonneGraphique->addLayout(boutonsGraphique);
 
