@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The home window started maximised and then restored is at least 500 × 390
 # outer, like one never maximised, however small the user makes it.
-source "$(dirname "$0")/test_placement.sh" "$@"
+source "$(dirname "$0")/gestionnaire.sh" "$@"
+demarre_gestionnaire openbox
 command -v wmctrl >/dev/null || { echo "pas de wmctrl : test sauté"; exit 0; }
 
 printf '[MainF]\r\nMaxis=1\r\n[General]\r\nTipFlag=0\r\nSplashFlag=0\r\n' > "$INI"

@@ -1,0 +1,4 @@
+#!/usr/bin/env bash
+# The windows' places, the maximised home window and the dialogs' openers under kwin.
+source "$(dirname "$0")/gestionnaire.sh" "$@"
+parcours kwin
