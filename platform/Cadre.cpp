@@ -1,6 +1,7 @@
 #include "platform/Cadre.h"
 
 #include <QGuiApplication>
+#include <QVariant>
 #include <QWidget>
 #include <QWindow>
 
@@ -133,6 +134,21 @@ std::optional<QMargins> CadreDeclare(QWidget* fenetre)
     fenetre->winId();  // the platform window knows its frame as soon as it exists
     const QWindow* w = fenetre->windowHandle();
     return w ? w->frameMargins() : QMargins();
+}
+
+std::optional<QMargins> CadreConnu(QWidget* fenetre)
+{
+    static constexpr const char* retenu = "kinovexCadre";
+    const QVariant dernier = fenetre->property(retenu);
+    if (dernier.isValid() && !Geree(fenetre))
+        return dernier.value<QMargins>();
+    if (const std::optional<QMargins> m = CadreDeclare(fenetre)) {
+        fenetre->setProperty(retenu, QVariant::fromValue(*m));
+        return m;
+    }
+    if (dernier.isValid())
+        return dernier.value<QMargins>();
+    return std::nullopt;
 }
 
 bool CadreAttendu(QWidget* fenetre)

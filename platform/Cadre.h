@@ -11,6 +11,11 @@ class QWidget;
 // The frame declared now for the window; none while the window manager has
 // not declared one (not yet framed, or no window manager).
 std::optional<QMargins> CadreDeclare(QWidget* fenetre);
+// The window's frame as far as it is known: the one declared now, else the
+// last one declared for it; none before the first. A window the window manager
+// does not hold (hidden, or being shown again) keeps the last one: it may have
+// lost it, or been declared an empty one when let go (openbox).
+std::optional<QMargins> CadreConnu(QWidget* fenetre);
 // Whether the window can count on a frame being declared: on X, a window
 // manager that declares frames is running.
 bool CadreAttendu(QWidget* fenetre);

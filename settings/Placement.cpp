@@ -2,29 +2,13 @@
 
 #include <QEvent>
 #include <QTimer>
-#include <QVariant>
 #include <QWidget>
 #include <optional>
+#include <utility>
 
 #include "platform/Cadre.h"
 
 namespace {
-constexpr const char* CadreRetenu = "kinovexCadre";
-
-// The window's own frame: the one declared for it now, else the last one
-// declared for it (a hidden window may have lost it); none before the first.
-std::optional<QMargins> CadreDe(QWidget* w)
-{
-    if (const std::optional<QMargins> m = CadreDeclare(w)) {
-        w->setProperty(CadreRetenu, QVariant::fromValue(*m));
-        return m;
-    }
-    const QVariant retenu = w->property(CadreRetenu);
-    if (retenu.isValid())
-        return retenu.value<QMargins>();
-    return std::nullopt;
-}
-
 QSize Epaisseur(QMargins m)
 {
     return QSize(m.left() + m.right(), m.top() + m.bottom());
@@ -34,6 +18,59 @@ bool Agrandie(const QWidget* w)
 {
     return w->isMaximized() || w->isFullScreen();
 }
+
+// Puts the window's outer corner at `coin`, when given, and its outer size at
+// `taille`, by its client area and its frame `m`: the window manager is told
+// where the client goes, the one place it never reinterprets (Qt's own idea
+// of the frame may be none yet, or stale).
+void Pose(QWidget* w, std::optional<QPoint> coin, QSize taille, QMargins m)
+{
+    const QSize client = taille - Epaisseur(m);
+    if (coin)
+        w->setGeometry(QRect(*coin + QPoint(m.left(), m.top()), client));
+    else
+        w->resize(client);
+}
+
+// The outer corner: the client area's, less the window's own frame.
+QPoint CoinExterieur(QWidget* w)
+{
+    const QMargins m = CadreConnu(w).value_or(QMargins());
+    return w->geometry().topLeft() - QPoint(m.left(), m.top());
+}
+
+// A remembered window hidden by the program is shown again where it was,
+// maximised if it was: a window manager may move it by its frame on the way
+// out (mutter, metacity, marco) and forget its state (xfwm4, icewm).
+class TPlaceRetenue : public QObject {
+public:
+    static constexpr const char* Nom = "PlaceRetenue";
+
+    static TPlaceRetenue* De(const QWidget* w)
+    {
+        return w->findChild<TPlaceRetenue*>(QLatin1String(Nom), Qt::FindDirectChildrenOnly);
+    }
+
+    explicit TPlaceRetenue(QWidget* w) : QObject(w)
+    {
+        setObjectName(QLatin1String(Nom));
+        w->installEventFilter(this);
+    }
+
+    // Hidden by the program after it was shown: where and how it will be shown again.
+    bool Cachee() const { return cachee_; }
+    std::optional<QPoint> Coin() const { return agrandie_ ? std::nullopt : coin_; }
+    bool Maximisee() const { return agrandie_; }
+
+    bool eventFilter(QObject*, QEvent* e) override;
+
+private:
+    QWidget* Fenetre() const { return static_cast<QWidget*>(parent()); }
+
+    std::optional<QPoint> coin_;
+    bool agrandie_ = false;
+    bool cachee_ = false;
+};
 
 // An outer size, and perhaps a place, waiting for the window's own frame.
 // The window takes the size as soon as its frame is declared, hidden too. A
@@ -58,7 +95,7 @@ public:
         abandon_.setInterval(2000);
         connect(&abandon_, &QTimer::timeout, this, [this] {
             Essaie(true);
-            if (!CadreDe(Fenetre()))
+            if (!CadreConnu(Fenetre()))
                 Fin();
         });
         if (w->isVisible())
@@ -94,7 +131,7 @@ public:
             agrandie_ = true;
             return;
         }
-        const std::optional<QMargins> m = CadreDe(w);
+        const std::optional<QMargins> m = CadreConnu(w);
         if (!m)
             return;
         const bool affichee = w->isVisible();
@@ -102,9 +139,8 @@ public:
         // hand: a size asked meanwhile may be lost.
         if (affichee && !delai && !Geree(w))
             return;
-        if (affichee && position_)
-            w->move(*position_);  // a framed window moves by its frame
-        w->resize(taille_ - Epaisseur(*m));
+        // Hidden, the window takes its place too: it is mapped there.
+        Pose(w, position_, taille_, *m);
         if (affichee)
             Fin();
     }
@@ -132,7 +168,7 @@ private:
 // Sizes the window by its outer size, and places it when told where.
 void Dimensionne(QWidget* w, QSize taille, std::optional<QPoint> position)
 {
-    const std::optional<QMargins> m = CadreDe(w);
+    const std::optional<QMargins> m = CadreConnu(w);
     TPlacementDiffere* d = TPlacementDiffere::De(w);
     if (!d && !m && CadreAttendu(w)) {
         d = new TPlacementDiffere(w, taille);
@@ -146,7 +182,29 @@ void Dimensionne(QWidget* w, QSize taille, std::optional<QPoint> position)
     if (d && m)
         d->Essaie();
     else  // until its frame comes, the window's size is the one without a frame
-        w->resize(taille - Epaisseur(m.value_or(QMargins())));
+        Pose(w, position, taille, m.value_or(QMargins()));
+}
+
+bool TPlaceRetenue::eventFilter(QObject*, QEvent* e)
+{
+    // A minimised window is hidden and shown by the window manager: spontaneously.
+    if (e->spontaneous())
+        return false;
+    QWidget* w = Fenetre();
+    if (e->type() == QEvent::Hide) {
+        cachee_ = true;
+        agrandie_ = Agrandie(w);
+        coin_.reset();
+        if (!TPlacementDiffere::De(w))
+            coin_ = CoinExterieur(w);
+    } else if (e->type() == QEvent::Show && std::exchange(cachee_, false)) {
+        // Before the window is mapped: the window manager takes it so.
+        if (agrandie_)
+            w->setWindowState(w->windowState() | Qt::WindowMaximized);
+        else if (coin_ && !TPlacementDiffere::De(w))
+            Pose(w, coin_, TailleExterieure(w), CadreConnu(w).value_or(QMargins()));
+    }
+    return false;
 }
 }  // namespace
 
@@ -154,7 +212,7 @@ QSize TailleExterieure(QWidget* fenetre)
 {
     if (const TPlacementDiffere* d = TPlacementDiffere::De(fenetre); d && !Agrandie(fenetre))
         return d->Taille();
-    return fenetre->size() + Epaisseur(CadreDe(fenetre).value_or(QMargins()));
+    return fenetre->size() + Epaisseur(CadreConnu(fenetre).value_or(QMargins()));
 }
 
 void FixeTailleExterieure(QWidget* fenetre, int largeur, int hauteur)
@@ -176,25 +234,30 @@ void BorneTailleExterieure(QWidget* fenetre, QSize minimum, bool pasPlusHautQueL
 
 void RelevePlacement(QWidget* fenetre, TPlacement& p)
 {
-    QRect ext(fenetre->pos(), TailleExterieure(fenetre));
+    QRect ext(CoinExterieur(fenetre), TailleExterieure(fenetre));
+    const TPlaceRetenue* r = TPlaceRetenue::De(fenetre);
     if (const TPlacementDiffere* d = TPlacementDiffere::De(fenetre); d && d->Position())
         ext.moveTopLeft(*d->Position());
+    else if (r && r->Cachee() && r->Coin())
+        ext.moveTopLeft(*r->Coin());  // where it will be shown again
     p.X = static_cast<int16_t>(ext.x());
     p.Y = static_cast<int16_t>(ext.y());
     p.W = static_cast<int16_t>(ext.width());
     p.H = static_cast<int16_t>(ext.height());
-    p.Maxis = fenetre->isMaximized();
+    // Hidden, the state it will be shown in: a window manager may have dropped it.
+    p.Maxis = r && r->Cachee() ? r->Maximisee() : fenetre->isMaximized();
 }
 
 void AppliquePlacement(QWidget* fenetre, const TPlacement& p)
 {
+    if (!TPlaceRetenue::De(fenetre))
+        new TPlaceRetenue(fenetre);
     if (p.Maxis) {
         fenetre->setWindowState(fenetre->windowState() | Qt::WindowMaximized);
         return;
     }
-    const QPoint actuelle = fenetre->pos();
+    const QPoint actuelle = CoinExterieur(fenetre);
     const QPoint position(p.X >= 0 ? p.X : actuelle.x(), p.Y >= 0 ? p.Y : actuelle.y());
-    fenetre->move(position);
     const QSize taille = TailleExterieure(fenetre);
     Dimensionne(fenetre, QSize(p.W > 0 ? p.W : taille.width(), p.H > 0 ? p.H : taille.height()), position);
 }
