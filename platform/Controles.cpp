@@ -10,6 +10,7 @@
 #include <QWheelEvent>
 #include <QWindow>
 
+#include "platform/Cadre.h"
 #include "platform/Couleurs.h"
 #include "platform/Ressources.h"
 
@@ -217,8 +218,11 @@ void CentreEcran(QWidget* forme)
     if (!ecran)
         return;
     const QRect zone = ecran->availableGeometry();
-    const QSize taille = forme->frameGeometry().size();
-    forme->move(zone.x() + (zone.width() - taille.width()) / 2, zone.y() + (zone.height() - taille.height()) / 2);
+    // By the frame its window manager declares for it, the client inside.
+    const QMargins m = CadreConnu(forme).value_or(QMargins());
+    const QSize taille = forme->size().grownBy(m);
+    const QPoint coin(zone.x() + (zone.width() - taille.width()) / 2, zone.y() + (zone.height() - taille.height()) / 2);
+    forme->setGeometry(QRect(coin + QPoint(m.left(), m.top()), forme->size()));
 }
 
 TDialogue::TDialogue(const QString& nom, const QString& titre, int largeur, int hauteur)
@@ -231,6 +235,10 @@ TDialogue::TDialogue(const QString& nom, const QString& titre, int largeur, int 
 void TDialogue::showEvent(QShowEvent* e)
 {
     if (!e->spontaneous()) {
+        // A frame not known yet is asked for: the dialog is centred again by it.
+        centreSansCadre_ = !CadreConnu(this);
+        if (centreSansCadre_)
+            DemandeCadre(this);
         CentreEcran(this);
         // Transient for its opener rather than for the whole program, so that a
         // window manager minimises them together: the opener, blocked while
@@ -240,6 +248,15 @@ void TDialogue::showEvent(QShowEvent* e)
             windowHandle()->setTransientParent(ouvreur && ouvreur != this ? ouvreur->windowHandle() : nullptr);
     }
     QDialog::showEvent(e);
+}
+
+bool TDialogue::event(QEvent* e)
+{
+    if (e->type() == EvenementCadre() && centreSansCadre_ && isVisible() && CadreConnu(this)) {
+        centreSansCadre_ = false;
+        CentreEcran(this);
+    }
+    return QDialog::event(e);
 }
 
 TEdit::TEdit(const QString& nom, int longueurMax, QWidget* parent) : QLineEdit(parent)

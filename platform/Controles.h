@@ -111,7 +111,7 @@ protected:
 
 // A form as designed: its name, caption, window font (Arial 11 px), client size.
 void ConcoitForme(QWidget* forme, const QString& nom, const QString& titre, int largeur, int hauteur);
-// Places a window at the centre of the screen.
+// Places a window at the centre of the screen, its frame included.
 void CentreEcran(QWidget* forme);
 
 // A dialog as designed: of a fixed size, centred on the screen each time it
@@ -126,10 +126,12 @@ public:
     void DefinitOuvreur(QWidget* ouvreur) { ouvreur_ = ouvreur; }
 
 protected:
+    bool event(QEvent* e) override;
     void showEvent(QShowEvent* e) override;
 
 private:
     QPointer<QWidget> ouvreur_;
+    bool centreSansCadre_ = false;
 };
 
 // An input box of at most `longueurMax` characters. Enter is swallowed and
