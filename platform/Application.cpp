@@ -45,6 +45,9 @@ void InitApplication(QApplication& app)
     if (initialisee == &app)
         return;
     initialisee = &app;
+    // The installed desktop entry (kinovex.desktop): docks and task bars show
+    // its icon and name beside the program's windows.
+    QGuiApplication::setDesktopFileName(QStringLiteral("kinovex"));
     app.setStyle(new TStyleBulles);
     app.installEventFilter(new TFiltreBulles(&app));
     // Kinovex speaks French whatever the user's locale, Qt's own buttons and menus included.

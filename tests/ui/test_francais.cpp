@@ -56,6 +56,14 @@ TEST(Francais, QtTextsOnceInitialised)
     EXPECT_EQ(QLocale().language(), QLocale::French);
 }
 
+// Docks match the windows to the desktop entry the program names: the one installed.
+TEST(Francais, WindowsNameTheInstalledDesktopEntry)
+{
+    InitApplication(*qApp);
+    const QString entree = Ressource((QGuiApplication::desktopFileName() + QStringLiteral(".desktop")).toUtf8().constData());
+    EXPECT_TRUE(entree.contains(QStringLiteral("\nExec=kinovex\n"))) << QGuiApplication::desktopFileName().toStdString();
+}
+
 TEST(Francais, HelpAndReadMeSpeakOfThisDesktop)
 {
     for (const char* nom : {"aide/Kinovex.html", "lisezmoi.txt"}) {
