@@ -20,9 +20,9 @@ bool Agrandie(const QWidget* w)
 }
 
 // Puts the window's outer corner at `coin`, when given, and its outer size at
-// `taille`, by its client area and its frame `m`: the window manager is told
-// where the client goes, the one place it never reinterprets (Qt's own idea
-// of the frame may be none yet, or stale).
+// `taille`, by its client area inside its frame `m`. Qt hands the window
+// manager a place as the client's corner (gravity Static); given so, it owes
+// nothing to Qt's own idea of the frame, none yet or stale (QWidget::move).
 void Pose(QWidget* w, std::optional<QPoint> coin, QSize taille, QMargins m)
 {
     const QSize client = taille - Epaisseur(m);
