@@ -14,15 +14,25 @@ gestionnaire_pret() {
     [[ $(xprop -root _NET_SUPPORTED 2>/dev/null) == *_NET_FRAME_EXTENTS* ]]
 }
 
+# A session bus of the test's own, for a window manager that keeps its settings
+# on one (xfwm4); its address in BUS.
+bus_de_session() {
+  command -v dbus-daemon >/dev/null || saute "pas de dbus-daemon pour $GESTIONNAIRE"
+  dbus-daemon --session --nofork --print-address 3 3>"$TMP/bus" >/dev/null 2>&1 & PIDS+=($!)
+  attend_que "pas de bus de session pour $GESTIONNAIRE" test -s "$TMP/bus"
+  BUS=$(head -n 1 "$TMP/bus")
+}
+
 # Starts a window manager by its name and waits until it is ready; one that is
 # not installed, or cannot run on this server, skips the test, naming it.
-# xfwm4 keeps its settings on a session bus, which a headless run must start.
 demarre_gestionnaire() {
   GESTIONNAIRE=$1
   local commande
   case $1 in
     openbox) commande=(openbox) ;;
-    xfwm4) commande=(dbus-run-session -- xfwm4 --compositor=off) ;;
+    xfwm4) command -v xfwm4 >/dev/null || saute "pas de xfwm4"
+           bus_de_session
+           commande=(env "DBUS_SESSION_BUS_ADDRESS=$BUS" xfwm4 --compositor=off) ;;
     metacity) commande=(metacity) ;;
     marco) commande=(marco) ;;
     mutter) commande=(mutter --x11 --replace) ;;
@@ -31,9 +41,7 @@ demarre_gestionnaire() {
     icewm) commande=(icewm) ;;
     *) echec "gestionnaire inconnu : $1" ;;
   esac
-  local exe=${commande[0]}
-  [ "$exe" = dbus-run-session ] && { command -v dbus-run-session >/dev/null || saute "pas de dbus-run-session pour $1"; exe=${commande[2]}; }
-  command -v "$exe" >/dev/null || saute "pas de $1"
+  command -v "${commande[0]}" >/dev/null || saute "pas de $1"
   # No accessibility bus nor desktop session to reach: the window manager alone.
   NO_AT_BRIDGE=1 GTK_A11Y=none "${commande[@]}" >"$TMP/gestionnaire.log" 2>&1 & PIDS+=($!)
   local pid=$! i
