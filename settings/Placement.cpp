@@ -107,6 +107,8 @@ public:
         const QEvent::Type t = e->type();
         if (t == QEvent::Show)
             abandon_.start();
+        if (t == QEvent::WindowStateChange)
+            NoteAgrandie();
         // Back from maximised, the window manager frames the window anew after
         // the change of state: the new frame comes with the size it restores.
         if (t == QEvent::Show || t == EvenementCadre() || (t == QEvent::WindowStateChange && !agrandie_) ||
@@ -129,8 +131,14 @@ public:
             return;
         if (Agrandie(w)) {
             agrandie_ = true;
+            NoteAgrandie();
             return;
         }
+        // Asked maximised, a window may pass through the normal state while the
+        // window manager maps it (marco): it is back from maximised only once
+        // the window manager has shown it so.
+        if (agrandie_ && !vueAgrandie_ && !delai)
+            return;
         const std::optional<QMargins> m = CadreConnu(w);
         if (!m)
             return;
@@ -148,6 +156,12 @@ public:
 private:
     QWidget* Fenetre() const { return static_cast<QWidget*>(parent()); }
 
+    void NoteAgrandie()
+    {
+        if (Agrandie(Fenetre()) && Geree(Fenetre()))
+            vueAgrandie_ = true;
+    }
+
     void Fin()
     {
         if (fini_)
@@ -162,6 +176,7 @@ private:
     std::optional<QPoint> position_;
     QTimer abandon_;
     bool agrandie_ = false;
+    bool vueAgrandie_ = false;
     bool fini_ = false;
 };
 
