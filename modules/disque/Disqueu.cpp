@@ -35,20 +35,9 @@ std::vector<TMarqueEcran> TDisqueF::MarquesEcran() const
     // the current one when traced, the markers of A, B and C at the current one.
     const TVue v = Vue();
     const int n = std::clamp<int>(v.NumImage, 1, std::max<int>(tables_.NbImages, 1));
-    const std::array<const std::array<TPointLog, NbImagesDisqueMax + 1>*, 3> trajs{&tables_.TrajA, &tables_.TrajB,
-                                                                                     &tables_.TrajC};
-    const std::array<uint8_t, 3> flags{Flag::TraceA, Flag::TraceB, Flag::TraceC};
-    std::vector<TMarqueEcran> marques;
-    for (int k = 0; k < 3; ++k) {
-        auto marque = [&](int i) {
-            const TPointLog& p = (*trajs[k])[static_cast<std::size_t>(i)];
-            return TMarqueEcran{k, i - 1, double(Echelle().EnPixels(p.X)), double(Echelle().EnPixels(p.Y))};
-        };
-        for (int i = 1; i <= n && k < 2 && v.Trace(flags[k]); i += 2)
-            marques.push_back(marque(i));
-        marques.push_back(marque(n));
-    }
-    return marques;
+    const TTrajectoireMarquee points[] = {
+        {tables_.TrajA, v.Trace(Flag::TraceA)}, {tables_.TrajB, v.Trace(Flag::TraceB)}, {tables_.TrajC, false}};
+    return MarquesTrajectoires(points, n, n, 2, Echelle());
 }
 
 double TDisqueF::UniteParPixel() const

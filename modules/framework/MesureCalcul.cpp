@@ -90,3 +90,19 @@ std::string TexteMesure(const TTableauPositions& t, double uniteParPixel, const 
     }
     return texte;
 }
+
+std::vector<TMarqueEcran> MarquesTrajectoires(std::span<const TTrajectoireMarquee> points, int n, int derniere,
+                                              int pas, const TEchelle& e)
+{
+    std::vector<TMarqueEcran> marques;
+    for (std::size_t k = 0; k < points.size(); ++k) {
+        auto marque = [&](int i) {
+            const TPointLog& p = points[k].Positions[static_cast<std::size_t>(i)];
+            return TMarqueEcran{static_cast<int>(k), i - 1, double(e.EnPixels(p.X)), double(e.EnPixels(p.Y))};
+        };
+        for (int i = 1; i <= derniere && points[k].Trace; i += pas)
+            marques.push_back(marque(i));
+        marques.push_back(marque(n));
+    }
+    return marques;
+}

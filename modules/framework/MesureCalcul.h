@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "modules/framework/Echelle.h"
 #include "modules/framework/Positions.h"
 
 // A position the picture marks (a cross or the marker): where it lies on the
@@ -40,3 +41,13 @@ double LongueurMesure(const TTableauPositions& t, double uniteParPixel, const TB
 // time between them and the mean speed ("Δt = 3 intervalles" and a speed per
 // interval where the table has no time).
 std::string TexteMesure(const TTableauPositions& t, double uniteParPixel, const TBoutMesure& a, const TBoutMesure& b);
+
+// Where a picture drawn from logical-unit trajectories (the wheel, the disk)
+// marks its points: for each traced point a cross at images 1, 1 + pas …
+// up to `derniere`, then every point's marker at image `n`.
+struct TTrajectoireMarquee {
+    std::span<const TPointLog> Positions;  // indexed by image, entry 0 unused
+    bool Trace;
+};
+std::vector<TMarqueEcran> MarquesTrajectoires(std::span<const TTrajectoireMarquee> points, int n, int derniere,
+                                              int pas, const TEchelle& e);

@@ -89,19 +89,9 @@ std::vector<TMarqueEcran> TRoueF::MarquesEcran() const
     const int n = std::clamp<int>(v.NumImage, 1, NbImagesRoue);
     // In the frame shown: from the bicycle, the positions round the hub.
     const TTablesRoue& t = referentiel_ == TReferentielRoue::Route ? tables_ : vuesVelo_;
-    const std::array<const std::array<TPointLog, NbImagesRoue + 1>*, 3> trajs{&t.TrajA, &t.TrajB, &t.TrajC};
-    const std::array<uint8_t, 3> flags{Flag::TraceA, Flag::TraceB, Flag::TraceC};
-    std::vector<TMarqueEcran> marques;
-    for (int k = 0; k < 3; ++k) {
-        auto marque = [&](int i) {
-            const TPointLog& p = (*trajs[k])[static_cast<std::size_t>(i)];
-            return TMarqueEcran{k, i - 1, double(Echelle().EnPixels(p.X)), double(Echelle().EnPixels(p.Y))};
-        };
-        for (int i = 1; i < n && v.Trace(flags[k]); ++i)
-            marques.push_back(marque(i));
-        marques.push_back(marque(n));
-    }
-    return marques;
+    const TTrajectoireMarquee points[] = {
+        {t.TrajA, v.Trace(Flag::TraceA)}, {t.TrajB, v.Trace(Flag::TraceB)}, {t.TrajC, v.Trace(Flag::TraceC)}};
+    return MarquesTrajectoires(points, n, n - 1, 1, Echelle());
 }
 
 double TRoueF::UniteParPixel() const
