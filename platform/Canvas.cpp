@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <utility>
 #include <vector>
 
@@ -16,6 +17,8 @@ namespace {
 // coordinates and their products stay well inside 64 bits.
 constexpr int Limite = 1 << 28;
 int Borne(int v) { return std::clamp(v, -Limite, Limite); }
+
+constexpr std::size_t TaillePage = 4096;
 
 QRgb Rgb(TColor c) { return VersQColor(c).rgb() | 0xFF000000u; }
 
@@ -106,13 +109,25 @@ void NormaliseBoite(int& l, int& t, int& r, int& b)
 
 }  // namespace
 
+// The pixels start on a page of their own: a row copy from one bitmap to
+// another then never lands a few bytes after its source within a page, where
+// the library's block copy runs several times slower; malloc's placement would
+// depend on the sizes and the order the bitmaps were made in.
 TBitmap NouveauBitmap(int largeur, int hauteur)
 {
     if (largeur <= 0 || hauteur <= 0)
         return TBitmap();
-    TBitmap bitmap(largeur, hauteur, QImage::Format_RGB32);
-    if (!bitmap.isNull())
-        bitmap.fill(Qt::white);
+    const qsizetype ligne = qsizetype(largeur) * 4;
+    const std::size_t taille = (std::size_t(ligne) * std::size_t(hauteur) + TaillePage - 1) / TaillePage * TaillePage;
+    void* pixels = std::aligned_alloc(TaillePage, taille);
+    if (!pixels)
+        return TBitmap();
+    TBitmap bitmap(static_cast<uchar*>(pixels), largeur, hauteur, ligne, QImage::Format_RGB32, std::free, pixels);
+    if (bitmap.isNull()) {
+        std::free(pixels);
+        return TBitmap();
+    }
+    bitmap.fill(Qt::white);
     return bitmap;
 }
 

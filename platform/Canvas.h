@@ -12,7 +12,8 @@
 
 #include "platform/Couleur.h"
 
-// A bitmap is an image in the screen's 32-bit format.
+// A bitmap is an image in the screen's 32-bit format; a new one's pixels
+// start on a page boundary and stay there while it alone holds them.
 using TBitmap = QImage;
 TBitmap NouveauBitmap(int largeur, int hauteur);
 

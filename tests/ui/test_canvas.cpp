@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
@@ -162,6 +163,29 @@ TEST(CanvasBitmap, NewBitmapsAndNullOnes)
     }
     RemplaceFond(vide, Rouge);
     EXPECT_TRUE(vide.isNull());
+}
+
+// Bitmaps of any size start on a page, and drawing on one keeps its pixels
+// where they are (a copy made behind the canvas's back would be malloc's).
+TEST(CanvasBitmap, PixelsStartOnAPageAndStayThere)
+{
+    for (const QSize taille : {QSize(1, 1), QSize(10, 5), QSize(467, 248), QSize(1910, 1120), QSize(1920, 1080)}) {
+        TBitmap bitmap = NouveauBitmap(taille.width(), taille.height());
+        const uchar* pixels = bitmap.constBits();
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(pixels) % 4096, 0u) << taille.width() << " x " << taille.height();
+        EXPECT_EQ(bitmap.bytesPerLine(), 4 * taille.width());
+        EXPECT_EQ(bitmap.pixel(taille.width() - 1, taille.height() - 1), qRgb(255, 255, 255));
+        const TBitmap source = Bitmap(taille.width(), taille.height(), Rouge);
+        {
+            TCanvas c(&bitmap);
+            c.Draw(0, 0, source);
+            c.Ellipse(0, 0, taille.width(), taille.height());
+            c.TextOut(0, 0, QStringLiteral("a"));
+        }
+        EXPECT_EQ(bitmap.constBits(), pixels);
+        const TBitmap copie = bitmap.copy();
+        EXPECT_TRUE(copie == bitmap);
+    }
 }
 
 // ---------------------------------------------------------------- rectangles
