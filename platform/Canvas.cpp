@@ -3,9 +3,12 @@
 #include <QFontMetrics>
 #include <QPaintDevice>
 #include <algorithm>
+#include <atomic>
+#include <cstring>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -97,6 +100,28 @@ private:
     double a_, pasB_;
 };
 
+// A running hash of the values a shape's pixels follow from.
+class TCle {
+public:
+    TCle& operator<<(int64_t v)
+    {
+        h_ = (h_ ^ uint64_t(v)) * 0x100000001B3u;
+        h_ ^= h_ >> 29;
+        return *this;
+    }
+    uint64_t Valeur() const { return h_; }
+
+private:
+    uint64_t h_ = 0xCBF29CE484222325u;
+};
+
+// A key no other call has: the shape's pixels are never taken for another's.
+uint64_t CleUnique()
+{
+    static std::atomic<uint64_t> compte{0};
+    return (TCle() << -1 << int64_t(++compte)).Valeur();
+}
+
 // A box's sides within the bounds drawing can handle, left before right, top before bottom.
 void NormaliseBoite(int& l, int& t, int& r, int& b)
 {
@@ -108,6 +133,25 @@ void NormaliseBoite(int& l, int& t, int& r, int& b)
 }
 
 }  // namespace
+
+class TCanvas::Forme {
+public:
+    Forme(TCanvas& c, uint64_t cle) : c_(c)
+    {
+        if (c_.profondeur_++ == 0)
+            c_.cleForme_ = cle;
+    }
+    ~Forme()
+    {
+        if (--c_.profondeur_ == 0)
+            c_.FinForme();
+    }
+    Forme(const Forme&) = delete;
+    Forme& operator=(const Forme&) = delete;
+
+private:
+    TCanvas& c_;
+};
 
 // The pixels start on a page of their own: a row copy from one bitmap to
 // another then never lands a few bytes after its source within a page, where
@@ -156,6 +200,70 @@ TCanvas::~TCanvas()
         painter_.end();
 }
 
+namespace {
+// The key of a call: what it is, then the pen, the brush and the background of dots.
+TCle Cle(const TCanvas& c, int quoi)
+{
+    return TCle() << quoi << c.Pen.Color << int(c.Pen.Style) << c.Brush.Color << int(c.Brush.Style) << c.BkColor
+                  << int(c.BkMode);
+}
+}  // namespace
+
+QRect TCanvas::Touche() const
+{
+    if (toucheX1_ < toucheX0_)
+        return QRect();
+    return QRect(QPoint(toucheX0_, toucheY0_), QPoint(toucheX1_, toucheY1_));
+}
+
+void TCanvas::OublieTouche()
+{
+    toucheX0_ = toucheY0_ = 0;
+    toucheX1_ = toucheY1_ = -1;
+    zones_.clear();
+}
+
+void TCanvas::Marque(const QRect& r)
+{
+    const QRect dedans = r & QRect(0, 0, largeur_, hauteur_);
+    if (!dedans.isEmpty())
+        Marque(dedans.left(), dedans.top(), dedans.right(), dedans.bottom());
+}
+
+void TCanvas::Marque(int x0, int y0, int x1, int y1)
+{
+    if (toucheX1_ < toucheX0_) {
+        toucheX0_ = x0, toucheY0_ = y0, toucheX1_ = x1, toucheY1_ = y1;
+    } else {
+        toucheX0_ = std::min(toucheX0_, x0), toucheY0_ = std::min(toucheY0_, y0);
+        toucheX1_ = std::max(toucheX1_, x1), toucheY1_ = std::max(toucheY1_, y1);
+    }
+    if (bandes_.empty())
+        bandes_.assign(size_t((hauteur_ + HauteurBande - 1) / HauteurBande), TBande{0, 0, -1, -1});
+    for (int b = y0 / HauteurBande, fin = y1 / HauteurBande; b <= fin; ++b) {
+        TBande& d = bandes_[size_t(b)];
+        const int ya = std::max(y0, b * HauteurBande), yb = std::min(y1, b * HauteurBande + HauteurBande - 1);
+        if (d.x1 < d.x0) {
+            d = {x0, ya, x1, yb};
+            bandesTouchees_.push_back(b);
+        } else {
+            d = {std::min(d.x0, x0), std::min(d.y0, ya), std::max(d.x1, x1), std::max(d.y1, yb)};
+        }
+    }
+    if (profondeur_ == 0)  // a mark outside any call: a shape of its own
+        cleForme_ = CleUnique(), FinForme();
+}
+
+void TCanvas::FinForme()
+{
+    for (const int b : bandesTouchees_) {
+        TBande& d = bandes_[size_t(b)];
+        zones_.push_back({QRect(QPoint(d.x0, d.y0), QPoint(d.x1, d.y1)), cleForme_});
+        d = {0, 0, -1, -1};
+    }
+    bandesTouchees_.clear();
+}
+
 void TCanvas::Remplit(int x0, int y0, int x1, int y1, QRgb couleur)
 {
     x0 = std::max(x0, 0);
@@ -164,7 +272,7 @@ void TCanvas::Remplit(int x0, int y0, int x1, int y1, QRgb couleur)
     y1 = std::min(y1, hauteur_ - 1);
     if (x0 > x1 || y0 > y1 || !painter_.isActive())
         return;
-    Marque(QRect(QPoint(x0, y0), QPoint(x1, y1)));
+    Marque(x0, y0, x1, y1);
     if (image_) {
         // Follow the image itself, should it have been resized behind our back.
         x1 = std::min(x1, image_->width() - 1);
@@ -212,6 +320,7 @@ void TCanvas::Rectangle(int l, int t, int r, int b)
     NormaliseBoite(l, t, r, b);
     if (r - l <= 0 || b - t <= 0)
         return;
+    const Forme forme(*this, (Cle(*this, 1) << l << t << r << b).Valeur());
     for (int y = std::max(t + 1, 0), fin = std::min(b - 2, hauteur_ - 1); y <= fin; ++y)
         RemplitBrosse(l + 1, r - 2, y);
 
@@ -243,6 +352,7 @@ void TCanvas::FillRect(const QRect& r)
 {
     if (!painter_.isActive() || r.isEmpty())
         return;
+    const Forme forme(*this, (Cle(*this, 2) << r.left() << r.top() << r.right() << r.bottom()).Valeur());
     for (int y = std::max(r.top(), 0), fin = std::min(r.bottom(), hauteur_ - 1); y <= fin; ++y)
         RemplitBrosse(r.left(), r.right(), y);
 }
@@ -264,6 +374,10 @@ void TCanvas::Polygon(const QPolygon& points)
     for (const QPoint& q : points)
         p.emplace_back(Borne(q.x()), Borne(q.y()));
     const size_t n = p.size();
+    TCle cle = Cle(*this, 3);
+    for (const QPoint& q : p)
+        cle << q.x() << q.y();
+    const Forme forme(*this, cle.Valeur());
 
     if (Brush.Style != TBrushStyle::Clear) {
         int haut = p[0].y(), bas = p[0].y();
@@ -328,6 +442,10 @@ void TCanvas::Ovale(int l, int t, int r, int b, bool arc, int x3, int y3, int x4
     const int64_t h = int64_t(b) - t;
     if (w <= 0 || h <= 0)
         return;
+    TCle cle = Cle(*this, arc ? 5 : 4) << l << t << r << b;
+    if (arc)
+        cle << x3 << y3 << x4 << y4;
+    const Forme forme(*this, cle.Valeur());
     const QRgb plume = Rgb(Pen.Color);
     // Doubled coordinates keep the box's centre and the pixels' centres on integers.
     const int64_t cx2 = int64_t(l) + r;
@@ -412,6 +530,8 @@ void TCanvas::MoveTo(int x, int y)
 void TCanvas::LineTo(int x, int y)
 {
     const QPoint fin(Borne(x), Borne(y));
+    const Forme forme(*this,
+                      (Cle(*this, 6) << position_.x() << position_.y() << fin.x() << fin.y() << pointEteint_).Valeur());
     Trait(position_.x(), position_.y(), fin.x(), fin.y());
     position_ = fin;
 }
@@ -501,6 +621,7 @@ void TCanvas::TextOut(int x, int y, const QString& texte)
     y = Borne(y);
     if (!painter_.isActive())
         return;
+    const Forme forme(*this, CleUnique());
     const QFontMetrics mesure(Font, device_);
     const int largeur = mesure.horizontalAdvance(texte);
     if (BkMode == TBkMode::Opaque)
@@ -530,6 +651,7 @@ void TCanvas::Draw(int x, int y, const QImage& image)
 {
     if (!painter_.isActive() || image.isNull())
         return;
+    const Forme forme(*this, CleUnique());
     // Source mode on a same-format bitmap is a straight copy of each line.
     painter_.setCompositionMode(QPainter::CompositionMode_Source);
     painter_.drawImage(QPoint(Borne(x), Borne(y)), image);
@@ -562,6 +684,7 @@ void TCanvas::CopyRect(const QRect& dest, const QImage& source, const QRect& src
     QRect s;
     if (!painter_.isActive() || !Cadre(dest, src, source, d, s))
         return;
+    const Forme forme(*this, CleUnique());
     painter_.setCompositionMode(mode == TCopyMode::SrcPaint
                                     ? QPainter::RasterOp_SourceOrDestination
                                     : QPainter::CompositionMode_Source);
@@ -576,6 +699,7 @@ void TCanvas::BrushCopy(const QRect& dest, const QImage& source, const QRect& sr
     QRect s;
     if (!painter_.isActive() || !Cadre(dest, src, source, d, s))
         return;
+    const Forme forme(*this, CleUnique());
     QImage morceau = source.copy(s).convertToFormat(QImage::Format_RGB32);
     const QRgb cherche = Rgb(remplace) & 0x00FFFFFFu;
     const QRgb par = Rgb(Brush.Color);
@@ -589,6 +713,54 @@ void TCanvas::BrushCopy(const QRect& dest, const QImage& source, const QRect& sr
     painter_.drawImage(d, morceau);
     painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
     Marque(d.toAlignedRect());
+}
+
+void TCanvas::Draw(const QRegion& zone, const QImage& image)
+{
+    if (!painter_.isActive() || image.isNull())
+        return;
+    const Forme forme(*this, CleUnique());
+    painter_.setCompositionMode(QPainter::CompositionMode_Source);
+    for (const QRect& r : zone) {
+        const QRect s = r & image.rect();
+        if (!s.isEmpty()) {
+            painter_.drawImage(s.topLeft(), image, s);
+            Marque(s);
+        }
+    }
+    painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+void TCanvas::Restaure(const std::vector<TZone>& zones, const QImage& source)
+{
+    if (!painter_.isActive() || source.isNull() || zones.empty())
+        return;
+    const Forme forme(*this, CleUnique());
+    const QRect cadre = QRect(0, 0, largeur_, hauteur_) & source.rect();
+    if (!image_ || image_->format() != source.format()) {
+        painter_.setCompositionMode(QPainter::CompositionMode_Source);
+        for (const TZone& z : zones)
+            if (const QRect r = z.Boite & cadre; !r.isEmpty()) {
+                painter_.drawImage(r.topLeft(), source, r);
+                Marque(r);
+            }
+        painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        return;
+    }
+    // Bitmap to bitmap: a row copy per row of each box.
+    const QRect dedans = cadre & image_->rect();
+    uchar* vers = image_->bits();
+    const uchar* depuis = source.constBits();
+    const qsizetype ligneVers = image_->bytesPerLine(), ligneDepuis = source.bytesPerLine();
+    for (const TZone& z : zones) {
+        const QRect r = z.Boite & dedans;
+        if (r.isEmpty())
+            continue;
+        const size_t octets = size_t(r.width()) * 4;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            std::memcpy(vers + y * ligneVers + r.left() * 4, depuis + y * ligneDepuis + r.left() * 4, octets);
+        Marque(r.left(), r.top(), r.right(), r.bottom());
+    }
 }
 
 TColor TCanvas::Pixel(int x, int y) const
@@ -624,4 +796,76 @@ void RemplaceCouleurDe(TBitmap& bitmap, int x, int y, TColor couleur)
             if ((ligne[i] & masque) == reference)
                 ligne[i] = par;
     }
+}
+
+QRegion ZoneChangee(const std::vector<TZone>& avant, const std::vector<TZone>& apres, QSize taille)
+{
+    const QRect tout(QPoint(0, 0), taille);
+    std::unordered_set<uint64_t> clesAvant, clesApres;
+    for (const TZone& z : avant)
+        clesAvant.insert(z.Cle);
+    for (const TZone& z : apres)
+        clesApres.insert(z.Cle);
+    // The calls both frames made leave the same pixels only if they come in one order.
+    auto communes = [](const std::vector<TZone>& zones, const std::unordered_set<uint64_t>& autres) {
+        std::vector<uint64_t> suite;
+        for (size_t i = 0; i < zones.size(); ++i)
+            if ((i == 0 || zones[i].Cle != zones[i - 1].Cle) && autres.count(zones[i].Cle))
+                suite.push_back(zones[i].Cle);
+        return suite;
+    };
+    if (communes(avant, clesApres) != communes(apres, clesAvant))
+        return QRegion(tout);
+
+    struct TMorceau {
+        int bande, x0, x1;
+        bool operator<(const TMorceau& m) const { return bande != m.bande ? bande < m.bande : x0 < m.x0; }
+    };
+    std::vector<TMorceau> morceaux;
+    auto ajoute = [&](const std::vector<TZone>& zones, const std::unordered_set<uint64_t>& autres) {
+        for (const TZone& z : zones) {
+            const QRect r = z.Boite & tout;
+            if (r.isEmpty() || autres.count(z.Cle))
+                continue;
+            for (int b = r.top() / HauteurBande; b <= r.bottom() / HauteurBande; ++b)
+                morceaux.push_back({b, r.left(), r.right()});
+        }
+    };
+    ajoute(avant, clesApres);
+    ajoute(apres, clesAvant);
+    std::sort(morceaux.begin(), morceaux.end());
+
+    // Within a band, pieces less than a few pixels apart are one: a row copy
+    // costs less than a rectangle more. A band cut as the one above it extends it.
+    constexpr int Ecart = 32;
+    std::vector<QRect> rects;
+    std::vector<std::pair<int, int>> bande, precedente;
+    size_t debutPrecedente = 0;
+    int numPrecedente = -2;
+    auto ferme = [&](int b) {
+        const int haut = b * HauteurBande, hauteur = std::min(HauteurBande, taille.height() - haut);
+        if (b == numPrecedente + 1 && bande == precedente) {
+            for (size_t i = debutPrecedente; i < rects.size(); ++i)
+                rects[i].setBottom(haut + hauteur - 1);
+        } else {
+            debutPrecedente = rects.size();
+            for (const auto& [x0, x1] : bande)
+                rects.emplace_back(QPoint(x0, haut), QPoint(x1, haut + hauteur - 1));
+            precedente = bande;
+        }
+        numPrecedente = b;
+        bande.clear();
+    };
+    for (size_t i = 0; i < morceaux.size(); ++i) {
+        const TMorceau& m = morceaux[i];
+        if (!bande.empty() && m.x0 <= bande.back().second + Ecart)
+            bande.back().second = std::max(bande.back().second, m.x1);
+        else
+            bande.emplace_back(m.x0, m.x1);
+        if (i + 1 == morceaux.size() || morceaux[i + 1].bande != m.bande)
+            ferme(m.bande);
+    }
+    QRegion zone;
+    zone.setRects(rects.data(), int(rects.size()));
+    return zone;
 }

@@ -8,7 +8,10 @@
 #include <QPainter>
 #include <QPolygon>
 #include <QRect>
+#include <QRegion>
 #include <QString>
+#include <cstdint>
+#include <vector>
 
 #include "platform/Couleur.h"
 
@@ -16,6 +19,17 @@
 // start on a page boundary and stay there while it alone holds them.
 using TBitmap = QImage;
 TBitmap NouveauBitmap(int largeur, int hauteur);
+
+// What one drawing call painted: a box for each band of HauteurBande rows it
+// crossed, and a key of everything its pixels follow from (the call, its
+// points, the pen and the brush): two calls with one key paint the same
+// pixels. A call whose pixels follow from what lies below or from another
+// picture (text, copies) has a key of its own.
+struct TZone {
+    QRect Boite;
+    uint64_t Cle;
+};
+inline constexpr int HauteurBande = 16;
 
 enum class TPenStyle { Solid, Dot };
 enum class TBrushStyle { Solid, Clear, FDiagonal };
@@ -69,10 +83,17 @@ public:
     // Copies src into dest, every pixel of the colour `remplace` taking the brush colour.
     void BrushCopy(const QRect& dest, const QImage& source, const QRect& src, TColor remplace);
 
+    // The image's pixels at the same places, on the zone's rectangles only.
+    void Draw(const QRegion& zone, const QImage& image);
+    // The source's pixels put back on every zone's box (a frame's restore).
+    void Restaure(const std::vector<TZone>& zones, const QImage& source);
+
     // The smallest rectangle holding every pixel the canvas has drawn since it
-    // was made or last told to forget (what goes through Painter() is not counted).
-    QRect Touche() const { return touche_; }
-    void OublieTouche() { touche_ = QRect(); }
+    // was made or last told to forget (what goes through Painter() is not
+    // counted), and the same call by call, in drawing order.
+    QRect Touche() const;
+    const std::vector<TZone>& Zones() const { return zones_; }
+    void OublieTouche();
 
     // Only on a bitmap; -1 outside it.
     TColor Pixel(int x, int y) const;
@@ -87,7 +108,11 @@ private:
     void RemplitBrosse(int x0, int x1, int y);                   // one row of the inside
     void Trait(int x0, int y0, int x1, int y1);                  // pen, end excluded
     void Ovale(int l, int t, int r, int b, bool arc, int x3, int y3, int x4, int y4);
-    void Marque(const QRect& r) { touche_ |= r & QRect(0, 0, largeur_, hauteur_); }
+    void Marque(const QRect& r);
+    void Marque(int x0, int y0, int x1, int y1);  // inclusive, inside the device
+    // Each drawing call is one shape: its marks gathered by band, closed by FinForme.
+    class Forme;
+    void FinForme();
 
     QPaintDevice* device_;
     QPainter painter_;
@@ -96,8 +121,22 @@ private:
     int largeur_ = 0;
     int hauteur_ = 0;
     bool pointEteint_ = false;  // dotted pen: the next pixel is a gap
-    QRect touche_;
+    int toucheX0_ = 0, toucheY0_ = 0, toucheX1_ = -1, toucheY1_ = -1;
+    std::vector<TZone> zones_;
+    // The shape being drawn: its key, and its box in each band it has reached.
+    uint64_t cleForme_ = 0;
+    int profondeur_ = 0;
+    struct TBande {
+        int x0, y0, x1, y1;
+    };
+    std::vector<TBande> bandes_;
+    std::vector<int> bandesTouchees_;
 };
+
+// Where two frames drawn over one background differ, from their zones: the
+// boxes of the calls only one of them made, widened to whole bands and joined
+// within a band; all of `taille` when the calls both made are not in one order.
+QRegion ZoneChangee(const std::vector<TZone>& avant, const std::vector<TZone>& apres, QSize taille);
 
 // Every pixel of the colour of the top-left one takes `couleur`, so that a
 // picture's background blends with the panel it lies on.

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QRegion>
 #include <QToolButton>
 #include <QWidget>
 #include <functional>
@@ -94,6 +95,8 @@ class TPaintBox : public QWidget {
 public:
     TPaintBox(const QString& nom, QWidget* parent);
     std::function<void()> OnPaint;
+    // While OnPaint runs: the part of the box being painted.
+    const QRegion& Zone() const { return zone_; }
     std::function<bool(const QKeyEvent&)> OnKeyDown;
 
 signals:
@@ -107,6 +110,9 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    QRegion zone_;
 };
 
 // A form as designed: its name, caption, window font (Arial 11 px), client size.

@@ -238,11 +238,9 @@ void TModuleF::FormKeyDown(int touche, Qt::KeyboardModifiers etat)
 
 void TModuleF::DessineImage()
 {
-    // The paint event composes and copies; a hidden window composes alone.
-    if (Canevas->isVisible())
-        Canevas->repaint();
-    else
-        ComposeImage();
+    // Composed at once; on the screen, only where it changed.
+    ComposeImage();
+    PeintEcran(change_);
 }
 
 void TModuleF::ComposeImage()
@@ -252,35 +250,40 @@ void TModuleF::ComposeImage()
     // Restoring the background where the last frame drew is the same as
     // copying it whole, at a fraction of the cost on a large picture.
     TCanvas c(&imageBmp_);
-    if (fondNeuf_ || imageBmp_.size() != fondBmp_.size())
+    const bool entier = fondNeuf_ || imageBmp_.size() != fondBmp_.size();
+    if (entier)
         c.Draw(0, 0, fondBmp_);
-    else if (!sale_.isEmpty())
-        c.CopyRect(sale_, fondBmp_, sale_);
+    else
+        c.Restaure(zones_, fondBmp_);
     fondNeuf_ = false;
+    aComposer_ = false;
     c.OublieTouche();
     DessineMobiles(c);
-    sale_ = c.Touche();
+    change_ = entier ? QRegion(imageBmp_.rect()) : ZoneChangee(zones_, c.Zones(), imageBmp_.size());
+    zones_ = c.Zones();
 }
 
 void TModuleF::CanevasPaint()
 {
-    if (!ecranSeul_)
+    if (aComposer_) {
         ComposeImage();
+        // A new picture goes on the screen whole, whatever asked for this paint.
+        if (Canevas->Zone() != QRegion(Canevas->rect()))
+            Canevas->update();
+    }
     if (imageBmp_.isNull())
         return;
     TCanvas c(Canevas);
-    c.Draw(0, 0, imageBmp_);
+    c.Draw(Canevas->Zone(), imageBmp_);
+    // Drawn whole, clipped to the part painted.
     ApresCopie(c);
     mesure_->Dessine(c);
 }
 
 void TModuleF::PeintEcran(const QRegion& zone)
 {
-    if (!Canevas->isVisible())
-        return;
-    ecranSeul_ = true;
-    Canevas->repaint(zone);
-    ecranSeul_ = false;
+    if (Canevas->isVisible() && !zone.isEmpty())
+        Canevas->repaint(zone);
 }
 
 void TModuleF::DessineFond()
@@ -290,6 +293,7 @@ void TModuleF::DessineFond()
     // A new background is a new picture: what was measured on it is gone.
     mesure_->Efface();
     fondNeuf_ = true;
+    aComposer_ = true;
     TCanvas c(&fondBmp_);
     DessineCadre(c, Vue());
     DessineDecor(c);

@@ -76,10 +76,13 @@ public:
     // Ctrl+V toggles the trace lock; the Shift key clicks AvantBout where the module steps so.
     void FormKeyDown(int touche, Qt::KeyboardModifiers etat);
 
-    // Composes image NumImage in ImageBmp and puts it on the screen.
+    // Composes image NumImage in ImageBmp and puts on the screen what changed.
     void DessineImage();
-    // Steps 1 and 2 alone: the background copied, the moving parts over it.
+    // Steps 1 and 2 alone: the background restored, the moving parts over it.
     void ComposeImage();
+    // Where the last composition changed the image: all of it after a new
+    // background, else the parts only one of the last two frames drew.
+    const QRegion& Change() const { return change_; }
     void Redimensionne();
     void DessineFond();
     void AppliqueVerrou();
@@ -198,10 +201,12 @@ private:
     QTimer playTimer_;
     bool affichee_ = false;  // between FormShow and FormClose
     // The image differs from the background only where the last frame drew,
-    // unless the background itself was just drawn.
-    QRect sale_;
+    // unless the background itself was just drawn; the screen differs from
+    // the image where the last composition changed it.
+    std::vector<TZone> zones_;
+    QRegion change_;
     bool fondNeuf_ = true;
-    bool ecranSeul_ = false;  // a paint that only puts the image back
+    bool aComposer_ = true;  // the image is not yet composed on this background
     bool verrouApplique_ = false;
     // While a picture is drawn in other colours, the view gives those.
     const TCouleursVue* couleursAutres_ = nullptr;
