@@ -1,17 +1,21 @@
 // One frame of every module: the drawing functions alone on a bitmap (no
 // window), and DessineImage's composition in the window (background restored
 // where the last frame drew, moving parts), at the design size and at a
-// 1920 × 1080 canvas with every trace on at the last image, each against one
-// whole copy of the background at the same size. Then one recompute after an
-// input change (the table and the background alone, then the whole spin click
-// in the window), and the free fall's cursor.
+// 1920 × 1080 canvas with every trace on, stepping between the last image and
+// the one before, each against one whole copy of the background at the same
+// size, measured just before it (the ratio is printed beside the frame; the
+// goal is at most 0.5). Then one recompute after an input change (the table
+// and the background alone, then the whole spin click in the window), and the
+// free fall's cursor.
 #include <QApplication>
 #include <QCheckBox>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <benchmark/benchmark.h>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <string>
 
 #include "app/Formes.h"
@@ -129,13 +133,52 @@ void DansFenetre(benchmark::State& etat, TModuleF* f, QSize canevas, bool traces
     f->close();
 }
 
+// A frame as a tick composes it: one image, then the next (with the traces,
+// between the last image and the one before it).
 void Fenetre(benchmark::State& etat, TModuleF* f, QSize canevas, bool traces)
 {
-    DansFenetre(etat, f, canevas, traces, [f] {
+    bool arriere = true;
+    DansFenetre(etat, f, canevas, traces, [f, traces, &arriere] {
+        if (traces) {
+            auto& lecture = const_cast<TLecture&>(f->Lecture());
+            arriere ? lecture.Arriere() : lecture.Avant();
+            arriere = !arriere;
+        }
         f->ComposeImage();
         benchmark::DoNotOptimize(f->ImageBmp().constBits());
     });
 }
+
+// The console's rows, a frame's with its cost in whole copies of the
+// background measured just before it.
+class TRapport : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        std::vector<Run> lignes = runs;
+        for (Run& r : lignes) {
+            const std::string nom = r.benchmark_name();
+            const auto barre = nom.rfind('/');
+            if (nom.size() > 14 && nom.compare(nom.size() - 14, 14, "/copie-du-fond") == 0) {
+                copies_[nom.substr(0, barre)] = r.GetAdjustedRealTime();
+            } else if (!r.report_label.empty()) {
+                // "Roue/1920x1080/traces" is measured against "Roue/1920x1080/copie-du-fond".
+                const std::string cas = nom.size() > 7 && nom.compare(nom.size() - 7, 7, "/traces") == 0
+                                            ? nom.substr(0, nom.size() - 7)
+                                            : nom;
+                if (const auto c = copies_.find(cas); c != copies_.end() && c->second > 0) {
+                    char texte[64];
+                    std::snprintf(texte, sizeof texte, "  %.2f copie (but <= 0.50)", r.GetAdjustedRealTime() / c->second);
+                    r.report_label += texte;
+                }
+            }
+        }
+        ConsoleReporter::ReportRuns(lignes);
+    }
+
+private:
+    std::map<std::string, double> copies_;
+};
 
 // What a frame is compared with: one whole copy of the background into the
 // window's own image, as after a new background (between other bitmaps the
@@ -249,8 +292,8 @@ int main(int argc, char** argv)
             if (m.Mobiles)
                 Enregistre("Dessin" + image,
                            [&m, taille, traces](benchmark::State& e) { Dessin(e, m, taille, traces); });
-            Enregistre(image, [&m, taille, traces](benchmark::State& e) { Fenetre(e, m.Fenetre, taille, traces); });
             Enregistre(cas + "/copie-du-fond", [&m, taille](benchmark::State& e) { CopieFond(e, m.Fenetre, taille); });
+            Enregistre(image, [&m, taille, traces](benchmark::State& e) { Fenetre(e, m.Fenetre, taille, traces); });
         }
         if (m.Vol) {
             const std::string cas = std::string(m.Nom) + "/" + Taille(m.Grand);
@@ -261,7 +304,8 @@ int main(int argc, char** argv)
             Enregistre("Chute/curseur", [&m](benchmark::State& e) { Curseur(e, m.Conception); });
     }
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    TRapport rapport;
+    benchmark::RunSpecifiedBenchmarks(&rapport);
     benchmark::Shutdown();
     DetruitFormes();
     return 0;

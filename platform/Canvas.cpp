@@ -8,7 +8,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -64,10 +63,69 @@ public:
         return Croix(s_, p) >= 0;  // half a turn
     }
     bool Entier() const { return croix_ == 0 && scalaire_ > 0; }
+    // The runs of row py inside the sweep, from column xa to xb, left to right:
+    // on a row the sweep's sides are half-lines solved once, not a test per pixel.
+    template <typename F>
+    void Parcourt(int64_t xa, int64_t xb, int64_t py, int64_t cx2, F trace) const
+    {
+        if (xa > xb)
+            return;
+        if (py == 0) {  // the centre's row: the centre itself is always inside
+            int64_t debut = -1;
+            for (int64_t x = xa; x <= xb + 1; ++x) {
+                const bool dedans = x <= xb && Contient({2 * x + 1 - cx2, py});
+                if (dedans && debut < 0)
+                    debut = x;
+                else if (!dedans && debut >= 0)
+                    trace(debut, x - 1), debut = -1;
+            }
+            return;
+        }
+        // Croix(a, p) for p = (2x + 1 - cx2, py) is m x + k.
+        auto m = [](Vecteur a) { return -2 * a.y; };
+        auto k = [&](Vecteur a) { return a.x * py - a.y * (1 - cx2); };
+        int64_t lo = xa, hi = xb;
+        if (croix_ > 0) {
+            Coupe(m(s_), k(s_), false, lo, hi);    // Croix(s, p) >= 0
+            Coupe(-m(e_), -k(e_), false, lo, hi);  // Croix(p, e) >= 0
+            if (lo <= hi)
+                trace(lo, hi);
+        } else if (croix_ < 0) {
+            Coupe(m(e_), k(e_), true, lo, hi);    // left out: Croix(e, p) > 0
+            Coupe(-m(s_), -k(s_), true, lo, hi);  // and Croix(p, s) > 0
+            if (lo > hi) {
+                trace(xa, xb);
+            } else {
+                if (xa < lo)
+                    trace(xa, lo - 1);
+                if (hi < xb)
+                    trace(hi + 1, xb);
+            }
+        } else if (scalaire_ > 0) {
+            trace(xa, xb);
+        } else {
+            Coupe(m(s_), k(s_), false, lo, hi);
+            if (lo <= hi)
+                trace(lo, hi);
+        }
+    }
     Vecteur Depart() const { return s_; }
     Vecteur Arrivee() const { return e_; }
 
 private:
+    static int64_t DivBas(int64_t a, int64_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }  // b > 0
+    // [lo, hi] cut to the x where m x + k >= 0 (> 0 when strict).
+    static void Coupe(int64_t m, int64_t k, bool strict, int64_t& lo, int64_t& hi)
+    {
+        if (m == 0) {
+            if (strict ? k <= 0 : k < 0)
+                hi = lo - 1;
+        } else if (m > 0) {
+            lo = std::max(lo, -DivBas(-(strict ? 1 - k : -k), m));
+        } else {
+            hi = std::min(hi, DivBas(strict ? k - 1 : k, -m));
+        }
+    }
     static Vecteur NonNul(Vecteur v) { return v.x == 0 && v.y == 0 ? Vecteur{1, 0} : v; }
     Vecteur s_, e_;
     int64_t croix_, scalaire_;
@@ -188,8 +246,12 @@ TCanvas::TCanvas(QPaintDevice* device) : device_(device)
     if (!painter_.begin(device_))
         return;
     painter_.setRenderHint(QPainter::Antialiasing, false);
-    if (image && Direct(*image))
+    if (image && Direct(*image)) {
         image_ = image;
+        // The bitmap keeps its pixels while a painter is on it.
+        bits_ = image->bits();
+        ligne_ = image->bytesPerLine();
+    }
     largeur_ = device_->width();
     hauteur_ = device_->height();
 }
@@ -270,19 +332,12 @@ void TCanvas::Remplit(int x0, int y0, int x1, int y1, QRgb couleur)
     y0 = std::max(y0, 0);
     x1 = std::min(x1, largeur_ - 1);
     y1 = std::min(y1, hauteur_ - 1);
-    if (x0 > x1 || y0 > y1 || !painter_.isActive())
+    if (x0 > x1 || y0 > y1)  // also on a canvas with nothing to draw on: it has no size
         return;
     Marque(x0, y0, x1, y1);
-    if (image_) {
-        // Follow the image itself, should it have been resized behind our back.
-        x1 = std::min(x1, image_->width() - 1);
-        y1 = std::min(y1, image_->height() - 1);
-        if (x0 > x1 || y0 > y1)
-            return;
-        uchar* bits = image_->bits();
-        const qsizetype ligne = image_->bytesPerLine();
+    if (bits_) {
         for (int y = y0; y <= y1; ++y) {
-            QRgb* p = reinterpret_cast<QRgb*>(bits + y * ligne);
+            QRgb* p = reinterpret_cast<QRgb*>(bits_ + y * ligne_);
             std::fill(p + x0, p + x1 + 1, couleur);
         }
     } else {
@@ -457,16 +512,7 @@ void TCanvas::Ovale(int l, int t, int r, int b, bool arc, int x3, int y3, int x4
         xa = std::max<int64_t>(xa, 0);
         xb = std::min<int64_t>(xb, largeur_ - 1);
         const int64_t py = cy2 - (2 * int64_t(y) + 1);
-        int64_t debut = -1;
-        for (int64_t x = xa; x <= xb + 1; ++x) {
-            const bool dedans = x <= xb && secteur.Contient({2 * x + 1 - cx2, py});
-            if (dedans && debut < 0)
-                debut = x;
-            else if (!dedans && debut >= 0) {
-                Remplit(int(debut), y, int(x - 1), y, plume);
-                debut = -1;
-            }
-        }
+        secteur.Parcourt(xa, xb, py, cx2, [&](int64_t x0, int64_t x1) { Remplit(int(x0), y, int(x1), y, plume); });
     };
 
     // An arc visits only the rows of its sector of the ellipse: from the centre
@@ -748,10 +794,10 @@ void TCanvas::Restaure(const std::vector<TZone>& zones, const QImage& source)
         return;
     }
     // Bitmap to bitmap: a row copy per row of each box.
-    const QRect dedans = cadre & image_->rect();
-    uchar* vers = image_->bits();
+    const QRect dedans = cadre;
+    uchar* vers = bits_;
     const uchar* depuis = source.constBits();
-    const qsizetype ligneVers = image_->bytesPerLine(), ligneDepuis = source.bytesPerLine();
+    const qsizetype ligneVers = ligne_, ligneDepuis = source.bytesPerLine();
     for (const TZone& z : zones) {
         const QRect r = z.Boite & dedans;
         if (r.isEmpty())
@@ -798,16 +844,50 @@ void RemplaceCouleurDe(TBitmap& bitmap, int x, int y, TColor couleur)
     }
 }
 
+namespace {
+// The keys of a frame's calls, looked up without a node per key: they are
+// hashes already, spread enough for open addressing.
+class TCles {
+public:
+    explicit TCles(const std::vector<TZone>& zones)
+    {
+        size_t n = 16;
+        while (n < 2 * zones.size())
+            n *= 2;
+        table_.assign(n, 0);
+        masque_ = n - 1;
+        for (const TZone& z : zones) {
+            const uint64_t c = NonNulle(z.Cle);
+            size_t i = c & masque_;
+            while (table_[i] != 0 && table_[i] != c)
+                i = (i + 1) & masque_;
+            table_[i] = c;
+        }
+    }
+    bool count(uint64_t cle) const
+    {
+        const uint64_t c = NonNulle(cle);
+        for (size_t i = c & masque_;; i = (i + 1) & masque_) {
+            if (table_[i] == c)
+                return true;
+            if (table_[i] == 0)
+                return false;
+        }
+    }
+
+private:
+    static uint64_t NonNulle(uint64_t c) { return c != 0 ? c : 1; }  // 0 marks an empty slot
+    std::vector<uint64_t> table_;
+    size_t masque_ = 0;
+};
+}  // namespace
+
 QRegion ZoneChangee(const std::vector<TZone>& avant, const std::vector<TZone>& apres, QSize taille)
 {
     const QRect tout(QPoint(0, 0), taille);
-    std::unordered_set<uint64_t> clesAvant, clesApres;
-    for (const TZone& z : avant)
-        clesAvant.insert(z.Cle);
-    for (const TZone& z : apres)
-        clesApres.insert(z.Cle);
+    const TCles clesAvant(avant), clesApres(apres);
     // The calls both frames made leave the same pixels only if they come in one order.
-    auto communes = [](const std::vector<TZone>& zones, const std::unordered_set<uint64_t>& autres) {
+    auto communes = [](const std::vector<TZone>& zones, const TCles& autres) {
         std::vector<uint64_t> suite;
         for (size_t i = 0; i < zones.size(); ++i)
             if ((i == 0 || zones[i].Cle != zones[i - 1].Cle) && autres.count(zones[i].Cle))
@@ -822,7 +902,7 @@ QRegion ZoneChangee(const std::vector<TZone>& avant, const std::vector<TZone>& a
         bool operator<(const TMorceau& m) const { return bande != m.bande ? bande < m.bande : x0 < m.x0; }
     };
     std::vector<TMorceau> morceaux;
-    auto ajoute = [&](const std::vector<TZone>& zones, const std::unordered_set<uint64_t>& autres) {
+    auto ajoute = [&](const std::vector<TZone>& zones, const TCles& autres) {
         for (const TZone& z : zones) {
             const QRect r = z.Boite & tout;
             if (r.isEmpty() || autres.count(z.Cle))

@@ -29,7 +29,7 @@ struct TZone {
     QRect Boite;
     uint64_t Cle;
 };
-inline constexpr int HauteurBande = 16;
+inline constexpr int HauteurBande = 8;
 
 enum class TPenStyle { Solid, Dot };
 enum class TBrushStyle { Solid, Clear, FDiagonal };
@@ -93,6 +93,7 @@ public:
     // counted), and the same call by call, in drawing order.
     QRect Touche() const;
     const std::vector<TZone>& Zones() const { return zones_; }
+    std::vector<TZone> PrendsZones() { return std::move(zones_); }  // and forgets them
     void OublieTouche();
 
     // Only on a bitmap; -1 outside it.
@@ -118,6 +119,8 @@ private:
     QPainter painter_;
     QPoint position_;
     QImage* image_ = nullptr;  // set when the device is a bitmap drawn on directly
+    uchar* bits_ = nullptr;    // its pixels
+    qsizetype ligne_ = 0;
     int largeur_ = 0;
     int hauteur_ = 0;
     bool pointEteint_ = false;  // dotted pen: the next pixel is a gap

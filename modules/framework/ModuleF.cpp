@@ -260,7 +260,7 @@ void TModuleF::ComposeImage()
     c.OublieTouche();
     DessineMobiles(c);
     change_ = entier ? QRegion(imageBmp_.rect()) : ZoneChangee(zones_, c.Zones(), imageBmp_.size());
-    zones_ = c.Zones();
+    zones_ = c.PrendsZones();
 }
 
 void TModuleF::CanevasPaint()
