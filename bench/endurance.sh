@@ -1,41 +1,103 @@
 #!/usr/bin/env bash
-# Soak run: the wheel plays looping at " 20 ips" with its three traces, at its
-# design size, under Xvfb, for N minutes. Samples Kinovex's resident memory and
-# CPU time every 10 s and prints the memory growth per minute (least squares,
-# after the first minute) and the share of one core. Goal: 0 kB/min, under 1 %.
-# Usage: bench/endurance.sh [MINUTES (10)] [path/to/kinovex]
+# Two runs of a module playing looping at " 20 ips" with all its traces, under Xvfb.
+#
+# Soak (the default): the wheel at its design size, no window manager, for N
+# minutes. Samples Kinovex's resident memory and CPU time every 10 s and prints
+# the memory growth per minute (least squares, after the first minute) and the
+# share of one core. Goal: 0 kB/min, under 1 %.
+#   bench/endurance.sh [MINUTES (10)] [path/to/kinovex]
+#
+# Processor: the wheel (seen from the road) or the disk maximised under openbox
+# on a 1920 × 1080 screen, for S seconds once it plays. Prints the whole
+# program's share of one core from /proc beside its goal (1 % for the wheel,
+# 1.5 % for the disk), and the X server's share beside it.
+#   bench/endurance.sh processeur [roue|disque (roue)] [SECONDS (30)] [path/to/kinovex]
 set -euo pipefail
 racine=$(cd "$(dirname "$0")/.." && pwd)
-minutes=${1:-10}
-prog=${2:-$racine/build-release/kinovex}
+mode=endurance
+if [ "${1:-}" = processeur ]; then
+  mode=processeur
+  module=${2:-roue}
+  secondes=${3:-30}
+  prog=${4:-$racine/build-release/kinovex}
+  case $module in
+    roue) lettre=r titre="^ Roue de bicyclette$" section=RoueF but=1 ;;
+    disque) lettre=d titre="^ Disque en rotation$" section=DisqueF but=1.5 ;;
+    *) echo "module inconnu : $module (roue ou disque)" >&2; exit 1 ;;
+  esac
+else
+  minutes=${1:-10}
+  module=roue lettre=r titre="^ Roue de bicyclette$" section=RoueF
+  prog=${2:-$racine/build-release/kinovex}
+fi
 [ -x "$prog" ] || { echo "pas d'exécutable $prog" >&2; exit 1; }
 artefacts=$(mktemp -d)
-source "$racine/tests/e2e/commun.sh" "$prog" "$artefacts"
+if [ $mode = processeur ]; then
+  ECRAN_XVFB=1920x1080x24 source "$racine/tests/e2e/gestionnaire.sh" "$prog" "$artefacts"
+  demarre_gestionnaire openbox
+else
+  source "$racine/tests/e2e/commun.sh" "$prog" "$artefacts"
+fi
 trap 'fin; rm -rf "$artefacts"' EXIT
 
-printf '[General]\r\nTipFlag=0\r\nSplashFlag=0\r\nIps=50\r\n[RoueF]\r\nX=10\r\nY=10\r\nW=477\r\nH=328\r\n' > "$INI"
+printf '[General]\r\nTipFlag=0\r\nSplashFlag=0\r\nIps=50\r\n[%s]\r\nX=10\r\nY=10\r\nW=477\r\nH=328\r\n' "$section" > "$INI"
 "$prog" & PIDS+=($!); pid=$!
 fen=$(attend_fenetre "^Kinovex version 1.0$")
 ouvre_menu "$pid" "$fen" u
-xdotool key r
-roue=$(attend_fenetre "^ Roue de bicyclette$")
-eval "$(xdotool getwindowgeometry --shell "$roue")"
-haut=$((HEIGHT - 63))  # the bottom panel
-for y in 3 23 43; do clic "$roue" 160 $((haut + y + 8)); done  # the three trace boxes
-clic "$roue" $((325 + 16)) $((haut + 32 + 14))  # BoucleBout
-clic "$roue" $((291 + 16)) $((haut + 32 + 14))  # PlayBout
+xdotool key "$lettre"
+fenetre=$(attend_fenetre "$titre")
+if [ $mode = processeur ]; then
+  attend_que "$module : la fenêtre n'est pas gérée" geree "$fenetre"
+  xdotool windowactivate --sync "$fenetre"
+fi
+eval "$(xdotool getwindowgeometry --shell "$fenetre")"
+haut=$((HEIGHT - 63))  # the bottom panel, at the design size
+for y in 3 23 43; do clic "$fenetre" 160 $((haut + y + 8)); done  # the three trace boxes
+[ $module = roue ] && clic "$fenetre" $((325 + 16)) $((haut + 32 + 14))  # BoucleBout (the disk opens looping)
+if [ $mode = processeur ]; then
+  wmctrl -i -r "$fenetre" -b add,maximized_vert,maximized_horz
+  attend_que "$module : pas agrandie" agrandie "$fenetre"
+  attend_que "$module : pas à la taille de l'écran" \
+    bash -c "xdotool getwindowgeometry --shell $fenetre | grep -q '^WIDTH=1920$'"
+  clic "$fenetre" 200 200  # the picture takes the focus
+  xdotool key space        # and plays
+else
+  clic "$fenetre" $((291 + 16)) $((haut + 32 + 14))  # PlayBout
+fi
 
-# Past the 50 images of a turn, the picture must still move: it loops.
-image() { xwd -id "$roue" -silent | md5sum; }
-sleep 3; a=$(image); sleep 1; b=$(image)
-[ "$a" != "$b" ] || echec "la roue ne tourne pas en boucle"
+# Past the images of a turn, the picture must still move: it loops.
+image() { xwd -id "$fenetre" -silent | md5sum; }
+bouge() { local a; a=$(image); sleep 0.3; [ "$a" != "$(image)" ]; }
+sleep 3
+bouge || echec "$module ne tourne pas en boucle"
 
 tic=$(getconf CLK_TCK)
+ticks() { sed 's/.*) //' "/proc/$1/stat" | awk '{ print $12 + $13 }'; }  # user + system, all threads
+
+if [ $mode = processeur ]; then
+  eval "$(xdotool getwindowgeometry --shell "$fenetre")"
+  t0=$(date +%s.%N); p0=$(ticks "$pid"); x0=$(ticks "$XVFB_PID")
+  fin_mesure=$((SECONDS + secondes))
+  while [ $SECONDS -lt $fin_mesure ]; do
+    vivant "$pid" || echec "Kinovex s'est arrêté"
+    sleep 1
+  done
+  t1=$(date +%s.%N); p1=$(ticks "$pid"); x1=$(ticks "$XVFB_PID")
+  bouge || echec "$module ne joue plus"
+  kill -TERM "$pid"
+  attend_fin "$pid" || echec "fin en erreur"
+  awk -v m="$module" -v w="$WIDTH" -v h="$HEIGHT" -v t0="$t0" -v t1="$t1" -v p="$((p1 - p0))" \
+      -v x="$((x1 - x0))" -v tic="$tic" -v but="$but" 'BEGIN {
+    d = t1 - t0
+    printf "%s agrandie (%dx%d, openbox, 1920x1080), \" 20 ips\", traces : %.0f s\n", m, w, h, d
+    printf "processeur, Kinovex : %.2f %% d'\''un cœur (but <= %s %%)\n", 100 * p / tic / d, but
+    printf "processeur, serveur X : %.2f %% d'\''un cœur\n", 100 * x / tic / d
+  }'
+  exit 0
+fi
+
 echantillon() {  # seconds since the start, resident kB, CPU ticks
-  local rss stat
-  rss=$(awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status")
-  stat=$(sed 's/.*) //' "/proc/$pid/stat")
-  echo "$SECONDS $rss $(awk '{ print $12 + $13 }' <<< "$stat")"
+  echo "$SECONDS $(awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status") $(ticks "$pid")"
 }
 debut=$SECONDS
 echantillons=()

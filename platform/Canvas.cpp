@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <limits>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -194,15 +195,16 @@ void NormaliseBoite(int& l, int& t, int& r, int& b)
 
 class TCanvas::Forme {
 public:
-    Forme(TCanvas& c, uint64_t cle) : c_(c)
+    // milieu: the column that parts the shape's left side from its right (an outline's two sides).
+    Forme(TCanvas& c, uint64_t cle, int milieu = std::numeric_limits<int>::max()) : c_(c)
     {
         if (c_.profondeur_++ == 0)
-            c_.cleForme_ = cle;
+            c_.cleForme_ = cle, c_.milieu_ = milieu;
     }
     ~Forme()
     {
         if (--c_.profondeur_ == 0)
-            c_.FinForme();
+            c_.FinForme(), c_.milieu_ = std::numeric_limits<int>::max();
     }
     Forme(const Forme&) = delete;
     Forme& operator=(const Forme&) = delete;
@@ -300,30 +302,59 @@ void TCanvas::Marque(int x0, int y0, int x1, int y1)
         toucheX0_ = std::min(toucheX0_, x0), toucheY0_ = std::min(toucheY0_, y0);
         toucheX1_ = std::max(toucheX1_, x1), toucheY1_ = std::max(toucheY1_, y1);
     }
-    if (bandes_.empty())
-        bandes_.assign(size_t((hauteur_ + HauteurBande - 1) / HauteurBande), TBande{0, 0, -1, -1});
-    for (int b = y0 / HauteurBande, fin = y1 / HauteurBande; b <= fin; ++b) {
-        TBande& d = bandes_[size_t(b)];
-        const int ya = std::max(y0, b * HauteurBande), yb = std::min(y1, b * HauteurBande + HauteurBande - 1);
-        if (d.x1 < d.x0) {
-            d = {x0, ya, x1, yb};
-            bandesTouchees_.push_back(b);
-        } else {
-            d = {std::min(d.x0, x0), std::min(d.y0, ya), std::max(d.x1, x1), std::max(d.y1, yb)};
-        }
+    if (rangees_.empty())
+        rangees_.assign(size_t(hauteur_), TRangee{});
+    const int cote = x0 >= milieu_ ? 1 : 0;  // a run right of the shape's middle goes on its right side
+    for (int y = y0; y <= y1; ++y) {
+        TRangee& r = rangees_[size_t(y)];
+        if (r.x0[0] > r.x1[0] && r.x0[1] > r.x1[1])
+            rangeesTouchees_.push_back(y);
+        int& a = r.x0[cote];
+        int& z = r.x1[cote];
+        if (a > z)
+            a = x0, z = x1;
+        else
+            a = std::min(a, x0), z = std::max(z, x1);
     }
     if (profondeur_ == 0)  // a mark outside any call: a shape of its own
         cleForme_ = CleUnique(), FinForme();
 }
 
+// The shape's rows, each side on its own, joined into boxes from the top down
+// while a box stays within half as much again as its rows' spans: an arc's or
+// an outline's box does not take in the empty inside, a filled shape is a few boxes.
 void TCanvas::FinForme()
 {
-    for (const int b : bandesTouchees_) {
-        TBande& d = bandes_[size_t(b)];
-        zones_.push_back({QRect(QPoint(d.x0, d.y0), QPoint(d.x1, d.y1)), cleForme_});
-        d = {0, 0, -1, -1};
+    auto& y = rangeesTouchees_;
+    if (!std::is_sorted(y.begin(), y.end()))
+        std::sort(y.begin(), y.end());
+    for (int cote = 0; cote < 2; ++cote) {
+        auto vide = [&](size_t i) { return rangees_[size_t(y[i])].x0[cote] > rangees_[size_t(y[i])].x1[cote]; };
+        for (size_t i = 0; i < y.size();) {
+            if (vide(i)) {
+                ++i;
+                continue;
+            }
+            const TRangee& premiere = rangees_[size_t(y[i])];
+            int x0 = premiere.x0[cote], x1 = premiere.x1[cote], bas = y[i];
+            int64_t pixels = x1 - x0 + 1;
+            size_t j = i + 1;
+            for (; j < y.size() && y[j] == bas + 1 && !vide(j); ++j) {
+                const TRangee& r = rangees_[size_t(y[j])];
+                const int nx0 = std::min(x0, r.x0[cote]), nx1 = std::max(x1, r.x1[cote]);
+                const int64_t aire = int64_t(nx1 - nx0 + 1) * (bas - y[i] + 2);
+                const int64_t avec = pixels + (r.x1[cote] - r.x0[cote] + 1);
+                if (2 * aire > 3 * avec + 64)
+                    break;
+                x0 = nx0, x1 = nx1, bas = y[j], pixels = avec;
+            }
+            zones_.push_back({QRect(QPoint(x0, y[i]), QPoint(x1, bas)), cleForme_});
+            i = j;
+        }
     }
-    bandesTouchees_.clear();
+    for (const int r : y)
+        rangees_[size_t(r)] = TRangee{};
+    y.clear();
 }
 
 void TCanvas::Remplit(int x0, int y0, int x1, int y1, QRgb couleur)
@@ -375,7 +406,7 @@ void TCanvas::Rectangle(int l, int t, int r, int b)
     NormaliseBoite(l, t, r, b);
     if (r - l <= 0 || b - t <= 0)
         return;
-    const Forme forme(*this, (Cle(*this, 1) << l << t << r << b).Valeur());
+    const Forme forme(*this, (Cle(*this, 1) << l << t << r << b).Valeur(), int((int64_t(l) + r) / 2));
     for (int y = std::max(t + 1, 0), fin = std::min(b - 2, hauteur_ - 1); y <= fin; ++y)
         RemplitBrosse(l + 1, r - 2, y);
 
@@ -500,7 +531,7 @@ void TCanvas::Ovale(int l, int t, int r, int b, bool arc, int x3, int y3, int x4
     TCle cle = Cle(*this, arc ? 5 : 4) << l << t << r << b;
     if (arc)
         cle << x3 << y3 << x4 << y4;
-    const Forme forme(*this, cle.Valeur());
+    const Forme forme(*this, cle.Valeur(), int((int64_t(l) + r) / 2));
     const QRgb plume = Rgb(Pen.Color);
     // Doubled coordinates keep the box's centre and the pixels' centres on integers.
     const int64_t cx2 = int64_t(l) + r;

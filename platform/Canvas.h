@@ -10,6 +10,7 @@
 #include <QRect>
 #include <QRegion>
 #include <QString>
+#include <climits>
 #include <cstdint>
 #include <vector>
 
@@ -20,8 +21,7 @@
 using TBitmap = QImage;
 TBitmap NouveauBitmap(int largeur, int hauteur);
 
-// What one drawing call painted: a box for each band of HauteurBande rows it
-// crossed, and a key of everything its pixels follow from (the call, its
+// What one drawing call painted: a few boxes holding its pixels, and a key of everything its pixels follow from (the call, its
 // points, the pen and the brush): two calls with one key paint the same
 // pixels. A call whose pixels follow from what lies below or from another
 // picture (text, copies) has a key of its own.
@@ -29,7 +29,7 @@ struct TZone {
     QRect Boite;
     uint64_t Cle;
 };
-inline constexpr int HauteurBande = 8;
+inline constexpr int HauteurBande = 16;  // the screen's region is cut in bands of rows
 
 enum class TPenStyle { Solid, Dot };
 enum class TBrushStyle { Solid, Clear, FDiagonal };
@@ -126,14 +126,15 @@ private:
     bool pointEteint_ = false;  // dotted pen: the next pixel is a gap
     int toucheX0_ = 0, toucheY0_ = 0, toucheX1_ = -1, toucheY1_ = -1;
     std::vector<TZone> zones_;
-    // The shape being drawn: its key, and its box in each band it has reached.
+    // The shape being drawn: its key, and its span on each row it has reached.
     uint64_t cleForme_ = 0;
     int profondeur_ = 0;
-    struct TBande {
-        int x0, y0, x1, y1;
+    int milieu_ = INT_MAX;
+    struct TRangee {  // the span of each side, empty when x0 > x1
+        int x0[2] = {0, 0}, x1[2] = {-1, -1};
     };
-    std::vector<TBande> bandes_;
-    std::vector<int> bandesTouchees_;
+    std::vector<TRangee> rangees_;
+    std::vector<int> rangeesTouchees_;
 };
 
 // Where two frames drawn over one background differ, from their zones: the

@@ -27,7 +27,7 @@ trap fin EXIT
 # A private X server on a display number it picks itself (atomically, by its
 # lock file), so that runs side by side never share one. No reset when the last
 # client goes: a program started just then could not connect.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$TMP/affichage" >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 "${ECRAN_XVFB:-1024x768x24}" -nolisten tcp -noreset 3>"$TMP/affichage" >/dev/null 2>&1 &
 XVFB_PID=$!
 for _ in $(seq 200); do [ -s "$TMP/affichage" ] && break; sleep 0.05; done
 export DISPLAY=":$(head -n 1 "$TMP/affichage")"
