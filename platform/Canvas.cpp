@@ -198,8 +198,11 @@ public:
     // milieu: the column that parts the shape's left side from its right (an outline's two sides).
     Forme(TCanvas& c, uint64_t cle, int milieu = std::numeric_limits<int>::max()) : c_(c)
     {
-        if (c_.profondeur_++ == 0)
+        if (c_.profondeur_++ == 0) {
             c_.cleForme_ = cle, c_.milieu_ = milieu;
+            if (c_.seulementCles_)
+                c_.cles_.push_back(cle);
+        }
     }
     ~Forme()
     {
@@ -256,6 +259,12 @@ TCanvas::TCanvas(QPaintDevice* device) : device_(device)
     }
     largeur_ = device_->width();
     hauteur_ = device_->height();
+}
+
+TCanvas::TCanvas(QSize taille)
+    : device_(nullptr), largeur_(std::max(taille.width(), 0)), hauteur_(std::max(taille.height(), 0)),
+      seulementCles_(true)
+{
 }
 
 TCanvas::~TCanvas()
@@ -401,12 +410,17 @@ void TCanvas::RemplitBrosse(int x0, int x1, int y)
 
 void TCanvas::Rectangle(int l, int t, int r, int b)
 {
-    if (!painter_.isActive())
+    if (!painter_.isActive() && !seulementCles_)
         return;
     NormaliseBoite(l, t, r, b);
     if (r - l <= 0 || b - t <= 0)
         return;
     const Forme forme(*this, (Cle(*this, 1) << l << t << r << b).Valeur(), int((int64_t(l) + r) / 2));
+    if (seulementCles_) {
+        if (Pen.Style == TPenStyle::Dot)
+            pointEteint_ = false;
+        return;
+    }
     for (int y = std::max(t + 1, 0), fin = std::min(b - 2, hauteur_ - 1); y <= fin; ++y)
         RemplitBrosse(l + 1, r - 2, y);
 
@@ -436,9 +450,11 @@ void TCanvas::Rectangle(int l, int t, int r, int b)
 
 void TCanvas::FillRect(const QRect& r)
 {
-    if (!painter_.isActive() || r.isEmpty())
+    if ((!painter_.isActive() && !seulementCles_) || r.isEmpty())
         return;
     const Forme forme(*this, (Cle(*this, 2) << r.left() << r.top() << r.right() << r.bottom()).Valeur());
+    if (seulementCles_)
+        return;
     for (int y = std::max(r.top(), 0), fin = std::min(r.bottom(), hauteur_ - 1); y <= fin; ++y)
         RemplitBrosse(r.left(), r.right(), y);
 }
@@ -453,7 +469,7 @@ int64_t DivHaut(int64_t a, int64_t b)
 
 void TCanvas::Polygon(const QPolygon& points)
 {
-    if (!painter_.isActive() || points.size() < 2)
+    if ((!painter_.isActive() && !seulementCles_) || points.size() < 2)
         return;
     std::vector<QPoint> p;
     p.reserve(size_t(points.size()));
@@ -464,6 +480,10 @@ void TCanvas::Polygon(const QPolygon& points)
     for (const QPoint& q : p)
         cle << q.x() << q.y();
     const Forme forme(*this, cle.Valeur());
+    if (seulementCles_) {
+        pointEteint_ = false;
+        return;
+    }
 
     if (Brush.Style != TBrushStyle::Clear) {
         int haut = p[0].y(), bas = p[0].y();
@@ -521,7 +541,7 @@ void TCanvas::Arc(int l, int t, int r, int b, int x3, int y3, int x4, int y4)
 // keeps the outline pixels inside its sweep, lies exactly on the ellipse.
 void TCanvas::Ovale(int l, int t, int r, int b, bool arc, int x3, int y3, int x4, int y4)
 {
-    if (!painter_.isActive())
+    if (!painter_.isActive() && !seulementCles_)
         return;
     NormaliseBoite(l, t, r, b);
     const int64_t w = int64_t(r) - l;
@@ -532,6 +552,8 @@ void TCanvas::Ovale(int l, int t, int r, int b, bool arc, int x3, int y3, int x4
     if (arc)
         cle << x3 << y3 << x4 << y4;
     const Forme forme(*this, cle.Valeur(), int((int64_t(l) + r) / 2));
+    if (seulementCles_)
+        return;
     const QRgb plume = Rgb(Pen.Color);
     // Doubled coordinates keep the box's centre and the pixels' centres on integers.
     const int64_t cx2 = int64_t(l) + r;
@@ -696,6 +718,8 @@ void TCanvas::TextOut(int x, int y, const QString& texte)
 {
     x = Borne(x);
     y = Borne(y);
+    // Where the text ends depends on the device's fonts: the keys that follow are not to be trusted.
+    clesSures_ = clesSures_ && !seulementCles_;
     if (!painter_.isActive())
         return;
     const Forme forme(*this, CleUnique());
@@ -882,18 +906,15 @@ class TCles {
 public:
     explicit TCles(const std::vector<TZone>& zones)
     {
-        size_t n = 16;
-        while (n < 2 * zones.size())
-            n *= 2;
-        table_.assign(n, 0);
-        masque_ = n - 1;
-        for (const TZone& z : zones) {
-            const uint64_t c = NonNulle(z.Cle);
-            size_t i = c & masque_;
-            while (table_[i] != 0 && table_[i] != c)
-                i = (i + 1) & masque_;
-            table_[i] = c;
-        }
+        Taille(zones.size());
+        for (const TZone& z : zones)
+            Ajoute(z.Cle);
+    }
+    explicit TCles(const std::vector<uint64_t>& cles)
+    {
+        Taille(cles.size());
+        for (const uint64_t c : cles)
+            Ajoute(c);
     }
     bool count(uint64_t cle) const
     {
@@ -907,6 +928,22 @@ public:
     }
 
 private:
+    void Taille(size_t nombre)
+    {
+        size_t n = 16;
+        while (n < 2 * nombre)
+            n *= 2;
+        table_.assign(n, 0);
+        masque_ = n - 1;
+    }
+    void Ajoute(uint64_t cle)
+    {
+        const uint64_t c = NonNulle(cle);
+        size_t i = c & masque_;
+        while (table_[i] != 0 && table_[i] != c)
+            i = (i + 1) & masque_;
+        table_[i] = c;
+    }
     static uint64_t NonNulle(uint64_t c) { return c != 0 ? c : 1; }  // 0 marks an empty slot
     std::vector<uint64_t> table_;
     size_t masque_ = 0;
@@ -979,4 +1016,14 @@ QRegion ZoneChangee(const std::vector<TZone>& avant, const std::vector<TZone>& a
     QRegion zone;
     zone.setRects(rects.data(), int(rects.size()));
     return zone;
+}
+
+std::vector<TZone> ZonesARestaurer(const std::vector<TZone>& avant, const std::vector<uint64_t>& clesApres)
+{
+    const TCles apres(clesApres);
+    std::vector<TZone> zones;
+    for (const TZone& z : avant)
+        if (!apres.count(z.Cle))
+            zones.push_back(z);
+    return zones;
 }

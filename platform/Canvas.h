@@ -48,6 +48,9 @@ struct TBrush {
 class TCanvas {
 public:
     explicit TCanvas(QPaintDevice* device);
+    // A canvas of that size that draws nothing and keeps only its calls' keys:
+    // what a frame will draw, known before the last one is taken away.
+    explicit TCanvas(QSize taille);
     ~TCanvas();
     TCanvas(const TCanvas&) = delete;
     TCanvas& operator=(const TCanvas&) = delete;
@@ -95,6 +98,10 @@ public:
     const std::vector<TZone>& Zones() const { return zones_; }
     std::vector<TZone> PrendsZones() { return std::move(zones_); }  // and forgets them
     void OublieTouche();
+    // On a canvas of keys alone: each call's key, in order, and whether they
+    // are the keys a bitmap's canvas would give (text makes what follows uncertain).
+    const std::vector<uint64_t>& Cles() const { return cles_; }
+    bool ClesSures() const { return clesSures_; }
 
     // Only on a bitmap; -1 outside it.
     TColor Pixel(int x, int y) const;
@@ -135,12 +142,17 @@ private:
     };
     std::vector<TRangee> rangees_;
     std::vector<int> rangeesTouchees_;
+    bool seulementCles_ = false;
+    bool clesSures_ = true;
+    std::vector<uint64_t> cles_;
 };
 
 // Where two frames drawn over one background differ, from their zones: the
 // boxes of the calls only one of them made, widened to whole bands and joined
 // within a band; all of `taille` when the calls both made are not in one order.
 QRegion ZoneChangee(const std::vector<TZone>& avant, const std::vector<TZone>& apres, QSize taille);
+// The last frame's zones that the next one does not draw again with the same key.
+std::vector<TZone> ZonesARestaurer(const std::vector<TZone>& avant, const std::vector<uint64_t>& clesApres);
 
 // Every pixel of the colour of the top-left one takes `couleur`, so that a
 // picture's background blends with the panel it lies on.

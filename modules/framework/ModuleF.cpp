@@ -248,13 +248,18 @@ void TModuleF::ComposeImage()
     if (imageBmp_.isNull() || fondBmp_.isNull())
         return;
     // Restoring the background where the last frame drew is the same as
-    // copying it whole, at a fraction of the cost on a large picture.
+    // copying it whole, at a fraction of the cost on a large picture; what
+    // this frame draws again the same way (a cross of the trace) needs no
+    // restoring, being drawn over itself.
     TCanvas c(&imageBmp_);
     const bool entier = fondNeuf_ || imageBmp_.size() != fondBmp_.size();
-    if (entier)
+    if (entier) {
         c.Draw(0, 0, fondBmp_);
-    else
-        c.Restaure(zones_, fondBmp_);
+    } else {
+        TCanvas cles(imageBmp_.size());
+        DessineMobiles(cles);
+        c.Restaure(cles.ClesSures() ? ZonesARestaurer(zones_, cles.Cles()) : zones_, fondBmp_);
+    }
     fondNeuf_ = false;
     aComposer_ = false;
     c.OublieTouche();
