@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # cmake --install puts the executable with its help file and read-me, a link
 # in bin/, the desktop entry, the icons, the software centres' description and the
-# licence under the prefix given, and nothing elsewhere.
+# licence under the prefix given, and nothing elsewhere. The Debian package holds
+# the same tree under /usr, owned by root, with its dependencies declared.
 # The installed program then starts headless in private folders, ends on SIGTERM
 # and SIGINT as on closing its home window (code 0, settings written) and writes
-# nothing beside itself nor in the build tree.
+# nothing beside itself nor in the build tree; so does the package's, unpacked.
 set -euo pipefail
 build=$(cd "$1" && pwd)
 tmp=$(mktemp -d)
@@ -36,6 +37,29 @@ while IFS= read -r f; do
   [[ $f == "$prefixe"/* ]] || echec "installé hors du préfixe : $f"
 done <"$build/install_manifest.txt"
 echo "installation : OK"
+
+# The package, packed from the same build, and its contents against the installed tree.
+cpack --config "$build/CPackConfig.cmake" -B "$tmp/cpack" >"$tmp/cpack.log" 2>&1 || { cat "$tmp/cpack.log"; echec "cpack"; }
+deb=$(find "$tmp/cpack" -maxdepth 1 -name 'kinovex_*.deb')
+version=$(dpkg-deb -f "$deb" Version)
+[ "$(basename "$deb")" = "kinovex_${version}_$(dpkg --print-architecture).deb" ] || echec "nom du paquet : $deb"
+dpkg-deb -c "$deb" >"$tmp/liste"
+diff <(cd "$prefixe" && find . -not -type d | sed 's|^\./||' | sort) \
+     <(awk '$1 !~ /^d/ { print $6 }' "$tmp/liste" | sed 's|^\./usr/||' | sort) ||
+  echec "le paquet ne contient pas l'arbre installé"
+awk '$2 != "root/root" { print }' "$tmp/liste" | grep . && echec "fichiers du paquet hors de root"
+grep -q '^-rwxr-xr-x .* \./usr/lib/kinovex/kinovex$' "$tmp/liste" || echec "programme non exécutable dans le paquet"
+grep -q ' \./usr/bin/kinovex -> \.\./lib/kinovex/kinovex$' "$tmp/liste" || echec "lien faux dans le paquet"
+dependances=$(dpkg-deb -f "$deb" Depends)
+for d in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 qt6-wayland fonts-liberation2 qt6-translations-l10n; do
+  [[ ", $dependances," == *", $d"[\ ,]* ]] || echec "dépendance manquante : $d ($dependances)"
+done
+for champ in Section Maintainer Description; do
+  [ -n "$(dpkg-deb -f "$deb" "$champ")" ] || echec "champ $champ vide"
+done
+racine=$tmp/racine
+dpkg -x "$deb" "$racine"
+echo "paquet : OK"
 
 # A private home, configuration, runtime and temporary folder, and an empty current folder.
 export XDG_CONFIG_HOME=$tmp/config XDG_RUNTIME_DIR=$tmp/run HOME=$tmp/home TMPDIR=$tmp/tmp
@@ -77,8 +101,10 @@ lance() {
 for signal in TERM INT; do
   lance "$prefixe/bin/kinovex" "$signal"
 done
+# The package's program, unpacked, on the system's libraries.
+lance "$racine/usr/bin/kinovex" TERM
 [ -z "$(ls -A "$tmp/courant")" ] || echec "écrit dans le dossier courant : $(ls -A "$tmp/courant")"
-ecrits=$(find "$prefixe" "$build" -newer "$repere" \
+ecrits=$(find "$prefixe" "$racine" "$build" -newer "$repere" \
               -not -path "$build/Testing/*" -not -path "$build/artefacts" -not -path "$build/artefacts/*" -print 2>/dev/null || true)
 [ -z "$ecrits" ] || echec "écrit hors de ses dossiers : $ecrits"
-echo "démarrage et fin sur SIGTERM et SIGINT : OK"
+echo "démarrage et fin sur SIGTERM et SIGINT, installé et du paquet : OK"
