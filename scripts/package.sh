@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package kinovex_<version>_amd64.deb from a release build and
 # leaves it at the top of the source tree: sudo apt install ./kinovex_<version>_amd64.deb
+# Further arguments go to cmake.
 set -euo pipefail
 racine=$(cd "$(dirname "$0")/.." && pwd)
 bash "$racine/scripts/setup.sh"
