@@ -212,17 +212,19 @@ def svg():
          "</linearGradient>",
          f'<linearGradient id="sol" gradientUnits="userSpaceOnUse" x1="0" y1="{m.sol_y:g}" x2="0" y2="{m.bord1:g}">'
          f'<stop offset="0" stop-color="{hexa(SOL)}"/><stop offset="1" stop-color="{hexa(SOL_BAS)}"/>'
-         "</linearGradient>",
-         f'<clipPath id="dedans"><rect {carre(m, m.contour)}/></clipPath>']
+         "</linearGradient>"]
     for bx, by, i in positions(m):
         d.append(f'<radialGradient id="balle{i}" gradientUnits="userSpaceOnUse" cx="{bx - 1.0:g}" '
                  f'cy="{by - 1.1:g}" r="{m.r_balle * 1.5:g}">{"".join(arrets)}</radialGradient>')
     d.append("</defs>")
     d.append(f'<rect {carre(m, 0)} fill="{hexa(CONTOUR)}"/>')
-    d.append('<g clip-path="url(#dedans)">')
-    d.append(f'<rect x="0" y="0" width="{T}" height="{m.sol_y:g}" fill="url(#ciel)"/>')
-    d.append(f'<rect x="0" y="{m.sol_y:g}" width="{T}" height="{T - m.sol_y:g}" fill="url(#sol)"/>')
-    d.append(f'<rect x="0" y="{m.sol_y - m.demi_ligne:g}" width="{T}" height="{2 * m.demi_ligne:g}" '
+    # No clipping (SVG Tiny renderers ignore it): every shape lies inside the
+    # contour, the ground being the bottom of the inner square, below its straight sides.
+    a, b, r = m.bord0 + m.contour, m.bord1 - m.contour, m.rayon - m.contour
+    d.append(f'<rect {carre(m, m.contour)} fill="url(#ciel)"/>')
+    d.append(f'<path d="M{a:g},{m.sol_y:g} H{b:g} V{b - r:g} A{r:g},{r:g} 0 0 1 {b - r:g},{b:g} '
+             f'H{a + r:g} A{r:g},{r:g} 0 0 1 {a:g},{b - r:g} Z" fill="url(#sol)"/>')
+    d.append(f'<rect x="{a:g}" y="{m.sol_y - m.demi_ligne:g}" width="{b - a:g}" height="{2 * m.demi_ligne:g}" '
              f'fill="{hexa(LIGNE_SOL)}"/>')
     for xt, haut in graduations(m):
         d.append(f'<rect x="{xt - m.largeur_graduation / 2:g}" y="{m.sol_y:g}" width="{m.largeur_graduation:g}" '
@@ -240,7 +242,6 @@ def svg():
         if not dernier:
             d.append(f'<circle cx="{bx:.3f}" cy="{by:.3f}" r="{m.r_balle:g}" fill="#fffae1" fill-opacity="0.3"/>')
         d.append("</g>")
-    d.append("</g>")
     d.append("</svg>")
     return "\n".join(d) + "\n"
 
