@@ -52,7 +52,9 @@ class Noeud:
         noms = [str(a[0]).lower() for a in actions]
         for voulu in ('press', 'click', 'toggle'):
             if voulu in noms:
-                return self.objet.DoAction(noms.index(voulu), dbus_interface='org.a11y.atspi.Action')
+                # No reply awaited: an action that opens a modal box answers only once it closes.
+                return self.objet.DoAction(noms.index(voulu), dbus_interface='org.a11y.atspi.Action',
+                                           ignore_reply=True)
         raise LookupError(f'aucune action sur « {self.titre()} » : {noms}')
 
     def cherche(self, titre, profondeur=8):

@@ -32,11 +32,6 @@ clic() {
   xdotool mousemove --window "$1" "$2" "$3" click 1
 }
 
-sections() {
-  grep -o '^\[[A-Za-z]*\]' "$INI" | tr -d '[]' | tr '\n' ' '
-}
-ORDRE="MainF RoueF BalleF DisqueF ChuteF General Couleurs Modules "
-
 # Whether a process of this pid runs (a zombie nobody has reaped yet does not).
 vivant() {
   local etat

@@ -27,6 +27,12 @@ trap fin EXIT
 
 echec() { echo "ÉCHEC : $*" >&2; exit 1; }
 
+# The settings file's sections, in order, and the order the program writes them in.
+sections() {
+  grep -o '^\[[A-Za-z]*\]' "$INI" | tr -d '[]' | tr '\n' ' '
+}
+ORDRE="MainF RoueF BalleF DisqueF ChuteF General Couleurs Modules "
+
 attend_fin() {
   local pid=$1
   for _ in $(seq 200); do kill -0 "$pid" 2>/dev/null || { wait "$pid"; return $?; }; sleep 0.05; done

@@ -32,6 +32,9 @@ SERVEURS+=($!)
 attend_que "weston ne démarre pas : $(tail -n 3 "$TMP/weston.log" 2>/dev/null)" test -S "$XDG_RUNTIME_DIR/$PRISE"
 unset DISPLAY
 export WAYLAND_DISPLAY=$PRISE QT_QPA_PLATFORM=wayland QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+# In a sanitized build, leaks are traced through libraries built without frame
+# pointers too (Mesa's EGL), so that tests/lsan.supp can name them.
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0
 
 # A session bus of the test's own; the accessibility bus runs before the program starts.
 dbus-daemon --session --nofork --print-address 3 3>"$TMP/bus" >/dev/null 2>&1 & PIDS+=($!)
@@ -108,6 +111,8 @@ attendu=("X=120 Y=80 W=600 H=450 Maxis=0 " "X=30 Y=40 W=520 H=420 Maxis=0 " "X=2
          "X=-1 Y=700 W=530 H=410 Maxis=0 " "X=0 Y=0 W=-1 H=-1 Maxis=1 ")
 for essai in 1 2; do
   tour
+  [ "$(sections)" = "General MainF RoueF BalleF DisqueF ChuteF Couleurs Modules " ] ||
+    echec "essai $essai, sections : $(sections)"
   i=0
   for section in MainF RoueF BalleF DisqueF ChuteF; do
     [ "$(placement $section)" = "${attendu[$i]}" ] || echec "essai $essai, $section : « $(placement $section) »"
