@@ -6,9 +6,9 @@
 
 class QWidget;
 
-// Who places the windows: the program, told afterwards where they are (X11),
-// or the compositor alone, which tells neither (Wayland). There the program
-// keeps only the sizes and the maximised state, and the places as read.
+// Who places the windows: the program, which the windowing system then tells
+// where they are (X11), or the compositor alone, which tells no one (Wayland);
+// there only the sizes and the maximised state are the program's.
 enum class TPlaces { Programme, Compositeur };
 TPlaces PlacesDeLaPlateforme();
 

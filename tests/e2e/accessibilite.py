@@ -7,7 +7,8 @@ them (a Wayland compositor). Usage:
   accessibilite.py attend TITRE        a window of this title shows
   accessibilite.py absente TITRE       no window of this title shows
   accessibilite.py active TITRE NOM... presses, in that window, the control
-                                       reached by these names (menu, item)
+                                       reached by these names (menu, item);
+                                       what follows is the caller's to wait for
   accessibilite.py taille TITRE        prints the window's width and height
 Each waits up to 10 s and fails with a message."""
 import sys

@@ -32,13 +32,6 @@ clic() {
   xdotool mousemove --window "$1" "$2" "$3" click 1
 }
 
-# Whether a process of this pid runs (a zombie nobody has reaped yet does not).
-vivant() {
-  local etat
-  etat=$(ps -o stat= -p "$1" 2>/dev/null) || return 1
-  [[ $etat != Z* ]]
-}
-
 # The pids of a process's children named so (never anyone else's process).
 enfants() {
   pgrep -P "$1" -x "$2" || true

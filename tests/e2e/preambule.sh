@@ -45,3 +45,10 @@ attend_que() {
   for _ in $(seq 200); do "$@" && return 0; sleep 0.05; done
   echec "$quoi"
 }
+
+# Whether a process of this pid runs (a zombie nobody has reaped yet does not).
+vivant() {
+  local etat
+  etat=$(ps -o stat= -p "$1" 2>/dev/null) || return 1
+  [[ $etat != Z* ]]
+}

@@ -28,8 +28,14 @@ printf '[core]\nidle-time=0\n[shell]\npanel-position=none\n' > "$TMP/weston.ini"
 PRISE=kinovex-e2e
 weston --backend=headless-backend.so --use-pixman --width=1024 --height=768 --socket=$PRISE \
   --config="$TMP/weston.ini" --debug --log="$TMP/weston.log" >/dev/null 2>&1 &
-SERVEURS+=($!)
-attend_que "weston ne démarre pas : $(tail -n 3 "$TMP/weston.log" 2>/dev/null)" test -S "$XDG_RUNTIME_DIR/$PRISE"
+weston=$!
+SERVEURS+=($weston)
+weston_pret() {
+  [ -S "$XDG_RUNTIME_DIR/$PRISE" ] && return 0
+  vivant "$weston" || echec "weston s'est arrêté : $(tail -n 5 "$TMP/weston.log")"
+  return 1
+}
+attend_que "weston ne démarre pas" weston_pret
 unset DISPLAY
 export WAYLAND_DISPLAY=$PRISE QT_QPA_PLATFORM=wayland QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 # In a sanitized build, leaks are traced through libraries built without frame
