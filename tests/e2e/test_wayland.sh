@@ -23,8 +23,19 @@ command -v dbus-daemon >/dev/null || saute "pas de dbus-daemon"
 a11y() { "$ICI/accessibilite.py" "$@"; }
 
 # The compositor on a socket of its own name, in the test's own runtime folder;
-# its debug protocol lets a client take screenshots.
-printf '[core]\nidle-time=0\n[shell]\npanel-position=none\n' > "$TMP/weston.ini"
+# its debug protocol lets a client take screenshots. A plain desktop of one
+# colour, no panel, no animation: a screenshot shows the windows as they are.
+cat >"$TMP/weston.ini" <<'FIN'
+[core]
+idle-time=0
+[shell]
+panel-position=none
+background-color=0xff336699
+animation=none
+close-animation=none
+startup-animation=none
+focus-animation=none
+FIN
 PRISE=kinovex-e2e
 weston --backend=headless-backend.so --use-pixman --width=1024 --height=768 --socket=$PRISE \
   --config="$TMP/weston.ini" --debug --log="$TMP/weston.log" >/dev/null 2>&1 &
@@ -36,7 +47,7 @@ weston_pret() {
   return 1
 }
 attend_que "weston ne démarre pas" weston_pret
-unset DISPLAY
+unset DISPLAY AT_SPI_BUS_ADDRESS
 export WAYLAND_DISPLAY=$PRISE QT_QPA_PLATFORM=wayland QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 # In a sanitized build, leaks are traced through libraries built without frame
 # pointers too (Mesa's EGL), so that tests/lsan.supp can name them.
@@ -61,12 +72,14 @@ differentes() {
   compare -metric AE "$1" "$2" null: >/dev/null 2>&1 || r=$?
   [ "$r" -eq 1 ]
 }
-# Two screenshots in a row alike: the windows are drawn.
-ecran_stable() {
-  ecran "$TMP/avant.png" && ecran "$TMP/ecran.png" && ! differentes "$TMP/avant.png" "$TMP/ecran.png"
+# Two screenshots in a row alike, and more than the bare desktop: the windows are drawn.
+ecran_dessine() {
+  ecran "$TMP/avant.png" && ecran "$TMP/ecran.png" && ! differentes "$TMP/avant.png" "$TMP/ecran.png" &&
+    [ "$(identify -format %k "$TMP/avant.png")" -gt 1 ]
 }
+# A screenshot unlike the last one, which it replaces.
 ecran_change() {
-  ecran "$TMP/ecran.png" && differentes "$TMP/avant.png" "$TMP/ecran.png"
+  ecran "$TMP/ecran.png" && differentes "$TMP/avant.png" "$TMP/ecran.png" && mv "$TMP/ecran.png" "$TMP/avant.png"
 }
 placement() {
   tr -d '\r' <"$INI" | awk -v s="[$1]" '/^\[/ {dans = ($0 == s)} dans && /^(X|Y|W|H|Maxis)=/ {printf "%s ", $0}'
@@ -78,15 +91,18 @@ CHUTE=" Chute libre d'une bille"
 tour() {
   "$PROG" 2>"$TMP/stderr" & PIDS+=($!); local pid=$!
   a11y attend "$ACCUEIL"
-  attend_que "accueil jamais dessiné" ecran_stable
+  attend_que "accueil jamais dessiné" ecran_dessine
   cp "$TMP/ecran.png" "$ARTEFACTS/wayland-accueil.png"
 
   a11y active "$ACCUEIL" Utiliser "Roue de bicyclette"
   a11y attend "$ROUE"
-  attend_que "roue jamais dessinée" ecran_stable
+  a11y absente "$ACCUEIL"  # hidden while a module is open: on screen, the wheel alone
+  attend_que "roue jamais dessinée" ecran_dessine
+  # Playing, the picture changes, and again: not a window made active once.
   a11y active "$ROUE" Lecture
   attend_que "la roue ne tourne pas" ecran_change
-  cp "$TMP/ecran.png" "$ARTEFACTS/wayland-roue.png"
+  for _ in 1 2 3 4 5; do ecran_change && break; done || echec "la roue ne tourne plus"
+  cp "$TMP/avant.png" "$ARTEFACTS/wayland-roue.png"
   a11y active "$ROUE" "Fermer la fenêtre"
   a11y absente "$ROUE"
 
@@ -119,6 +135,7 @@ for essai in 1 2; do
   tour
   [ "$(sections)" = "General MainF RoueF BalleF DisqueF ChuteF Couleurs Modules " ] ||
     echec "essai $essai, sections : $(sections)"
+  tr -d '\r' <"$INI" | grep -qx 'Ips=50' || echec "essai $essai : Ips perdu"
   i=0
   for section in MainF RoueF BalleF DisqueF ChuteF; do
     [ "$(placement $section)" = "${attendu[$i]}" ] || echec "essai $essai, $section : « $(placement $section) »"
