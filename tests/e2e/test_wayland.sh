@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Under a Wayland compositor of its own (headless weston, no X server at all),
-# the program starts, shows the home window, opens the wheel and plays it,
-# opens the free fall maximised, and quits from its menu, with nothing on
-# stderr. The compositor alone places windows there: the settings file keeps
+# the program starts, shows the home window, starts the calculator and asks for
+# it again, opens the wheel and plays it, opens the free fall maximised, and
+# quits from its menu, with nothing on stderr. The compositor alone places windows there: the settings file keeps
 # each window's X and Y as they were read, and its size and maximised state as
 # the run left them, run after run.
 # Nothing can send input events to a Wayland client from outside: the program
@@ -85,6 +85,13 @@ placement() {
   tr -d '\r' <"$INI" | awk -v s="[$1]" '/^\[/ {dans = ($0 == s)} dans && /^(X|Y|W|H|Maxis)=/ {printf "%s ", $0}'
 }
 
+# A calculator that only waits, first in PATH: asked for again while it runs,
+# it would be brought forward through X, which is not there.
+mkdir "$TMP/bin"
+printf '#!/bin/sh\nexec sleep 120\n' > "$TMP/bin/gnome-calculator"
+chmod +x "$TMP/bin/gnome-calculator"
+export PATH=$TMP/bin:$PATH
+
 ACCUEIL="Kinovex version 1.0"
 ROUE=" Roue de bicyclette"
 CHUTE=" Chute libre d'une bille"
@@ -93,6 +100,12 @@ tour() {
   a11y attend "$ACCUEIL"
   attend_que "accueil jamais dessiné" ecran_dessine
   cp "$TMP/ecran.png" "$ARTEFACTS/wayland-accueil.png"
+  a11y active "$ACCUEIL" Edition Calculatrice
+  attend_que "pas de calculatrice" pgrep -P "$pid" -x sleep >/dev/null
+  local calc
+  calc=$(pgrep -P "$pid" -x sleep)
+  PIDS+=("$calc")
+  a11y active "$ACCUEIL" Edition Calculatrice
 
   a11y active "$ACCUEIL" Utiliser "Roue de bicyclette"
   a11y attend "$ROUE"
