@@ -134,7 +134,8 @@ tour() {
   return 0
 }
 
-# Places no compositor reports, one out of range (as designed under X11), the free fall maximised.
+# Places no compositor reports, one out of range (as designed under X11), and
+# the free fall maximised (written, as under X11, with no place or size of its own).
 printf '[General]\r\nTipFlag=0\r\nSplashFlag=0\r\nIps=50\r\n' > "$INI"
 ecrit() { printf '[%s]\r\nX=%s\r\nY=%s\r\nW=%s\r\nH=%s\r\nMaxis=%s\r\n' "$@" >> "$INI"; }
 ecrit MainF 120 80 600 450 0
