@@ -10,7 +10,7 @@
 #include "platform/Ressources.h"
 #include "settings/Settings.h"
 
-TAboutF* AboutF = nullptr;
+TReferenceForme<TAboutF> AboutF;
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "platform/Couleurs.h"
 #include "platform/Ressources.h"
 
-TPlumeF* PlumeF = nullptr;
+TReferenceForme<TPlumeF> PlumeF;
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "platform/Ressources.h"
 #include "settings/Settings.h"
 
-TSplashF* SplashF = nullptr;
+TReferenceForme<TSplashF> SplashF;
 
 TSplashF::TSplashF()
 {

@@ -7,7 +7,7 @@
 #include "platform/Aide.h"
 #include "settings/Palette.h"
 
-TCouleurF* CouleurF = nullptr;
+TReferenceForme<TCouleurF> CouleurF;
 
 namespace {
 constexpr TColor Gris = RGBCouleur(128, 128, 128);

@@ -15,7 +15,7 @@
 #include "settings/CouleurU.h"
 #include "settings/Settings.h"
 
-TOptionF* OptionF = nullptr;
+TReferenceForme<TOptionF> OptionF;
 
 namespace {
 struct TEmplacement {

@@ -8,7 +8,7 @@
 #include "platform/Ressources.h"
 #include "settings/Settings.h"
 
-TChuteF* ChuteF = nullptr;
+TReferenceForme<TChuteF> ChuteF;
 
 TChuteF::TChuteF() : TModuleF(DescriptionChute)
 {
