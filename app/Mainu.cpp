@@ -257,7 +257,7 @@ TMainF::TMainF()
 TMainF::~TMainF()
 {
     // FormDestroy: the pattern goes, and so does the help viewer.
-    Motif = QImage();
+    motif_ = QImage();
     Aide().Ferme();
 }
 
@@ -302,10 +302,18 @@ void TMainF::FormCreate()
         b->setPixmap(rouge);
     for (QLabel* b : {b8, b9, b10, b11})
         b->setPixmap(gris);
+}
 
-    Motif = ChargeBitmap(QStringLiteral("FOND")).convertToFormat(QImage::Format_RGB32);
-    if (!Motif.isNull())
-        RemplaceCouleurDe(Motif, 1, 1, clBtnFace);
+const QImage& TMainF::Motif()
+{
+    // Decoded for the first paint that shows it, not before the window is up.
+    if (motif_.isNull() && !motifCharge_) {
+        motifCharge_ = true;
+        motif_ = ChargeBitmap(QStringLiteral("FOND")).convertToFormat(QImage::Format_RGB32);
+        if (!motif_.isNull())
+            RemplaceCouleurDe(motif_, 1, 1, clBtnFace);
+    }
+    return motif_;
 }
 
 void TMainF::VerifieEcran()
@@ -338,14 +346,14 @@ void TMainF::AfficheEtat()
 
 void TMainF::FormPaint(QWidget* surface)
 {
-    if (Affichage.NbCouleurs <= 256 || !Settings.MotifFlag || Motif.isNull())
+    if (Affichage.NbCouleurs <= 256 || !Settings.MotifFlag || Motif().isNull())
         return;
     TCanvas c(surface);
-    const int w = Motif.width();
-    const int h = Motif.height();
+    const int w = motif_.width();
+    const int h = motif_.height();
     for (int i = 0; i <= surface->height() / h; ++i)
         for (int j = 0; j <= surface->width() / w; ++j)
-            c.Draw(w * j, h * i, Motif);
+            c.Draw(w * j, h * i, motif_);
 }
 
 void TMainF::showEvent(QShowEvent* e)

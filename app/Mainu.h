@@ -42,7 +42,8 @@ public:
     QObject* DernierSurvol = nullptr;
     TAffichage Affichage;  // the display check: its text, its verdict, the number of colours
     TEtatFichier EtatOptions{};  // what the start-up found at the settings file's name
-    QImage Motif;
+    // The background pattern, FOND with its ground in the button face.
+    const QImage& Motif();
     // The remembered places of the module windows not built at the first show, as they were then.
     std::vector<std::pair<const TModule*, TPlacement>> PlacesPromises;
 
@@ -85,6 +86,8 @@ protected:
 
 private:
     void FormCreate();
+    QImage motif_;
+    bool motifCharge_ = false;
     void FormPaint(QWidget* surface);
     friend class TSurface;
 };

@@ -57,9 +57,9 @@ TSpeedButton::TSpeedButton(const QString& nom, const QString& glyphe, QWidget* p
     setAutoRaise(false);
     setFocusPolicy(Qt::NoFocus);
     setCheckable(bascule);
-    const QImage image = ChargeBitmap(QStringLiteral("glyphes/") + glyphe);
+    const QPixmap image = Glyphe(glyphe);
     if (!image.isNull()) {
-        setIcon(QIcon(QPixmap::fromImage(image)));
+        setIcon(QIcon(image));
         setIconSize(image.size());
     }
 }

@@ -1,12 +1,16 @@
 #include "platform/Ressources.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QHash>
+#include <QPixmap>
 
 #include "platform/Lignes.h"
 
 QImage ChargeBitmap(const QString& nom)
 {
-    QImage image(QStringLiteral(":/") + nom);
+    // Every picture of the program is an XPM: named, no image plugin is loaded to guess it.
+    QImage image(QStringLiteral(":/") + nom, "XPM");
     if (image.isNull())
         return image;
     return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
@@ -21,7 +25,41 @@ std::vector<std::string> ChargeLignes(const QString& nom)
     return LitLignes(std::string_view(octets.constData(), static_cast<std::size_t>(octets.size())));
 }
 
+namespace {
+// Pictures decoded once for the run, let go with the application (pixmaps outlive it badly).
+struct TDecodees {
+    QIcon Icone;
+    QHash<QString, QPixmap> Glyphes;
+};
+TDecodees* decodees = nullptr;
+
+TDecodees& Decodees()
+{
+    if (!decodees) {
+        decodees = new TDecodees;
+        qAddPostRoutine([] {
+            delete decodees;
+            decodees = nullptr;
+        });
+    }
+    return *decodees;
+}
+}  // namespace
+
 QIcon IconeProgramme()
 {
-    return QIcon(QStringLiteral(":/ICONE"));
+    // Its format named: no type is guessed from the file, and every window shares one decoding.
+    QIcon& icone = Decodees().Icone;
+    if (icone.isNull())
+        icone = QIcon(QPixmap(QStringLiteral(":/ICONE"), "PNG"));
+    return icone;
+}
+
+QPixmap Glyphe(const QString& nom)
+{
+    QHash<QString, QPixmap>& glyphes = Decodees().Glyphes;
+    auto g = glyphes.constFind(nom);
+    if (g == glyphes.constEnd())
+        g = glyphes.insert(nom, QPixmap::fromImage(ChargeBitmap(QStringLiteral("glyphes/") + nom)));
+    return *g;
 }
