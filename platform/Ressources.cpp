@@ -3,14 +3,25 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QHash>
+#include <QImageReader>
 #include <QPixmap>
 
 #include "platform/Lignes.h"
 
+namespace {
+// A picture of a format built into Qt, read by that format alone: guessing it,
+// even with the format named, would load every image plugin to ask each one first.
+QImage Decode(const QString& chemin, const char* format)
+{
+    QImageReader lecteur(chemin, format);
+    lecteur.setAutoDetectImageFormat(false);
+    return lecteur.read();
+}
+}  // namespace
+
 QImage ChargeBitmap(const QString& nom)
 {
-    // Every picture of the program is an XPM: named, no image plugin is loaded to guess it.
-    QImage image(QStringLiteral(":/") + nom, "XPM");
+    QImage image = Decode(QStringLiteral(":/") + nom, "XPM");
     if (image.isNull())
         return image;
     return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
@@ -51,7 +62,7 @@ QIcon IconeProgramme()
     // Its format named: no type is guessed from the file, and every window shares one decoding.
     QIcon& icone = Decodees().Icone;
     if (icone.isNull())
-        icone = QIcon(QPixmap(QStringLiteral(":/ICONE"), "PNG"));
+        icone = QIcon(QPixmap::fromImage(Decode(QStringLiteral(":/ICONE"), "PNG")));
     return icone;
 }
 
