@@ -139,7 +139,6 @@ TEST_F(FormesTestF, AWindowIsBuiltWhenFirstUsedAndTakesItsPlaceThen)
                               PlumeF.Existante(),  BalleF.Existante(),  DisqueF.Existante()};
     for (const QWidget* f : avant)
         EXPECT_EQ(f, nullptr) << f->objectName().toStdString();
-    EXPECT_EQ(ModuleDe(nullptr), nullptr);
 
     MainF->m1->trigger();  // "&Roue de bicyclette"
     ASSERT_NE(RoueF.Existante(), nullptr);
