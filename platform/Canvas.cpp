@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QPaintDevice>
+#include <QWidget>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -106,14 +107,22 @@ void NormaliseBoite(int& l, int& t, int& r, int& b)
 
 }  // namespace
 
-TBitmap NouveauBitmap(int largeur, int hauteur)
+TBitmap NouveauBitmap(int largeur, int hauteur, int ratio)
 {
-    if (largeur <= 0 || hauteur <= 0)
+    if (largeur <= 0 || hauteur <= 0 || ratio < 1 || largeur > Limite / ratio || hauteur > Limite / ratio)
         return TBitmap();
-    TBitmap bitmap(largeur, hauteur, QImage::Format_RGB32);
-    if (!bitmap.isNull())
+    TBitmap bitmap(largeur * ratio, hauteur * ratio, QImage::Format_RGB32);
+    if (!bitmap.isNull()) {
+        bitmap.setDevicePixelRatio(ratio);
         bitmap.fill(Qt::white);
+    }
     return bitmap;
+}
+
+int RatioBitmap(const QWidget* fenetre)
+{
+    const qreal ratio = fenetre ? fenetre->devicePixelRatioF() : 1.0;
+    return std::clamp(int(std::ceil(ratio - 0.01)), 1, 4);
 }
 
 TCanvas::TCanvas(QPaintDevice* device) : device_(device)
@@ -129,10 +138,23 @@ TCanvas::TCanvas(QPaintDevice* device) : device_(device)
     if (!painter_.begin(device_))
         return;
     painter_.setRenderHint(QPainter::Antialiasing, false);
-    if (image && Direct(*image))
-        image_ = image;
     largeur_ = device_->width();
     hauteur_ = device_->height();
+    if (image) {
+        // A whole ratio is written pixel by pixel; any other goes through the painter.
+        const qreal ratio = image->devicePixelRatio();
+        const int entier = qRound(ratio);
+        const bool ratioEntier = entier >= 1 && std::abs(ratio - entier) < 1e-6;
+        if (Direct(*image) && ratioEntier) {
+            image_ = image;
+            ratio_ = entier;
+            largeur_ = image->width() / entier;
+            hauteur_ = image->height() / entier;
+        } else {
+            largeur_ = int(image->deviceIndependentSize().width());
+            hauteur_ = int(image->deviceIndependentSize().height());
+        }
+    }
 }
 
 TCanvas::~TCanvas()
@@ -143,13 +165,28 @@ TCanvas::~TCanvas()
 
 void TCanvas::Remplit(int x0, int y0, int x1, int y1, QRgb couleur)
 {
+    if (ratio_ == 1) {
+        RemplitDevice(x0, y0, x1, y1, couleur);
+        return;
+    }
     x0 = std::max(x0, 0);
     y0 = std::max(y0, 0);
     x1 = std::min(x1, largeur_ - 1);
     y1 = std::min(y1, hauteur_ - 1);
+    if (x0 > x1 || y0 > y1)
+        return;
+    RemplitDevice(x0 * ratio_, y0 * ratio_, (x1 + 1) * ratio_ - 1, (y1 + 1) * ratio_ - 1, couleur);
+}
+
+void TCanvas::RemplitDevice(int x0, int y0, int x1, int y1, QRgb couleur)
+{
+    x0 = std::max(x0, 0);
+    y0 = std::max(y0, 0);
+    x1 = std::min(x1, largeur_ * ratio_ - 1);
+    y1 = std::min(y1, hauteur_ * ratio_ - 1);
     if (x0 > x1 || y0 > y1 || !painter_.isActive())
         return;
-    Marque(QRect(QPoint(x0, y0), QPoint(x1, y1)));
+    MarqueDevice(x0, y0, x1, y1);
     if (image_) {
         // Follow the image itself, should it have been resized behind our back.
         x1 = std::min(x1, image_->width() - 1);
@@ -169,22 +206,44 @@ void TCanvas::Remplit(int x0, int y0, int x1, int y1, QRgb couleur)
 
 void TCanvas::RemplitBrosse(int x0, int x1, int y)
 {
+    if (ratio_ == 1) {
+        RemplitBrosseDevice(x0, x1, y);
+        return;
+    }
+    if (Brush.Style == TBrushStyle::Clear || y < 0 || y >= hauteur_)
+        return;
+    x0 = std::max(x0, 0);
+    x1 = std::min(x1, largeur_ - 1);
+    for (int j = 0; j < ratio_; ++j)
+        RemplitBrosseDevice(x0 * ratio_, (x1 + 1) * ratio_ - 1, y * ratio_ + j);
+}
+
+void TCanvas::RemplitBrosseDevice(int x0, int x1, int y)
+{
     switch (Brush.Style) {
     case TBrushStyle::Clear:
         return;
     case TBrushStyle::Solid:
-        Remplit(x0, y, x1, y, Rgb(Brush.Color));
+        RemplitDevice(x0, y, x1, y, Rgb(Brush.Color));
         return;
     case TBrushStyle::FDiagonal: {
-        // '\' lines every 8 pixels, anchored at the device's origin so that
-        // neighbouring shapes share one pattern; the gaps keep what lies below.
-        if (y < 0 || y >= hauteur_)
+        // '\' lines every 8 logical pixels, one logical pixel wide, anchored at
+        // the device's origin so that neighbouring shapes share one pattern;
+        // the gaps keep what lies below.
+        if (y < 0 || y >= hauteur_ * ratio_)
             return;
         x0 = std::max(x0, 0);
-        x1 = std::min(x1, largeur_ - 1);
+        x1 = std::min(x1, largeur_ * ratio_ - 1);
         const QRgb couleur = Rgb(Brush.Color);
-        for (int x = x0 + ((y - x0) & 7); x <= x1; x += 8)
-            Remplit(x, y, x, y, couleur);
+        if (ratio_ == 1) {
+            for (int x = x0 + ((y - x0) & 7); x <= x1; x += 8)
+                RemplitDevice(x, y, x, y, couleur);
+            return;
+        }
+        const int periode = 8 * ratio_;
+        const int decalage = ((x0 - y) % periode + periode) % periode;
+        for (int x = decalage < ratio_ ? x0 - decalage : x0 + periode - decalage; x <= x1; x += periode)
+            RemplitDevice(std::max(x, x0), y, std::min(x + ratio_ - 1, x1), y, couleur);
         return;
     }
     }
@@ -251,18 +310,21 @@ void TCanvas::Polygon(const QPolygon& points)
     const size_t n = p.size();
 
     if (Brush.Style != TBrushStyle::Clear) {
-        int haut = p[0].y(), bas = p[0].y();
+        // The inside at the device's resolution: its edges run between the
+        // corners' device points.
+        const int e = ratio_;
+        int haut = p[0].y() * e, bas = p[0].y() * e;
         for (const QPoint& q : p)
-            haut = std::min(haut, q.y()), bas = std::max(bas, q.y());
+            haut = std::min(haut, q.y() * e), bas = std::max(bas, q.y() * e);
         // A pixel is a point of the grid that the outline runs through; it is
         // inside when it lies between a left edge (included) and a right edge
         // (excluded), the top row of an edge counting and its bottom row not,
         // as a box keeps its left column and top row and leaves out the others.
         std::vector<int64_t> bords;
-        for (int y = std::max(haut, 0), fin = std::min(bas - 1, hauteur_ - 1); y <= fin; ++y) {
+        for (int y = std::max(haut, 0), fin = std::min(bas - 1, hauteur_ * e - 1); y <= fin; ++y) {
             bords.clear();
             for (size_t i = 0; i < n; ++i) {
-                QPoint a = p[i], b = p[(i + 1) % n];
+                QPoint a = p[i] * e, b = p[(i + 1) % n] * e;
                 if (a.y() > b.y())
                     std::swap(a, b);
                 if (!(a.y() <= y && y < b.y()))
@@ -275,9 +337,9 @@ void TCanvas::Polygon(const QPolygon& points)
             std::sort(bords.begin(), bords.end());
             for (size_t k = 0; k + 1 < bords.size(); k += 2) {
                 const int64_t x0 = std::max<int64_t>(bords[k], -1);
-                const int64_t x1 = std::min<int64_t>(bords[k + 1] - 1, largeur_);
+                const int64_t x1 = std::min<int64_t>(bords[k + 1] - 1, int64_t(largeur_) * e);
                 if (x0 <= x1)
-                    RemplitBrosse(int(x0), int(x1), y);
+                    RemplitBrosseDevice(int(x0), int(x1), y);
             }
         }
     }
@@ -304,87 +366,117 @@ void TCanvas::Arc(int l, int t, int r, int b, int x3, int y3, int x4, int y4)
 // The ellipse row by row: each row is one run; its outline is the part not
 // covered by both neighbouring rows (plus its two ends), so the arc, which
 // keeps the outline pixels inside its sweep, lies exactly on the ellipse.
+// At a ratio n above 1 the ellipse is the one inscribed in the box's device
+// pixels and its outline the ring down to the ellipse inscribed n pixels inside.
 void TCanvas::Ovale(int l, int t, int r, int b, bool arc, int x3, int y3, int x4, int y4)
 {
     if (!painter_.isActive())
         return;
     NormaliseBoite(l, t, r, b);
-    const int64_t w = int64_t(r) - l;
-    const int64_t h = int64_t(b) - t;
+    const int64_t e = ratio_;
+    // The box in device pixels.
+    const int64_t w = (int64_t(r) - l) * e;
+    const int64_t h = (int64_t(b) - t) * e;
+    const int64_t gauche = int64_t(l) * e;
+    const int64_t haut0 = int64_t(t) * e;
     if (w <= 0 || h <= 0)
         return;
+    const int64_t largeur = int64_t(largeur_) * e;
+    const int64_t hauteur = int64_t(hauteur_) * e;
     const QRgb plume = Rgb(Pen.Color);
     // Doubled coordinates keep the box's centre and the pixels' centres on integers.
-    const int64_t cx2 = int64_t(l) + r;
-    const int64_t cy2 = int64_t(t) + b;
-    const Secteur secteur({2 * int64_t(Borne(x3)) - cx2, cy2 - 2 * int64_t(Borne(y3))},
-                          {2 * int64_t(Borne(x4)) - cx2, cy2 - 2 * int64_t(Borne(y4))});
+    const int64_t cx2 = 2 * gauche + w;
+    const int64_t cy2 = 2 * haut0 + h;
+    const Secteur secteur({2 * e * Borne(x3) - cx2, cy2 - 2 * e * Borne(y3)},
+                          {2 * e * Borne(x4) - cx2, cy2 - 2 * e * Borne(y4)});
 
-    auto traceArc = [&](int64_t xa, int64_t xb, int y) {
+    auto traceArc = [&](int64_t xa, int64_t xb, int64_t y) {
         xa = std::max<int64_t>(xa, 0);
-        xb = std::min<int64_t>(xb, largeur_ - 1);
-        const int64_t py = cy2 - (2 * int64_t(y) + 1);
+        xb = std::min<int64_t>(xb, largeur - 1);
+        const int64_t py = cy2 - (2 * y + 1);
         int64_t debut = -1;
         for (int64_t x = xa; x <= xb + 1; ++x) {
             const bool dedans = x <= xb && secteur.Contient({2 * x + 1 - cx2, py});
             if (dedans && debut < 0)
                 debut = x;
             else if (!dedans && debut >= 0) {
-                Remplit(int(debut), y, int(x - 1), y, plume);
+                RemplitDevice(int(debut), int(y), int(x - 1), int(y), plume);
                 debut = -1;
             }
+        }
+    };
+    auto borne = [&](int64_t x) { return int(std::clamp<int64_t>(x, -1, largeur)); };
+    // One row: the outline from x0 to x1 and, when i0 <= i1, the inside from i0 to i1.
+    auto rangee = [&](int64_t y, int64_t x0, int64_t x1, int64_t i0, int64_t i1) {
+        if (i0 > i1) {
+            if (arc)
+                traceArc(x0, x1, y);
+            else
+                RemplitDevice(borne(x0), int(y), borne(x1), int(y), plume);
+            return;
+        }
+        if (arc) {
+            traceArc(x0, i0 - 1, y);
+            traceArc(i1 + 1, x1, y);
+        } else {
+            RemplitDevice(borne(x0), int(y), borne(i0 - 1), int(y), plume);
+            RemplitBrosseDevice(borne(i0), borne(i1), int(y));
+            RemplitDevice(borne(i1 + 1), int(y), borne(x1), int(y), plume);
         }
     };
 
     // An arc visits only the rows of its sector of the ellipse: from the centre
     // to its two ends, out to the top or the bottom of the box when it passes
-    // 12 or 6 o'clock, with two rows of slack for the pixels' distance to the curve.
-    int64_t haute = t, basse = int64_t(b) - 1;
+    // 12 or 6 o'clock, with two rows (a pen's width more) of slack for the pixels'
+    // distance to the curve.
+    int64_t haute = haut0, basse = haut0 + h - 1;
     if (arc && !secteur.Entier()) {
-        auto rangee = [&](Vecteur v) {  // the row where the ray meets the ellipse
+        auto rangeeRayon = [&](Vecteur v) {  // the row where the ray meets the ellipse
             const double ex = double(v.x) / double(w), ey = double(v.y) / double(h);
             return (double(cy2) - double(v.y) / std::sqrt(ex * ex + ey * ey) - 1) / 2;
         };
         const double centre = (double(cy2) - 1) / 2;
-        const double ya = rangee(secteur.Depart()), yb = rangee(secteur.Arrivee());
+        const double ya = rangeeRayon(secteur.Depart()), yb = rangeeRayon(secteur.Arrivee());
+        const int64_t marge = 2 + (e - 1);
         if (!secteur.Contient({0, 1}))
-            haute = std::max<int64_t>(t, int64_t(std::floor(std::min({ya, yb, centre}))) - 2);
+            haute = std::max<int64_t>(haut0, int64_t(std::floor(std::min({ya, yb, centre}))) - marge);
         if (!secteur.Contient({0, -1}))
-            basse = std::min<int64_t>(basse, int64_t(std::ceil(std::max({ya, yb, centre}))) + 2);
+            basse = std::min<int64_t>(basse, int64_t(std::ceil(std::max({ya, yb, centre}))) + marge);
     }
 
     const Rangees rangees(w, h);
-    const int premiere = int(std::max<int64_t>(haute, 0));
+    const int64_t premiere = std::max<int64_t>(haute, 0);
+    const int64_t fin = std::min<int64_t>(basse, hauteur - 1);
+    if (e > 1) {
+        // The inside: the ellipse inscribed in the box less a pen's width all round.
+        const bool creux = w > 2 * e && h > 2 * e;
+        const Rangees interieur(creux ? w - 2 * e : 1, creux ? h - 2 * e : 1);
+        for (int64_t y = premiere; y <= fin; ++y) {
+            const int64_t d = rangees.Debut(y - haut0);
+            const int64_t di = creux ? interieur.Debut(y - haut0 - e) : -1;
+            const int64_t x0 = gauche + d, x1 = gauche + w - 1 - d;
+            if (di < 0)
+                rangee(y, x0, x1, 1, 0);
+            else
+                rangee(y, x0, x1, std::max(gauche + e + di, x0), std::min(gauche + w - 1 - e - di, x1));
+        }
+        return;
+    }
     // Each row's start is needed by the rows on either side: computed once.
-    int64_t haut = rangees.Debut(int64_t(premiere) - t - 1);
-    int64_t d = rangees.Debut(int64_t(premiere) - t);
+    int64_t haut = rangees.Debut(premiere - haut0 - 1);
+    int64_t d = rangees.Debut(premiere - haut0);
     int64_t bas = 0;
-    for (int y = premiere, fin = int(std::min<int64_t>(basse, hauteur_ - 1)); y <= fin;
-         ++y, haut = d, d = bas) {
-        bas = rangees.Debut(int64_t(y) - t + 1);
+    for (int64_t y = premiere; y <= fin; ++y, haut = d, d = bas) {
+        bas = rangees.Debut(y - haut0 + 1);
         // First column of the inside, and whether the row has one.
         const int64_t dedans = std::max({d + 1, haut, bas});
         const bool interieur = haut >= 0 && bas >= 0 && dedans <= w - 1 - dedans;
-        const int64_t x0 = l + d;
-        const int64_t x1 = l + w - 1 - d;
-        if (!interieur) {
-            if (arc)
-                traceArc(x0, x1, y);
-            else
-                Remplit(int(std::max<int64_t>(x0, -1)), y, int(std::min<int64_t>(x1, largeur_)), y, plume);
-            continue;
-        }
-        const int64_t i0 = l + dedans;
-        const int64_t i1 = l + w - 1 - dedans;
-        if (arc) {
-            traceArc(x0, i0 - 1, y);
-            traceArc(i1 + 1, x1, y);
-        } else {
-            auto borne = [&](int64_t x) { return int(std::clamp<int64_t>(x, -1, largeur_)); };
-            Remplit(borne(x0), y, borne(i0 - 1), y, plume);
-            RemplitBrosse(borne(i0), borne(i1), y);
-            Remplit(borne(i1 + 1), y, borne(x1), y, plume);
-        }
+        const int64_t x0 = gauche + d;
+        const int64_t x1 = gauche + w - 1 - d;
+        if (interieur)
+            rangee(y, x0, x1, gauche + dedans, gauche + w - 1 - dedans);
+        else
+            rangee(y, x0, x1, 1, 0);
     }
 }
 
@@ -406,6 +498,10 @@ void TCanvas::LineTo(int x, int y)
 // from far outside costs no more than one across the picture.
 void TCanvas::Trait(int x0, int y0, int x1, int y1)
 {
+    if (ratio_ > 1) {
+        TraitEpais(x0, y0, x1, y1);
+        return;
+    }
     const int64_t dx = int64_t(x1) - x0;
     const int64_t dy = int64_t(y1) - y0;
     if (dx == 0 && dy == 0)
@@ -480,6 +576,78 @@ void TCanvas::Trait(int x0, int y0, int x1, int y1)
         course(debutCourse, k1, mineurCourse);
 }
 
+// At ratio n: the union of n x n blocks whose top-left corners follow the
+// line at the device's resolution, from P's block to the last block before
+// Q's, so that a line along an axis is the ratio-1 line in blocks and a slanted
+// one is smooth. A dotted pen puts one block a logical pixel, every other one.
+void TCanvas::TraitEpais(int x0, int y0, int x1, int y1)
+{
+    const int64_t dx = int64_t(x1) - x0;
+    const int64_t dy = int64_t(y1) - y0;
+    if (dx == 0 && dy == 0)
+        return;
+    const bool enX = std::abs(dx) >= std::abs(dy);
+    const int64_t grand = enX ? std::abs(dx) : std::abs(dy);
+    const int64_t petit = enX ? std::abs(dy) : std::abs(dx);
+    const bool pointille = Pen.Style == TPenStyle::Dot;
+    const bool eteintAuDebut = pointEteint_;
+    pointEteint_ = ((grand & 1) != 0) != eteintAuDebut;
+    if (!painter_.isActive())
+        return;
+
+    const int64_t e = ratio_;
+    const int64_t pas = (enX ? dx : dy) > 0 ? 1 : -1;
+    const int64_t pasMineur = (enX ? dy : dx) >= 0 ? 1 : -1;
+    const int64_t depart = e * (enX ? x0 : y0);
+    const int64_t departMineur = e * (enX ? y0 : x0);
+    const int64_t etendue = e * (enX ? largeur_ : hauteur_);
+    // The blocks k = 0 .. e (grand - 1) whose columns (or rows) meet the device.
+    int64_t k0 = pas > 0 ? -depart - (e - 1) : depart - (etendue - 1);
+    int64_t k1 = pas > 0 ? etendue - 1 - depart : depart + (e - 1);
+    k0 = std::max<int64_t>(k0, 0);
+    k1 = std::min<int64_t>(k1, e * (grand - 1));
+    if (k0 > k1)
+        return;
+
+    const QRgb plume = Rgb(Pen.Color);
+    const QRgb fond = Rgb(BkColor);
+    const bool opaque = BkMode == TBkMode::Opaque;
+    // Block k's minor offset, floor((2 k petit + grand) / (2 grand)), as in a thin line.
+    auto mineur = [&](int64_t k) { return departMineur + pasMineur * ((2 * k * petit + grand) / (2 * grand)); };
+    // Blocks ka .. kb at one minor place.
+    auto blocs = [&](int64_t ka, int64_t kb, int64_t m, QRgb c) {
+        const int64_t a = depart + pas * ka;
+        const int64_t z = depart + pas * kb;
+        const int64_t u0 = std::min(a, z), u1 = std::max(a, z) + e - 1;
+        if (enX)
+            RemplitDevice(int(u0), int(m), int(u1), int(m + e - 1), c);
+        else
+            RemplitDevice(int(m), int(u0), int(m + e - 1), int(u1), c);
+    };
+
+    if (pointille) {
+        for (int64_t j = (k0 + e - 1) / e, jFin = k1 / e; j <= jFin; ++j) {
+            const bool eteint = ((j & 1) != 0) != eteintAuDebut;
+            if (!eteint)
+                blocs(e * j, e * j, mineur(e * j), plume);
+            else if (opaque)
+                blocs(e * j, e * j, mineur(e * j), fond);
+        }
+        return;
+    }
+    int64_t debut = k0;
+    int64_t place = mineur(k0);
+    for (int64_t k = k0 + 1; k <= k1; ++k) {
+        const int64_t m = mineur(k);
+        if (m != place) {
+            blocs(debut, k - 1, place, plume);
+            debut = k;
+            place = m;
+        }
+    }
+    blocs(debut, k1, place, plume);
+}
+
 void TCanvas::TextOut(int x, int y, const QString& texte)
 {
     x = Borne(x);
@@ -515,27 +683,36 @@ void TCanvas::Draw(int x, int y, const QImage& image)
 {
     if (!painter_.isActive() || image.isNull())
         return;
-    // Source mode on a same-format bitmap is a straight copy of each line.
+    // Source mode on a same-format bitmap of the same ratio is a straight copy
+    // of each line; a finer one (a 1.5 screen's ratio-2 picture) is smoothed down.
+    const bool reduit = image.devicePixelRatio() > device_->devicePixelRatio() + 0.01;
+    painter_.setRenderHint(QPainter::SmoothPixmapTransform, reduit);
     painter_.setCompositionMode(QPainter::CompositionMode_Source);
     painter_.drawImage(QPoint(Borne(x), Borne(y)), image);
     painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    Marque(QRect(QPoint(Borne(x), Borne(y)), image.size()));
+    painter_.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    Marque(QRect(QPoint(Borne(x), Borne(y)), image.deviceIndependentSize().toSize()));
 }
 
 namespace {
 
-// Cuts src to the source image and dest by the same proportion; false when nothing is left.
+// Cuts src to the source image and dest by the same proportion; false when
+// nothing is left. Both are logical; s comes back in the source's own pixels.
 bool Cadre(const QRect& dest, const QRect& src, const QImage& source, QRectF& d, QRect& s)
 {
     if (source.isNull() || dest.isEmpty() || src.isEmpty())
         return false;
-    s = src & source.rect();
+    const qreal ratio = source.devicePixelRatio();
+    s = src & QRect(QPoint(0, 0), source.deviceIndependentSize().toSize());
     if (s.isEmpty())
         return false;
     const double ex = double(dest.width()) / src.width();
     const double ey = double(dest.height()) / src.height();
     d = QRectF(dest.x() + (s.x() - src.x()) * ex, dest.y() + (s.y() - src.y()) * ey,
                s.width() * ex, s.height() * ey);
+    if (ratio != 1.0)
+        s = QRectF(s.x() * ratio, s.y() * ratio, s.width() * ratio, s.height() * ratio).toAlignedRect() &
+            source.rect();
     return true;
 }
 
@@ -581,9 +758,11 @@ TColor TCanvas::Pixel(int x, int y) const
     if (!device_ || device_->devType() != QInternal::Image)
         return -1;
     const QImage* image = static_cast<const QImage*>(device_);
-    if (image->isNull() || !image->valid(x, y))
+    const qreal ratio = image->devicePixelRatio();
+    const QPoint p(int(std::floor(x * ratio)), int(std::floor(y * ratio)));
+    if (image->isNull() || x < 0 || y < 0 || !image->valid(p))
         return -1;
-    return DepuisQColor(QColor::fromRgb(image->pixel(x, y)));
+    return DepuisQColor(QColor::fromRgb(image->pixel(p)));
 }
 
 void RemplaceFond(TBitmap& bitmap, TColor couleur)
@@ -593,6 +772,10 @@ void RemplaceFond(TBitmap& bitmap, TColor couleur)
 
 void RemplaceCouleurDe(TBitmap& bitmap, int x, int y, TColor couleur)
 {
+    // (x, y) is logical: the top-left device pixel of its block.
+    const qreal ratio = bitmap.devicePixelRatio();
+    x = int(std::floor(x * ratio));
+    y = int(std::floor(y * ratio));
     if (bitmap.isNull() || !bitmap.valid(x, y))
         return;
     if (!Direct(bitmap))

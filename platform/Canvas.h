@@ -3,6 +3,16 @@
 // no antialiasing; a box (left, top, right, bottom) excludes its right column
 // and bottom row; a line from P to Q paints P but not Q; shapes are inscribed
 // in their box; arcs run counterclockwise on screen.
+//
+// Coordinates are logical pixels. A bitmap of ratio n (n device pixels to a
+// logical one, for a high-density screen) keeps the same rules in logical
+// pixels, drawn at the device's resolution: a one-pixel line is n device pixels
+// wide; a line from P to Q paints P's n x n block and none of Q's; a box
+// excludes its right n columns and bottom n rows; straight lines along the axes
+// and boxes are the ratio-1 picture with each pixel an n x n block, while
+// slanted lines, ellipses, arcs, polygon edges, hatching and text are traced at
+// the device's resolution, inside the same logical box. At ratio 1 every pixel
+// is what it always was.
 #include <QFont>
 #include <QImage>
 #include <QPainter>
@@ -12,9 +22,15 @@
 
 #include "platform/Couleur.h"
 
-// A bitmap is an image in the screen's 32-bit format.
+class QWidget;
+
+// A bitmap is an image in the screen's 32-bit format, `ratio` device pixels to
+// a logical one; its size is given in logical pixels.
 using TBitmap = QImage;
-TBitmap NouveauBitmap(int largeur, int hauteur);
+TBitmap NouveauBitmap(int largeur, int hauteur, int ratio = 1);
+// The whole ratio a window's bitmaps take on its screen: the device pixel
+// ratio, rounded up (Qt scales a 1.5 screen's pictures down from 2).
+int RatioBitmap(const QWidget* fenetre);
 
 enum class TPenStyle { Solid, Dot };
 enum class TBrushStyle { Solid, Clear, FDiagonal };
@@ -73,8 +89,10 @@ public:
     QRect Touche() const { return touche_; }
     void OublieTouche() { touche_ = QRect(); }
 
-    // Only on a bitmap; -1 outside it.
+    // Only on a bitmap, at a logical pixel (the top-left of its block); -1 outside it.
     TColor Pixel(int x, int y) const;
+    // Device pixels to a logical one where the canvas writes pixels itself.
+    int Ratio() const { return ratio_; }
 
     // For drawing of one's own; the canvas's shapes ignore any clip or transform set on it.
     QPainter& Painter() { return painter_; }
@@ -82,18 +100,29 @@ public:
 private:
     // Every shape is cut into runs of pixels, written straight into a 32-bit
     // bitmap or, on any other device, filled through the painter.
-    void Remplit(int x0, int y0, int x1, int y1, QRgb couleur);  // inclusive, clipped
-    void RemplitBrosse(int x0, int x1, int y);                   // one row of the inside
-    void Trait(int x0, int y0, int x1, int y1);                  // pen, end excluded
+    // Logical pixels, inclusive, clipped; each one a ratio_ x ratio_ block.
+    void Remplit(int x0, int y0, int x1, int y1, QRgb couleur);
+    void RemplitBrosse(int x0, int x1, int y);  // one logical row of the inside
+    // The same in device pixels.
+    void RemplitDevice(int x0, int y0, int x1, int y1, QRgb couleur);
+    void RemplitBrosseDevice(int x0, int x1, int y);
+    void Trait(int x0, int y0, int x1, int y1);       // pen, end excluded
+    void TraitEpais(int x0, int y0, int x1, int y1);  // the same at a ratio above 1
     void Ovale(int l, int t, int r, int b, bool arc, int x3, int y3, int x4, int y4);
     void Marque(const QRect& r) { touche_ |= r & QRect(0, 0, largeur_, hauteur_); }
+    // The logical pixels that hold a rectangle of device pixels.
+    void MarqueDevice(int x0, int y0, int x1, int y1)
+    {
+        Marque(QRect(QPoint(x0 / ratio_, y0 / ratio_), QPoint(x1 / ratio_, y1 / ratio_)));
+    }
 
     QPaintDevice* device_;
     QPainter painter_;
     QPoint position_;
     QImage* image_ = nullptr;  // set when the device is a bitmap drawn on directly
-    int largeur_ = 0;
+    int largeur_ = 0;  // logical
     int hauteur_ = 0;
+    int ratio_ = 1;
     bool pointEteint_ = false;  // dotted pen: the next pixel is a gap
     QRect touche_;
 };
@@ -101,5 +130,5 @@ private:
 // Every pixel of the colour of the top-left one takes `couleur`, so that a
 // picture's background blends with the panel it lies on.
 void RemplaceFond(TBitmap& bitmap, TColor couleur);
-// The same with the reference pixel at (x, y).
+// The same with the reference pixel at the logical point (x, y).
 void RemplaceCouleurDe(TBitmap& bitmap, int x, int y, TColor couleur);
