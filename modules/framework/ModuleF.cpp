@@ -306,11 +306,29 @@ void TModuleF::Redimensionne()
     if (description_.Echelle)
         echelle_.Valeur = description_.Echelle(largeurCanevas_, hauteurCanevas_);
     ApresMiseEnPage();
-    if (affichee_) {
-        imageBmp_ = NouveauBitmap(largeurCanevas_, hauteurCanevas_);
-        fondBmp_ = NouveauBitmap(largeurCanevas_, hauteurCanevas_);
-        DessineFond();
+    if (affichee_)
+        RefaitBitmaps();
+}
+
+void TModuleF::RefaitBitmaps()
+{
+    // At the screen's resolution: the logical size, the screen's device pixels.
+    const int ratio = RatioBitmap(this);
+    imageBmp_ = NouveauBitmap(largeurCanevas_, hauteurCanevas_, ratio);
+    fondBmp_ = NouveauBitmap(largeurCanevas_, hauteurCanevas_, ratio);
+    DessineFond();
+}
+
+bool TModuleF::event(QEvent* e)
+{
+    const bool traite = QWidget::event(e);
+    // On a screen of another density the pictures are drawn again at its resolution.
+    if (e->type() == QEvent::ScreenChangeInternal && affichee_ && !imageBmp_.isNull() &&
+        qRound(imageBmp_.devicePixelRatio()) != RatioBitmap(this)) {
+        RefaitBitmaps();
+        DessineImage();
     }
+    return traite;
 }
 
 void TModuleF::resizeEvent(QResizeEvent* e)

@@ -1,0 +1,197 @@
+// The pictures on a screen of device pixel ratio 2: drawn at its resolution,
+// with the geometry in logical pixels of ratio 1. Run with QT_SCALE_FACTOR=2,
+// which Qt reads once, at start.
+#include <QApplication>
+#include <QClipboard>
+#include <QTemporaryDir>
+#include <set>
+
+#include "Formes.h"
+#include "Outils.h"
+#include "modules/framework/Dessin.h"
+#include "modules/roue/DessinRoue.h"
+#include "modules/roue/Roueu.h"
+#include "platform/Canvas.h"
+#include "platform/Controles.h"
+#include "settings/Settings.h"
+
+namespace {
+
+// Every device pixel of logical pixel (x, y) of `image` (ratio 2) has the colour of (x, y) in `reference`.
+bool BlocEgal(const QImage& image, const QImage& reference, int x, int y)
+{
+    const QRgb attendu = reference.pixel(x, y) | 0xFF000000u;
+    for (int j = 0; j < 2; ++j)
+        for (int i = 0; i < 2; ++i)
+            if ((image.pixel(2 * x + i, 2 * y + j) | 0xFF000000u) != attendu)
+                return false;
+    return true;
+}
+
+}  // namespace
+
+class HidpiTest : public FormesTest {
+protected:
+    void SetUp() override
+    {
+        FormesTest::SetUp();
+        ASSERT_EQ(qApp->devicePixelRatio(), 2.0) << "run with QT_SCALE_FACTOR=2";
+    }
+    void OuvreRoue()
+    {
+        Demarre();
+        Ouvre(RoueF);
+        RoueF->resize(477, 328);  // a canvas 467 x 248
+        RoueF->DessineImage();
+    }
+};
+
+// The canvas's rules in blocks of 2 x 2 device pixels.
+TEST_F(HidpiTest, CanvasRulesAtRatioTwo)
+{
+    TBitmap b = NouveauBitmap(20, 20, 2);
+    ASSERT_EQ(b.size(), QSize(40, 40));
+    ASSERT_EQ(b.deviceIndependentSize(), QSizeF(20, 20));
+    const TColor noir = 0;
+    TCanvas c(&b);
+    EXPECT_EQ(c.Ratio(), 2);
+    c.Pen.Color = noir;
+    c.MoveTo(2, 3);
+    c.LineTo(10, 3);
+    EXPECT_EQ(c.Touche(), QRect(2, 3, 8, 1)) << "the changed area is logical";
+    EXPECT_EQ(c.Pixel(2, 3), noir);
+    EXPECT_EQ(c.Pixel(10, 3), 16777215) << "the end is left out";
+    EXPECT_EQ(PixelDe(b, 4, 6), noir);
+    EXPECT_EQ(PixelDe(b, 5, 7), noir) << "a one-pixel line is two device pixels wide";
+    EXPECT_EQ(PixelDe(b, 5, 8), 16777215);
+    EXPECT_EQ(PixelDe(b, 5, 5), 16777215);
+    EXPECT_EQ(PixelDe(b, 19, 7), noir);
+    EXPECT_EQ(PixelDe(b, 20, 6), 16777215);
+
+    // A slanted line: P's whole block, nothing of Q's, nothing left or above P.
+    c.OublieTouche();
+    c.MoveTo(2, 10);
+    c.LineTo(8, 16);
+    for (QPoint p : {QPoint(4, 20), QPoint(5, 20), QPoint(4, 21), QPoint(5, 21)})
+        EXPECT_EQ(PixelDe(b, p.x(), p.y()), noir) << p.x() << "," << p.y();
+    for (int j = 32; j < 34; ++j)
+        for (int i = 16; i < 18; ++i)
+            EXPECT_EQ(PixelDe(b, i, j), 16777215) << i << "," << j;
+    EXPECT_EQ(c.Touche(), QRect(2, 10, 6, 6));
+
+    // A box leaves out its right two columns and bottom two rows; an ellipse stays in its box.
+    TBitmap e = NouveauBitmap(20, 20, 2);
+    TCanvas d(&e);
+    d.Pen.Color = noir;
+    d.Brush.Color = 255;
+    d.Rectangle(1, 1, 5, 5);
+    EXPECT_EQ(PixelDe(e, 9, 9), noir);
+    EXPECT_EQ(PixelDe(e, 10, 9), 16777215);
+    EXPECT_EQ(PixelDe(e, 4, 4), 255);
+    d.Ellipse(6, 6, 16, 16);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x)
+            if ((x < 12 || x >= 32 || y < 12 || y >= 32) && !QRect(2, 2, 8, 8).contains(x, y)) {
+                ASSERT_EQ(PixelDe(e, x, y), 16777215) << x << "," << y;
+            }
+    EXPECT_EQ(PixelDe(e, 12, 21), noir) << "the middle row reaches the box's sides";
+    EXPECT_EQ(PixelDe(e, 31, 21), noir);
+    EXPECT_EQ(PixelDe(e, 22, 22), 255);
+}
+
+// The wheel at ratio 2 against the same picture drawn at ratio 1.
+TEST_F(HidpiTest, TheWheelIsDrawnAtTheDevicesResolution)
+{
+    OuvreRoue();
+    Clic(RoueF, "TraceACheck");
+    Clic(RoueF, "TraceCCheck");
+    Clic(RoueF, "FinBout");
+    const QImage im = RoueF->ImageBmp().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(im.devicePixelRatio(), 2.0);
+    SauveArtefact(im, QStringLiteral("roue-ratio-2.png"));
+    ASSERT_EQ(RoueF->LargeurCanevas(), 467);
+    EXPECT_EQ(im.size(), QSize(934, 496));
+
+    TVue vue;
+    vue.NumImage = RoueF->Lecture().NumImage;
+    vue.PlayFlags = Flag::TraceA | Flag::TraceC;
+    vue.Largeur = 467;
+    vue.Hauteur = 248;
+    vue.Couleurs = CouleursDe(Settings);
+    TBitmap ref = NouveauBitmap(467, 248);
+    {
+        TCanvas c(&ref);
+        DessineCadre(c, vue);
+        DessineFondRoue(c, RoueF->Echelle(), vue);
+        DessineMobilesRoue(c, RoueF->Tables(), RoueF->Echelle(), vue);
+    }
+    EXPECT_EQ(im.deviceIndependentSize(), QSizeF(ref.size())) << "the same logical geometry";
+
+    // Sharp: no colour but the design's, so no blend at any edge.
+    const std::set<TColor> couleurs{Settings.clFond,   Settings.clCadre,  Settings.clTexte,
+                                    Settings.clContour, Settings.clObjet,  Settings.clTraceA,
+                                    Settings.clTraceB,  Settings.clTraceC};
+    for (int y = 0; y < im.height(); ++y)
+        for (int x = 0; x < im.width(); ++x)
+            ASSERT_TRUE(couleurs.count(PixelDe(im, x, y))) << "a blended pixel at " << x << "," << y;
+
+    // A one-pixel line is two device pixels wide (below the ground, where
+    // neither the wheel nor its crosses go).
+    EXPECT_TRUE(PixelsAttendus(im, {
+        {600, 495, Settings.clCadre, "frame, bottom"},
+        {600, 494, Settings.clCadre, "frame, bottom, second row"},
+        {600, 493, Settings.clFond, "inside the frame"},
+        {933, 440, Settings.clCadre, "frame, right"},
+        {932, 440, Settings.clCadre, "frame, right, second column"},
+        {931, 440, Settings.clFond, "inside the frame"},
+        {600, 373, Settings.clTexte, "ground, bottom edge"},
+        {600, 372, Settings.clTexte, "ground, bottom edge, first row"},
+        {600, 374, Settings.clFond, "below the ground"},
+    }));
+
+    // Where the picture has no curve (everything but the wheel, its markers and
+    // the hatch inside the ground), each 2 x 2 block is the ratio-1 pixel: the
+    // frame, the ground's outline and the trace crosses.
+    const QPoint moyeu(RoueF->Echelle().EnPixels(RoueF->Tables().TrajC[vue.NumImage].X),
+                       RoueF->Echelle().EnPixels(RoueF->Tables().TrajC[vue.NumImage].Y));
+    const int rayon = RoueF->RayonPx() + 6;
+    const QRect roue(moyeu.x() - rayon, moyeu.y() - rayon, 2 * rayon + 1, 2 * rayon + 1);
+    const QRect hachures(6, 157, 455, 29);
+    int compares = 0;
+    for (int y = 0; y < 248; ++y)
+        for (int x = 0; x < 467; ++x)
+            if (!roue.contains(x, y) && !hachures.contains(x, y)) {
+                ASSERT_TRUE(BlocEgal(im, ref, x, y)) << x << "," << y;
+                ++compares;
+            }
+    EXPECT_GT(compares, 467 * 248 / 2);
+
+    // The hatch is traced at the device's resolution: each diagonal two device pixels a row.
+    for (int y = 2 * 160; y < 2 * 184; y += 7) {
+        int course = -1;  // from the first gap on
+        for (int x = 2 * 10; x < 2 * 450; ++x) {
+            if (PixelDe(im, x, y) != Settings.clContour) {
+                EXPECT_TRUE(course <= 0 || course == 2) << "a hatch line " << course << " wide at " << x << "," << y;
+                course = 0;
+            } else if (course >= 0) {
+                ++course;
+            }
+        }
+    }
+}
+
+// The copy and the PNG file are the full-resolution picture.
+TEST_F(HidpiTest, CopyAndSaveGiveTheDevicePixels)
+{
+    OuvreRoue();
+    QApplication::clipboard()->clear();
+    Clic(RoueF, "CopierBout");
+    EXPECT_EQ(QApplication::clipboard()->image().size(), QSize(934, 496));
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath(QStringLiteral("roue.png"));
+    ASSERT_TRUE(RoueF->EnregistreImage(chemin));
+    const QImage png(chemin);
+    EXPECT_EQ(png.size(), QSize(2 * RoueF->LargeurCanevas(), 2 * RoueF->HauteurCanevas()));
+    EXPECT_TRUE(png.convertToFormat(QImage::Format_RGB32) ==
+                RoueF->ImageBmp().convertToFormat(QImage::Format_RGB32).copy());
+}
