@@ -8,6 +8,7 @@
 
 #include "Formes.h"
 #include "Outils.h"
+#include "app/Modules.h"
 #include "modules/framework/Dessin.h"
 #include "modules/roue/DessinRoue.h"
 #include "modules/roue/Roueu.h"
@@ -194,4 +195,23 @@ TEST_F(HidpiTest, CopyAndSaveGiveTheDevicePixels)
     EXPECT_EQ(png.size(), QSize(2 * RoueF->LargeurCanevas(), 2 * RoueF->HauteurCanevas()));
     EXPECT_TRUE(png.convertToFormat(QImage::Format_RGB32) ==
                 RoueF->ImageBmp().convertToFormat(QImage::Format_RGB32).copy());
+}
+
+// Every module's picture keeps its logical size and is drawn at ratio 2, the
+// background (rulers, figures, logo) as the moving parts.
+TEST_F(HidpiTest, EveryModulePictureHasTheScreensRatio)
+{
+    Demarre();
+    for (const TModule& m : Modules()) {
+        TModuleF* f = m.Forme();
+        SCOPED_TRACE(f->objectName().toStdString());
+        Ouvre(f);
+        Clic(f, "FinBout");
+        const QImage& im = f->ImageBmp();
+        EXPECT_EQ(im.devicePixelRatio(), 2.0);
+        EXPECT_EQ(im.deviceIndependentSize(), QSizeF(f->LargeurCanevas(), f->HauteurCanevas()));
+        EXPECT_EQ(f->FondBmp().devicePixelRatio(), 2.0);
+        SauveArtefact(im, f->objectName() + QStringLiteral("-ratio-2.png"));
+        f->close();
+    }
 }
