@@ -31,6 +31,8 @@ TBitmap NouveauBitmap(int largeur, int hauteur, int ratio = 1);
 // The whole ratio a window's bitmaps take on its screen: the device pixel
 // ratio, rounded up (Qt scales a 1.5 screen's pictures down from 2).
 int RatioBitmap(const QWidget* fenetre);
+// Its size in logical pixels.
+inline QSize TailleLogique(const TBitmap& bitmap) { return bitmap.deviceIndependentSize().toSize(); }
 
 enum class TPenStyle { Solid, Dot };
 enum class TBrushStyle { Solid, Clear, FDiagonal };

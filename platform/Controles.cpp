@@ -57,10 +57,10 @@ TSpeedButton::TSpeedButton(const QString& nom, const QString& glyphe, QWidget* p
     setAutoRaise(false);
     setFocusPolicy(Qt::NoFocus);
     setCheckable(bascule);
-    const QPixmap image = Glyphe(glyphe);
-    if (!image.isNull()) {
-        setIcon(QIcon(image));
-        setIconSize(image.size());
+    const TGlyphe& image = Glyphe(glyphe);
+    if (!image.Icone.isNull()) {
+        setIcon(image.Icone);
+        setIconSize(image.Taille);
     }
 }
 

@@ -19,9 +19,16 @@ QImage Decode(const QString& chemin, const char* format)
 }
 }  // namespace
 
-QImage ChargeBitmap(const QString& nom)
+QImage ChargeBitmap(const QString& nom, int ratio)
 {
-    QImage image = Decode(QStringLiteral(":/") + nom, "XPM");
+    // A screen of ratio 2 or more takes the drawing at twice the size, where there is one.
+    QImage image;
+    if (ratio >= 2 && QFile::exists(QStringLiteral(":/") + nom + QStringLiteral("@2x"))) {
+        image = Decode(QStringLiteral(":/") + nom + QStringLiteral("@2x"), "XPM");
+        image.setDevicePixelRatio(2);
+    }
+    if (image.isNull())
+        image = Decode(QStringLiteral(":/") + nom, "XPM");
     if (image.isNull())
         return image;
     return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
@@ -40,7 +47,7 @@ namespace {
 // Pictures decoded once for the run, let go with the application (pixmaps outlive it badly).
 struct TDecodees {
     QIcon Icone;
-    QHash<QString, QPixmap> Glyphes;
+    QHash<QString, TGlyphe> Glyphes;
 };
 TDecodees* decodees = nullptr;
 
@@ -66,11 +73,22 @@ QIcon IconeProgramme()
     return icone;
 }
 
-QPixmap Glyphe(const QString& nom)
+const TGlyphe& Glyphe(const QString& nom)
 {
-    QHash<QString, QPixmap>& glyphes = Decodees().Glyphes;
+    QHash<QString, TGlyphe>& glyphes = Decodees().Glyphes;
     auto g = glyphes.constFind(nom);
-    if (g == glyphes.constEnd())
-        g = glyphes.insert(nom, QPixmap::fromImage(ChargeBitmap(QStringLiteral("glyphes/") + nom)));
+    if (g == glyphes.constEnd()) {
+        TGlyphe glyphe;
+        const QImage image = ChargeBitmap(QStringLiteral("glyphes/") + nom);
+        if (!image.isNull()) {
+            glyphe.Icone.addPixmap(QPixmap::fromImage(image));
+            glyphe.Taille = image.size();
+            // Its drawing at twice the size, which the icon gives on a screen of ratio 2.
+            const QImage fine = ChargeBitmap(QStringLiteral("glyphes/") + nom, 2);
+            if (fine.devicePixelRatio() == 2)
+                glyphe.Icone.addPixmap(QPixmap::fromImage(fine));
+        }
+        g = glyphes.insert(nom, glyphe);
+    }
     return *g;
 }

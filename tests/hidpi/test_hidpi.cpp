@@ -8,12 +8,14 @@
 
 #include "Formes.h"
 #include "Outils.h"
+#include "accessory/SplashU.h"
 #include "app/Modules.h"
 #include "modules/framework/Dessin.h"
 #include "modules/roue/DessinRoue.h"
 #include "modules/roue/Roueu.h"
 #include "platform/Canvas.h"
 #include "platform/Controles.h"
+#include "platform/Ressources.h"
 #include "settings/Settings.h"
 
 namespace {
@@ -214,4 +216,32 @@ TEST_F(HidpiTest, EveryModulePictureHasTheScreensRatio)
         SauveArtefact(im, f->objectName() + QStringLiteral("-ratio-2.png"));
         f->close();
     }
+}
+
+// The toolbar glyphs and the logo drawn at twice the size are the ones shown.
+TEST_F(HidpiTest, GlyphsAndLogoAreTheirDrawingsAtTwiceTheSize)
+{
+    EcritFichier("[General]\r\nSplashFlag=1\r\nTipFlag=0\r\n");
+    Demarre();
+    const QImage& logo = SplashF->Logo();
+    EXPECT_EQ(logo.devicePixelRatio(), 2.0);
+    EXPECT_EQ(logo.size(), QSize(250, 226));
+    EXPECT_EQ(TailleLogique(logo), ChargeBitmap(QStringLiteral("LogoG")).size());
+
+    Ouvre(RoueF);
+    for (const char* nom : {"PlayBout", "DebutBout", "FinBout"}) {
+        SCOPED_TRACE(nom);
+        const auto* bouton = Controle<TSpeedButton>(RoueF, nom);
+        EXPECT_EQ(bouton->iconSize(), QSize(20, 20)) << "the logical size";
+        const QImage montre = bouton->icon().pixmap(bouton->iconSize(), 2.0).toImage();
+        EXPECT_EQ(montre.size(), QSize(40, 40));
+        EXPECT_EQ(bouton->icon().pixmap(bouton->iconSize(), 1.0).size(), QSize(20, 20));
+        // Not the ratio-1 glyph enlarged: its slanted sides are drawn at this size.
+        const QImage simple = bouton->icon().pixmap(bouton->iconSize(), 1.0).toImage();
+        EXPECT_FALSE(montre.convertToFormat(QImage::Format_ARGB32) ==
+                     simple.scaled(40, 40).convertToFormat(QImage::Format_ARGB32));
+    }
+    const QImage play = ChargeBitmap(QStringLiteral("glyphes/Play"), 2);
+    EXPECT_TRUE(Controle<TSpeedButton>(RoueF, "PlayBout")->icon().pixmap(QSize(20, 20), 2.0).toImage().convertToFormat(
+                    QImage::Format_ARGB32) == play.convertToFormat(QImage::Format_ARGB32));
 }
