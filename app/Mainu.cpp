@@ -309,7 +309,7 @@ const QImage& TMainF::Motif()
     // Decoded for the first paint that shows it, not before the window is up.
     if (motif_.isNull() && !motifCharge_) {
         motifCharge_ = true;
-        motif_ = ChargeBitmap(QStringLiteral("FOND")).convertToFormat(QImage::Format_RGB32);
+        motif_ = ChargeBitmap(QStringLiteral("FOND"), RatioBitmap(this)).convertToFormat(QImage::Format_RGB32);
         if (!motif_.isNull())
             RemplaceCouleurDe(motif_, 1, 1, clBtnFace);
     }
@@ -349,8 +349,8 @@ void TMainF::FormPaint(QWidget* surface)
     if (Affichage.NbCouleurs <= 256 || !Settings.MotifFlag || Motif().isNull())
         return;
     TCanvas c(surface);
-    const int w = motif_.width();
-    const int h = motif_.height();
+    const int w = TailleLogique(motif_).width();
+    const int h = TailleLogique(motif_).height();
     for (int i = 0; i <= surface->height() / h; ++i)
         for (int j = 0; j <= surface->width() / w; ++j)
             c.Draw(w * j, h * i, motif_);

@@ -86,6 +86,10 @@ def verifie():
     exige((w, h) == (190, 190), "FOND: size")
     exige(len(couleurs) == 2, "FOND: two colours")
     exige(couleur(couleurs, lignes, 1, 1).upper() == "#C0C0C0", "FOND: pixel (1, 1) must be the silver ground")
+    w, h, couleurs, lignes = lit_xpm(os.path.join(RES, "images", "FOND@2x.xpm"))
+    exige((w, h) == (380, 380), "FOND@2x: size")
+    exige(len(couleurs) == 2, "FOND@2x: two colours")
+    exige(couleur(couleurs, lignes, 2, 2).upper() == "#C0C0C0", "FOND@2x: pixel (2, 2) must be the silver ground")
 
     for nom in ("bgris", "brouge", "bbleu"):
         w, h, couleurs, lignes = lit_xpm(os.path.join(RES, "images", nom + ".xpm"))

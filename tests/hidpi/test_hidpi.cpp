@@ -9,6 +9,7 @@
 #include "Formes.h"
 #include "Outils.h"
 #include "accessory/SplashU.h"
+#include "app/Mainu.h"
 #include "app/Modules.h"
 #include "modules/framework/Dessin.h"
 #include "modules/roue/DessinRoue.h"
@@ -218,11 +219,13 @@ TEST_F(HidpiTest, EveryModulePictureHasTheScreensRatio)
     }
 }
 
-// The toolbar glyphs and the logo drawn at twice the size are the ones shown.
+// The toolbar glyphs, the logo and the home window's tile drawn at twice the size are the ones shown.
 TEST_F(HidpiTest, GlyphsAndLogoAreTheirDrawingsAtTwiceTheSize)
 {
     EcritFichier("[General]\r\nSplashFlag=1\r\nTipFlag=0\r\n");
     Demarre();
+    EXPECT_EQ(MainF->Motif.devicePixelRatio(), 2.0);
+    EXPECT_EQ(MainF->Motif.size(), QSize(380, 380));
     const QImage& logo = SplashF->Logo();
     EXPECT_EQ(logo.devicePixelRatio(), 2.0);
     EXPECT_EQ(logo.size(), QSize(250, 226));
