@@ -8,9 +8,11 @@
 
 #include "Formes.h"
 #include "Outils.h"
+#include "accessory/AboutU.h"
 #include "accessory/SplashU.h"
 #include "app/Mainu.h"
 #include "app/Modules.h"
+#include "modules/disque/Disqueu.h"
 #include "modules/framework/Dessin.h"
 #include "modules/roue/DessinRoue.h"
 #include "modules/roue/Roueu.h"
@@ -247,4 +249,57 @@ TEST_F(HidpiTest, GlyphsAndLogoAreTheirDrawingsAtTwiceTheSize)
     const QImage play = ChargeBitmap(QStringLiteral("glyphes/Play"), 2);
     EXPECT_TRUE(Controle<TSpeedButton>(RoueF, "PlayBout")->icon().pixmap(QSize(20, 20), 2.0).toImage().convertToFormat(
                     QImage::Format_ARGB32) == play.convertToFormat(QImage::Format_ARGB32));
+}
+
+// The frame restores only what the last one drew, in logical pixels that
+// cover every device pixel written: the result is the whole-copy image.
+TEST_F(HidpiTest, EachFrameEqualsOneComposedFromTheWholeBackground)
+{
+    Demarre();
+    Settings.Ips = 30000;  // the ticks below are the test's own
+    for (TModuleF* f : {static_cast<TModuleF*>(RoueF), static_cast<TModuleF*>(DisqueF)}) {
+        auto scenario = [&](bool entier) {
+            Ouvre(f);
+            f->resize(700, 400);
+            QList<QImage> images;
+            const std::function<void()> actions[] = {
+                [&] { Clic(f, "TraceACheck"); }, [&] { Clic(f, "PlayBout"); },   [&] { f->PlayTimerTimer(); },
+                [&] { Clic(f, "TraceBCheck"); }, [&] { f->PlayTimerTimer(); },   [&] { Clic(f, "FinBout"); },
+                [&] { Clic(f, "ArriereBout"); }, [&] { Clic(f, "DebutBout"); }, [&] { f->resize(520, 380); },
+                [&] { Clic(f, "AvantBout"); },
+            };
+            for (const auto& action : actions) {
+                action();
+                if (entier)
+                    f->DessineFond();  // the next composition copies the whole background
+                f->ComposeImage();
+                images << f->ImageBmp().copy();
+            }
+            f->close();
+            return images;
+        };
+        const QList<QImage> parFrames = scenario(false);
+        const QList<QImage> entieres = scenario(true);
+        ASSERT_EQ(parFrames.size(), entieres.size());
+        for (int i = 0; i < parFrames.size(); ++i) {
+            EXPECT_EQ(parFrames[i].devicePixelRatio(), 2.0);
+            EXPECT_TRUE(parFrames[i] == entieres[i]) << f->objectName().toStdString() << ", step " << i;
+        }
+    }
+}
+
+// The about box composes its screen at the device's resolution.
+TEST_F(HidpiTest, TheAboutBoxIsComposedAtTheScreensRatio)
+{
+    Demarre();
+    QImage ecran;
+    RepondModal([&ecran](QWidget* boite) {
+        ecran = AboutF->Ecran().copy();
+        boite->close();
+    });
+    MainF->Aproposde1->trigger();
+    ASSERT_FALSE(ecran.isNull());
+    SauveArtefact(ecran, QStringLiteral("about-ratio-2.png"));
+    EXPECT_EQ(ecran.devicePixelRatio(), 2.0);
+    EXPECT_EQ(TailleLogique(ecran), QSize(382, 248));
 }
