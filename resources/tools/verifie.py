@@ -139,6 +139,10 @@ def verifie():
     exige((w, h) == (105, 95), "PLUME: size")
     exige(len(couleurs) <= 16, "PLUME: sixteen colours")
     exige(all(v[1:3] == v[3:5] == v[5:7] for v in couleurs.values()), "PLUME: greys only")
+    w, h, couleurs, lignes = lit_xpm(os.path.join(RES, "images", "PLUME@2x.xpm"))
+    exige((w, h) == (210, 190), "PLUME@2x: size")
+    exige(len(couleurs) <= 16 and all(v[1:3] == v[3:5] == v[5:7] for v in couleurs.values()),
+          "PLUME@2x: sixteen greys")
 
     fautes.extend(verifie_lignes("TIPS", 18, lambda i, l: 138 <= len(l) <= 246, "138 to 246 characters"))
     fautes.extend(verifie_lignes("ABOUT", 36, lambda i, l: len(l) <= 45, "at most 45 characters"))
