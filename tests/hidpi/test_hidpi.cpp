@@ -3,7 +3,9 @@
 // which Qt reads once, at start.
 #include <QApplication>
 #include <QClipboard>
+#include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <set>
 
 #include "Formes.h"
@@ -14,7 +16,10 @@
 #include "app/Modules.h"
 #include "modules/disque/Disqueu.h"
 #include "modules/framework/Dessin.h"
+#include "modules/framework/GraphiqueVitesse.h"
+#include "modules/framework/TableauF.h"
 #include "modules/roue/DessinRoue.h"
+#include "modules/roue/Roue.h"
 #include "modules/roue/Roueu.h"
 #include "platform/Canvas.h"
 #include "platform/Controles.h"
@@ -302,4 +307,19 @@ TEST_F(HidpiTest, TheAboutBoxIsComposedAtTheScreensRatio)
     SauveArtefact(ecran, QStringLiteral("about-ratio-2.png"));
     EXPECT_EQ(ecran.devicePixelRatio(), 2.0);
     EXPECT_EQ(TailleLogique(ecran), QSize(382, 248));
+}
+
+// The speed graph's copy is drawn at the screen's resolution too.
+TEST_F(HidpiTest, TheGraphsCopyHasTheDevicePixels)
+{
+    TTablesRoue tables;
+    CalculeRoue(tables);
+    TTableauF f(QStringLiteral(" Roue de bicyclette"), "roue", TableauRoue(tables), 1);
+    f.show();
+    f.Onglets->setCurrentIndex(1);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    QApplication::clipboard()->clear();
+    Clic(&f, "CopierGraphiqueBout");
+    const QImage copie = QApplication::clipboard()->image();
+    EXPECT_EQ(copie.size(), f.Graphique->size() * 2);
 }
