@@ -576,10 +576,11 @@ void TCanvas::Trait(int x0, int y0, int x1, int y1)
         course(debutCourse, k1, mineurCourse);
 }
 
-// At ratio n: the union of n x n blocks whose top-left corners follow the
-// line at the device's resolution, from P's block to the last block before
-// Q's, so that a line along an axis is the ratio-1 line in blocks and a slanted
-// one is smooth. A dotted pen puts one block a logical pixel, every other one.
+// At ratio n: the line traced at the device's resolution from P's block to
+// Q's, each column (or row) of the major axis n pixels thick across it, Q's
+// block left out and P's painted whole; a line along an axis is then the
+// ratio-1 line in blocks, and a slanted one is smooth and as thin. A dotted pen
+// alternates at each logical pixel, n columns at a time.
 void TCanvas::TraitEpais(int x0, int y0, int x1, int y1)
 {
     const int64_t dx = int64_t(x1) - x0;
@@ -598,54 +599,59 @@ void TCanvas::TraitEpais(int x0, int y0, int x1, int y1)
     const int64_t e = ratio_;
     const int64_t pas = (enX ? dx : dy) > 0 ? 1 : -1;
     const int64_t pasMineur = (enX ? dy : dx) >= 0 ? 1 : -1;
-    const int64_t depart = e * (enX ? x0 : y0);
-    const int64_t departMineur = e * (enX ? y0 : x0);
+    // From the side of P's block that the line leaves by, both ways.
+    const int64_t depart = e * (enX ? x0 : y0) + (pas < 0 ? e - 1 : 0);
+    const int64_t departMineur = e * (enX ? y0 : x0) + (pasMineur < 0 ? e - 1 : 0);
     const int64_t etendue = e * (enX ? largeur_ : hauteur_);
-    // The blocks k = 0 .. e (grand - 1) whose columns (or rows) meet the device.
-    int64_t k0 = pas > 0 ? -depart - (e - 1) : depart - (etendue - 1);
-    int64_t k1 = pas > 0 ? etendue - 1 - depart : depart + (e - 1);
-    k0 = std::max<int64_t>(k0, 0);
-    k1 = std::min<int64_t>(k1, e * (grand - 1));
-    if (k0 > k1)
-        return;
-
     const QRgb plume = Rgb(Pen.Color);
     const QRgb fond = Rgb(BkColor);
     const bool opaque = BkMode == TBkMode::Opaque;
-    // Block k's minor offset, floor((2 k petit + grand) / (2 grand)), as in a thin line.
+    // The colour of logical step j, false for none.
+    auto couleur = [&](int64_t j, QRgb& c) {
+        if (pointille && (((j & 1) != 0) != eteintAuDebut)) {
+            c = fond;
+            return opaque;
+        }
+        c = plume;
+        return true;
+    };
+    QRgb c;
+    if (couleur(0, c))
+        RemplitDevice(int(e * x0), int(e * y0), int(e * x0 + e - 1), int(e * y0 + e - 1), c);
+
+    // The columns k = 0 .. e grand - 1 that lie on the device.
+    int64_t k0 = pas > 0 ? -depart : depart - (etendue - 1);
+    int64_t k1 = pas > 0 ? etendue - 1 - depart : depart;
+    k0 = std::max<int64_t>(k0, 0);
+    k1 = std::min<int64_t>(k1, e * grand - 1);
+    if (k0 > k1)
+        return;
+    // Column k's minor offset, floor((2 k petit + grand) / (2 grand)), as in a thin line.
     auto mineur = [&](int64_t k) { return departMineur + pasMineur * ((2 * k * petit + grand) / (2 * grand)); };
-    // Blocks ka .. kb at one minor place.
-    auto blocs = [&](int64_t ka, int64_t kb, int64_t m, QRgb c) {
+    // Columns ka .. kb at one minor place, e pixels across from it the line's way.
+    auto colonnes = [&](int64_t ka, int64_t kb, int64_t m, QRgb teinte) {
         const int64_t a = depart + pas * ka;
         const int64_t z = depart + pas * kb;
-        const int64_t u0 = std::min(a, z), u1 = std::max(a, z) + e - 1;
+        const int64_t u0 = std::min(a, z), u1 = std::max(a, z);
+        const int64_t v0 = pasMineur > 0 ? m : m - e + 1;
         if (enX)
-            RemplitDevice(int(u0), int(m), int(u1), int(m + e - 1), c);
+            RemplitDevice(int(u0), int(v0), int(u1), int(v0 + e - 1), teinte);
         else
-            RemplitDevice(int(m), int(u0), int(m + e - 1), int(u1), c);
+            RemplitDevice(int(v0), int(u0), int(v0 + e - 1), int(u1), teinte);
     };
-
-    if (pointille) {
-        for (int64_t j = (k0 + e - 1) / e, jFin = k1 / e; j <= jFin; ++j) {
-            const bool eteint = ((j & 1) != 0) != eteintAuDebut;
-            if (!eteint)
-                blocs(e * j, e * j, mineur(e * j), plume);
-            else if (opaque)
-                blocs(e * j, e * j, mineur(e * j), fond);
-        }
-        return;
-    }
     int64_t debut = k0;
     int64_t place = mineur(k0);
-    for (int64_t k = k0 + 1; k <= k1; ++k) {
-        const int64_t m = mineur(k);
-        if (m != place) {
-            blocs(debut, k - 1, place, plume);
+    for (int64_t k = k0 + 1; k <= k1 + 1; ++k) {
+        const bool fin = k > k1;
+        const int64_t m = fin ? place : mineur(k);
+        // A run ends where the line steps, and for a dotted pen at each logical pixel.
+        if (fin || m != place || (pointille && k % e == 0)) {
+            if (couleur((k - 1) / e, c))
+                colonnes(debut, k - 1, place, c);
             debut = k;
             place = m;
         }
     }
-    blocs(debut, k1, place, plume);
 }
 
 void TCanvas::TextOut(int x, int y, const QString& texte)

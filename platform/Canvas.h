@@ -7,12 +7,12 @@
 // Coordinates are logical pixels. A bitmap of ratio n (n device pixels to a
 // logical one, for a high-density screen) keeps the same rules in logical
 // pixels, drawn at the device's resolution: a one-pixel line is n device pixels
-// wide; a line from P to Q paints P's n x n block and none of Q's; a box
-// excludes its right n columns and bottom n rows; straight lines along the axes
-// and boxes are the ratio-1 picture with each pixel an n x n block, while
-// slanted lines, ellipses, arcs, polygon edges, hatching and text are traced at
-// the device's resolution, inside the same logical box. At ratio 1 every pixel
-// is what it always was.
+// wide (n device pixels across its major axis); a line from P to Q paints P's
+// n x n block and none of Q's; a box excludes its right n columns and bottom n
+// rows; straight lines along the axes and boxes are the ratio-1 picture with
+// each pixel an n x n block, while slanted lines, ellipses, arcs, polygon
+// edges, hatching and text are traced at the device's resolution, inside the
+// same logical box. At ratio 1 every pixel is what it always was.
 #include <QFont>
 #include <QImage>
 #include <QPainter>

@@ -79,16 +79,45 @@ TEST_F(HidpiTest, CanvasRulesAtRatioTwo)
     EXPECT_EQ(PixelDe(b, 19, 7), noir);
     EXPECT_EQ(PixelDe(b, 20, 6), 16777215);
 
-    // A slanted line: P's whole block, nothing of Q's, nothing left or above P.
-    c.OublieTouche();
-    c.MoveTo(2, 10);
-    c.LineTo(8, 16);
-    for (QPoint p : {QPoint(4, 20), QPoint(5, 20), QPoint(4, 21), QPoint(5, 21)})
-        EXPECT_EQ(PixelDe(b, p.x(), p.y()), noir) << p.x() << "," << p.y();
-    for (int j = 32; j < 34; ++j)
-        for (int i = 16; i < 18; ++i)
-            EXPECT_EQ(PixelDe(b, i, j), 16777215) << i << "," << j;
-    EXPECT_EQ(c.Touche(), QRect(2, 10, 6, 6));
+    // Slanted lines: P's whole block, nothing of Q's, and beyond P's block two
+    // device pixels a column (a row when steep), traced at the device's resolution.
+    struct Trait {
+        QPoint p, q;
+    };
+    for (const Trait t : {Trait{{2, 10}, {8, 16}}, Trait{{12, 2}, {3, 5}}, Trait{{15, 18}, {17, 9}}}) {
+        SCOPED_TRACE(testing::Message() << t.p.x() << "," << t.p.y() << " to " << t.q.x() << "," << t.q.y());
+        TBitmap l = NouveauBitmap(20, 20, 2);
+        TCanvas d(&l);
+        d.Pen.Color = noir;
+        d.MoveTo(t.p.x(), t.p.y());
+        d.LineTo(t.q.x(), t.q.y());
+        for (int j = 0; j < 2; ++j)
+            for (int i = 0; i < 2; ++i) {
+                EXPECT_EQ(PixelDe(l, 2 * t.p.x() + i, 2 * t.p.y() + j), noir);
+                EXPECT_EQ(PixelDe(l, 2 * t.q.x() + i, 2 * t.q.y() + j), 16777215);
+            }
+        const bool enX = std::abs(t.q.x() - t.p.x()) >= std::abs(t.q.y() - t.p.y());
+        for (int u = 0; u < 40; ++u) {
+            int n = 0;
+            for (int v = 0; v < 40; ++v)
+                n += PixelDe(l, enX ? u : v, enX ? v : u) == noir;
+            const int bloc = enX ? 2 * t.p.x() : 2 * t.p.y();
+            if (u != bloc && u != bloc + 1) {
+                EXPECT_TRUE(n == 0 || n == 2) << n << " at " << u;
+            }
+        }
+        EXPECT_TRUE(d.Touche().contains(t.p));
+    }
+
+    // A dotted pen: every other logical pixel, each a whole block.
+    c.Pen.Style = TPenStyle::Dot;
+    c.BkMode = TBkMode::Transparent;
+    c.MoveTo(0, 18);
+    c.LineTo(9, 18);
+    for (int x = 0; x < 10; ++x)
+        for (QPoint d : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(1, 1)})
+            EXPECT_EQ(PixelDe(b, 2 * x + d.x(), 36 + d.y()), x % 2 == 0 && x < 9 ? noir : 16777215) << x;
+    c.Pen.Style = TPenStyle::Solid;
 
     // A box leaves out its right two columns and bottom two rows; an ellipse stays in its box.
     TBitmap e = NouveauBitmap(20, 20, 2);
