@@ -24,6 +24,7 @@
 #include "platform/Canvas.h"
 #include "platform/Controles.h"
 #include "platform/Ressources.h"
+#include "settings/Options.h"
 #include "settings/Settings.h"
 
 namespace {
@@ -351,4 +352,18 @@ TEST_F(HidpiTest, TheGraphsCopyHasTheDevicePixels)
     Clic(&f, "CopierGraphiqueBout");
     const QImage copie = QApplication::clipboard()->image();
     EXPECT_EQ(copie.size(), f.Graphique->size() * 2);
+}
+
+// The picture in print colours is drawn at the same resolution as the window's.
+TEST_F(HidpiTest, ThePrintColoursPictureHasTheWindowsResolution)
+{
+    OuvreRoue();
+    TSettings impression = Settings;
+    CouleursImpression(impression);
+    const QImage image = RoueF->ImageEnCouleurs(CouleursDe(impression));
+    EXPECT_EQ(image.size(), RoueF->ImageBmp().size());
+    EXPECT_EQ(image.devicePixelRatio(), 2.0);
+    EXPECT_EQ(PixelDe(image, 600, 1), impression.clCadre) << "the frame, two device pixels wide";
+    QTemporaryDir dossier;
+    EXPECT_TRUE(RoueF->ImprimePdf(dossier.filePath(QStringLiteral("roue.pdf")), true));
 }
