@@ -261,8 +261,8 @@ TEST_F(HidpiTest, GlyphsAndLogoAreTheirDrawingsAtTwiceTheSize)
 {
     EcritFichier("[General]\r\nSplashFlag=1\r\nTipFlag=0\r\n");
     Demarre();
-    EXPECT_EQ(MainF->Motif.devicePixelRatio(), 2.0);
-    EXPECT_EQ(MainF->Motif.size(), QSize(380, 380));
+    EXPECT_EQ(MainF->Motif().devicePixelRatio(), 2.0);
+    EXPECT_EQ(MainF->Motif().size(), QSize(380, 380));
     const QImage& logo = SplashF->Logo();
     EXPECT_EQ(logo.devicePixelRatio(), 2.0);
     EXPECT_EQ(logo.size(), QSize(250, 226));
