@@ -10,7 +10,7 @@
 #include "platform/Ressources.h"
 #include "settings/Settings.h"
 
-TAboutF* AboutF = nullptr;
+TReferenceForme<TAboutF> AboutF;
 
 namespace {
 
@@ -81,7 +81,7 @@ void TAboutF::FormShow()
     PrepareDecor();
     // The widest line centred on the screen, every line from its left edge;
     // the first, empty, is not measured.
-    const int w = EcranBmp.width();
+    const int w = TailleLogique(EcranBmp).width();
     XTexte_ = w;
     {
         TCanvas c(&EcranBmp);
@@ -116,13 +116,14 @@ void TAboutF::ChargeAbout()
 
 void TAboutF::PrepareDecor()
 {
-    LogoBmp = ChargeBitmap(QStringLiteral("LogoB"));
+    const int ratio = RatioBitmap(this);
+    LogoBmp = ChargeBitmap(QStringLiteral("LogoB"), ratio);
     RemplaceFond(LogoBmp, Bleu);
     const int w = Affiche->width();
     const int h = Affiche->height();
-    EcranBmp = NouveauBitmap(w, h);
-    DecorBmp = NouveauBitmap(w, h);
-    TBitmap masque = NouveauBitmap(w, h);
+    EcranBmp = NouveauBitmap(w, h, ratio);
+    DecorBmp = NouveauBitmap(w, h, ratio);
+    TBitmap masque = NouveauBitmap(w, h, ratio);
     const TRectangleArrondi dehors{0, 0, w, h, 10, 10};
     const TRectangleArrondi dedans{6, 6, w - 6, h - 6, 15, 15};
 
@@ -159,15 +160,15 @@ void TAboutF::DessineAbout()
     if (Animation_.Premier < 10) {
         // The logo shows between the letters, rising as the text scrolls.
         c.BkMode = TBkMode::Transparent;
-        const int v = Animation_.RangsLogo(lh_, LogoBmp.height());
+        const QSize logo = TailleLogique(LogoBmp);
+        const int v = Animation_.RangsLogo(lh_, logo.height());
         if (v > 0)
-            c.CopyRect(QRect(19, 14, LogoBmp.width(), v), LogoBmp,
-                       QRect(0, LogoBmp.height() - v, LogoBmp.width(), v));
+            c.CopyRect(QRect(19, 14, logo.width(), v), LogoBmp, QRect(0, logo.height() - v, logo.width(), v));
     } else {
         c.BkMode = TBkMode::Opaque;
         c.BkColor = Bleu;
     }
-    Animation_.Avance(lh_, EcranBmp.height());
+    Animation_.Avance(lh_, TailleLogique(EcranBmp).height());
     c.Font = PoliceEcran();
     c.TextColor = Vert;
     int y = 16;

@@ -4,6 +4,7 @@
 #include "accessory/About.h"
 #include "platform/Canvas.h"
 #include "platform/Controles.h"
+#include "platform/ReferenceForme.h"
 
 // The about box: its text typed as on an old green-on-teal terminal, with
 // the time of use; Ctrl opens the thanks window, any other key or a click closes it.
@@ -48,4 +49,4 @@ private:
     bool appuye_ = false;
 };
 
-extern TAboutF* AboutF;
+extern TReferenceForme<TAboutF> AboutF;

@@ -7,7 +7,7 @@
 #include "platform/Couleurs.h"
 #include "platform/Ressources.h"
 
-TPlumeF* PlumeF = nullptr;
+TReferenceForme<TPlumeF> PlumeF;
 
 namespace {
 
@@ -44,7 +44,7 @@ TPlumeF::TPlumeF() : TDialogue(QStringLiteral("PlumeF"), QStringLiteral(" Remerc
 void TPlumeF::showEvent(QShowEvent* e)
 {
     if (!e->spontaneous())
-        Image_ = ChargeBitmap(QStringLiteral("PLUME"));
+        Image_ = ChargeBitmap(QStringLiteral("PLUME"), RatioBitmap(this));
     TDialogue::showEvent(e);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/Canvas.h"
 #include "platform/Controles.h"
+#include "platform/ReferenceForme.h"
 
 class QLabel;
 
@@ -28,4 +29,4 @@ private:
     TBitmap Image_;
 };
 
-extern TPlumeF* PlumeF;
+extern TReferenceForme<TPlumeF> PlumeF;

@@ -13,7 +13,7 @@
 #include "platform/Ressources.h"
 #include "settings/Settings.h"
 
-TSplashF* SplashF = nullptr;
+TReferenceForme<TSplashF> SplashF;
 
 TSplashF::TSplashF()
 {
@@ -52,7 +52,7 @@ void TSplashF::showEvent(QShowEvent* e)
 {
     if (!e->spontaneous()) {
         CentreEcran(this);
-        LogoBmp = ChargeBitmap(QStringLiteral("LogoG"));
+        LogoBmp = ChargeBitmap(QStringLiteral("LogoG"), RatioBitmap(this));
         RemplaceFond(LogoBmp, clBtnFace);
         StopTimer.start();
         // A window manager keeps the card above the others; without one, the

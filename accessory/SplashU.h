@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/Canvas.h"
+#include "platform/ReferenceForme.h"
 
 class TPaintBox;
 
@@ -44,4 +45,4 @@ private:
     bool appuye_ = false;
 };
 
-extern TSplashF* SplashF;
+extern TReferenceForme<TSplashF> SplashF;

@@ -9,7 +9,7 @@
 #include "platform/Ressources.h"
 #include "settings/Settings.h"
 
-TTipF* TipF = nullptr;
+TReferenceForme<TTipF> TipF;
 
 namespace {
 

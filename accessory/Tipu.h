@@ -2,6 +2,7 @@
 #include "accessory/Astuces.h"
 #include "platform/Canvas.h"
 #include "platform/Controles.h"
+#include "platform/ReferenceForme.h"
 
 class QCheckBox;
 class QLabel;
@@ -45,4 +46,4 @@ private:
     TAstuces Astuces_;
 };
 
-extern TTipF* TipF;
+extern TReferenceForme<TTipF> TipF;

@@ -17,75 +17,98 @@
 #include "settings/Settings.h"
 
 namespace {
+// The options reach every module window.
+void RelieCouleurs(TOptionF* options, TModuleF* module)
+{
+    QObject::connect(options, &TOptionF::OptionsAppliquees, module, &TModuleF::Recolore);
+    QObject::connect(options, &TOptionF::CouleurChangee, module, &TModuleF::Recolore);
+}
+
+// Each dialog stays with the window that opens it, minimised with it.
+template <auto& Ouvreur>
+void OuvertPar(TDialogue* dialogue)
+{
+    dialogue->DefinitOuvreur(Ouvreur);
+}
+
+void RaccordeOptions(TOptionF* options)
+{
+    options->DefinitOuvreur(MainF);
+    // The options reach the home window's pattern and every module window open.
+    QObject::connect(options, &TOptionF::OptionsAppliquees, MainF, [] { MainF->centralWidget()->repaint(); });
+    for (const TModule& m : Modules())
+        if (TModuleF* module = m.Existante())
+            RelieCouleurs(options, module);
+}
+
 struct TForme {
     int Rang = 0;
-    void (*Cree)() = nullptr;
+    void (*Arme)(bool) = nullptr;
     void (*Detruit)() = nullptr;
 };
 
-template <auto& Reference>
+template <auto& Reference, auto Raccord = SansRaccord>
 constexpr TForme Forme(int rang)
 {
-    return {rang, CreeForme<Reference>, DetruitForme<Reference>};
+    return {rang, ArmeForme<Reference, Raccord>, DetruitForme<Reference>};
 }
 
-// The windows that are not modules, at their places in the order of creation.
+// The windows that are neither the home window nor modules, at their ranks.
 constexpr TForme Autres[] = {
-    Forme<MainF>(1),  // reads the settings before any other window exists
-    Forme<SplashF>(2), Forme<OptionF>(3), Forme<CouleurF>(4),
-    Forme<TipF>(8),    Forme<AboutF>(9),  Forme<PlumeF>(10),
+    Forme<SplashF>(2),
+    Forme<OptionF, RaccordeOptions>(3),
+    Forme<CouleurF, OuvertPar<OptionF>>(4),
+    Forme<TipF, OuvertPar<MainF>>(8),
+    Forme<AboutF, OuvertPar<MainF>>(9),
+    Forme<PlumeF, OuvertPar<AboutF>>(10),
 };
 
-// Once this many windows exist the splash is shown, and painted while the others are created.
-constexpr int AvantSplash = 6;
-
-// Every window at its rank; a rank given twice or left out stops the start at once.
+// Every window after the home window at its rank; a rank given twice or left out stops the start at once.
 std::vector<TForme> Ordre()
 {
     std::vector<TForme> ordre(std::size(Autres) + Modules().size());
     auto place = [&ordre](const TForme& f) {
-        TForme& cellule = ordre.at(static_cast<std::size_t>(f.Rang - 1));
-        if (cellule.Cree)
+        TForme& cellule = ordre.at(static_cast<std::size_t>(f.Rang - 2));
+        if (cellule.Arme)
             throw std::logic_error("deux fenêtres au même rang de création");
         cellule = f;
     };
     for (const TForme& f : Autres)
         place(f);
     for (const TModule& m : Modules())
-        place({m.Rang, m.Cree, m.Detruit});
+        place({m.Rang, m.Arme, m.Detruit});
     return ordre;
 }
 }  // namespace
 
+void RaccordeModule(TModuleF* module)
+{
+    QObject::connect(module, &TModuleF::Ferme, MainF, &QWidget::show);
+    if (TOptionF* options = OptionF.Existante())
+        RelieCouleurs(options, module);
+    MainF->PlaceFenetre(module);
+}
+
 void CreeFormes()
 {
-    for (const TForme& f : Ordre()) {
-        f.Cree();
-        if (f.Rang == AvantSplash && Settings.SplashFlag) {
-            SplashF->show();
-            SplashF->AfficheMaintenant();
-        }
-    }
-    // Each dialog stays with the window that opens it, minimised with it.
-    TipF->DefinitOuvreur(MainF);
-    AboutF->DefinitOuvreur(MainF);
-    PlumeF->DefinitOuvreur(AboutF);
-    OptionF->DefinitOuvreur(MainF);
-    CouleurF->DefinitOuvreur(OptionF);
-    // The one place where a module window meets the home window.
-    for (const TModule& m : Modules())
-        QObject::connect(m.Forme(), &TModuleF::Ferme, MainF, &QWidget::show);
-    // The options reach the home window's pattern and every module window open.
-    QObject::connect(OptionF, &TOptionF::OptionsAppliquees, MainF, [] { MainF->centralWidget()->repaint(); });
-    for (const TModule& m : Modules()) {
-        QObject::connect(OptionF, &TOptionF::OptionsAppliquees, m.Forme(), &TModuleF::Recolore);
-        QObject::connect(OptionF, &TOptionF::CouleurChangee, m.Forme(), &TModuleF::Recolore);
+    const std::vector<TForme> ordre = Ordre();
+    // Reads the settings before any other window exists.
+    new TMainF;
+    for (const TForme& f : ordre)
+        f.Arme(true);
+    if (Settings.SplashFlag) {
+        SplashF->show();
+        SplashF->AfficheMaintenant();
     }
 }
 
 void DetruitFormes()
 {
-    const auto ordre = Ordre();
-    for (auto f = ordre.rbegin(); f != ordre.rend(); ++f)
+    const std::vector<TForme> ordre = Ordre();
+    for (auto f = ordre.rbegin(); f != ordre.rend(); ++f) {
         f->Detruit();
+        f->Arme(false);
+    }
+    delete MainF;
+    MainF = nullptr;
 }

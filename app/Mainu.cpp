@@ -60,21 +60,29 @@ std::vector<const TModule*> AvecLanceur()
 }
 
 // The windows whose place and size the settings remember, in the file's
-// order: the home window, and each module whose description names the section.
-std::vector<std::pair<QWidget*, TPlacement*>> Memorisees()
+// order: the home window (no row), and each module whose description names the section.
+std::vector<std::pair<const TModule*, TPlacement*>> Memorisees()
 {
-    std::vector<std::pair<QWidget*, TPlacement*>> fenetres;
+    std::vector<std::pair<const TModule*, TPlacement*>> fenetres;
     for (const TFenetreMemorisee& f : FenetresMemorisees()) {
-        QWidget* fenetre = std::strcmp(f.Section, "MainF") == 0 ? MainF : nullptr;
+        const bool accueil = std::strcmp(f.Section, "MainF") == 0;
         for (const TModule& m : Modules()) {
             const char* section = m.Description->Section;
-            if (section && std::strcmp(section, f.Section) == 0)
-                fenetre = m.Forme();
+            if (!accueil && section && std::strcmp(section, f.Section) == 0)
+                fenetres.emplace_back(&m, &(Settings.*f.Champ));
         }
-        if (fenetre)
-            fenetres.emplace_back(fenetre, &(Settings.*f.Champ));
+        if (accueil)
+            fenetres.emplace_back(nullptr, &(Settings.*f.Champ));
     }
     return fenetres;
+}
+
+// The window of a row if it is built; the home window for none.
+QWidget* Existante(const TModule* m)
+{
+    if (m)
+        return m->Existante();
+    return MainF;
 }
 }  // namespace
 
@@ -249,7 +257,7 @@ TMainF::TMainF()
 TMainF::~TMainF()
 {
     // FormDestroy: the pattern goes, and so does the help viewer.
-    Motif = QImage();
+    motif_ = QImage();
     Aide().Ferme();
 }
 
@@ -294,10 +302,18 @@ void TMainF::FormCreate()
         b->setPixmap(rouge);
     for (QLabel* b : {b8, b9, b10, b11})
         b->setPixmap(gris);
+}
 
-    Motif = ChargeBitmap(QStringLiteral("FOND")).convertToFormat(QImage::Format_RGB32);
-    if (!Motif.isNull())
-        RemplaceCouleurDe(Motif, 1, 1, clBtnFace);
+const QImage& TMainF::Motif()
+{
+    // Decoded for the first paint that shows it, not before the window is up.
+    if (motif_.isNull() && !motifCharge_) {
+        motifCharge_ = true;
+        motif_ = ChargeBitmap(QStringLiteral("FOND"), RatioBitmap(this)).convertToFormat(QImage::Format_RGB32);
+        if (!motif_.isNull())
+            RemplaceCouleurDe(motif_, 1, 1, clBtnFace);
+    }
+    return motif_;
 }
 
 void TMainF::VerifieEcran()
@@ -330,14 +346,14 @@ void TMainF::AfficheEtat()
 
 void TMainF::FormPaint(QWidget* surface)
 {
-    if (Affichage.NbCouleurs <= 256 || !Settings.MotifFlag || Motif.isNull())
+    if (Affichage.NbCouleurs <= 256 || !Settings.MotifFlag || Motif().isNull())
         return;
     TCanvas c(surface);
-    const int w = Motif.width();
-    const int h = Motif.height();
+    const int w = TailleLogique(motif_).width();
+    const int h = TailleLogique(motif_).height();
     for (int i = 0; i <= surface->height() / h; ++i)
         for (int j = 0; j <= surface->width() / w; ++j)
-            c.Draw(w * j, h * i, Motif);
+            c.Draw(w * j, h * i, motif_);
 }
 
 void TMainF::showEvent(QShowEvent* e)
@@ -353,8 +369,13 @@ void TMainF::showEvent(QShowEvent* e)
     // Once, over the window: the file that could not be taken stays as it is.
     if (const std::string message = MessageOptionsLocales(EtatOptions, CheminOptions("")); !message.empty())
         QTimer::singleShot(0, this, [this, message] { Avertissement(QFile::decodeName(QByteArray::fromStdString(message)), this); });
-    for (const auto& [fenetre, placement] : Memorisees())
-        AppliquePlacement(fenetre, *placement);
+    // A window not built yet takes its place when it is, as the file gave it now.
+    for (const auto& [module, placement] : Memorisees()) {
+        if (QWidget* fenetre = Existante(module))
+            AppliquePlacement(fenetre, *placement);
+        else
+            PlacesPromises.emplace_back(module, *placement);
+    }
     AfficheEtat();
     PremierAffichage = false;
 }
@@ -362,8 +383,14 @@ void TMainF::showEvent(QShowEvent* e)
 void TMainF::closeEvent(QCloseEvent* e)
 {
     TipTimer.stop();
-    for (const auto& [fenetre, placement] : Memorisees())
-        RelevePlacement(fenetre, *placement);
+    for (const auto& [module, placement] : Memorisees()) {
+        if (QWidget* fenetre = Existante(module))
+            RelevePlacement(fenetre, *placement);
+        else
+            for (const auto& [promis, place] : PlacesPromises)
+                if (promis == module)
+                    *placement = place;  // never opened: as it was read
+    }
     try {
         EcritOptions("");
     } catch (const EEcritureIni& erreur) {
@@ -411,6 +438,16 @@ void TMainF::l1Click(TLabel* sender)
 }
 
 void TMainF::l11Click() { Aide().Rubrique(QStringLiteral("SOFTS")); }
+
+void TMainF::PlaceFenetre(QWidget* module)
+{
+    for (auto p = PlacesPromises.begin(); p != PlacesPromises.end(); ++p)
+        if (p->first->Existante() == module) {
+            AppliquePlacement(module, p->second);
+            PlacesPromises.erase(p);
+            return;
+        }
+}
 
 void TMainF::OuvreModule(QWidget* module)
 {
@@ -481,7 +518,7 @@ void TMainF::ExportMenuClick()
 
 void TMainF::TipTimerTimer()
 {
-    if (SplashF->isVisible())
+    if (const TSplashF* splash = SplashF.Existante(); splash && splash->isVisible())
         return;
     TipTimer.stop();
     TipF->exec();

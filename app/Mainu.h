@@ -3,10 +3,12 @@
 #include <QImage>
 #include <QMainWindow>
 #include <QTimer>
+#include <utility>
 #include <vector>
 
 #include "app/Affichage.h"
 #include "platform/IniFile.h"
+#include "settings/Settings.h"
 
 class QAction;
 class QLabel;
@@ -14,6 +16,7 @@ class QMenu;
 class QPushButton;
 class TBevel;
 class TLabel;
+struct TModule;
 
 class TMainF : public QMainWindow {
     Q_OBJECT
@@ -39,7 +42,10 @@ public:
     QObject* DernierSurvol = nullptr;
     TAffichage Affichage;  // the display check: its text, its verdict, the number of colours
     TEtatFichier EtatOptions{};  // what the start-up found at the settings file's name
-    QImage Motif;
+    // The background pattern, FOND with its ground in the button face.
+    const QImage& Motif();
+    // The remembered places of the module windows not built at the first show, as they were then.
+    std::vector<std::pair<const TModule*, TPlacement>> PlacesPromises;
 
     // The labels that show the pointing hand and turn blue under it: the
     // modules' lines, " Autres logiciels de physique ", the options, help and quit.
@@ -68,6 +74,8 @@ public:
     void VerifieEcran();
     void AfficheEtat();  // fills ModeLab and WarningLab from Affichage
 
+    // A module window built after the first show takes the place promised to it then.
+    void PlaceFenetre(QWidget* module);
     // Shows a module window and hides this one.
     void OuvreModule(QWidget* module);
 
@@ -78,6 +86,8 @@ protected:
 
 private:
     void FormCreate();
+    QImage motif_;
+    bool motifCharge_ = false;
     void FormPaint(QWidget* surface);
     friend class TSurface;
 };

@@ -1,5 +1,6 @@
 #include "app/Modules.h"
 
+#include "app/Formes.h"
 #include "app/Mainu.h"
 #include "app/Reference.h"
 #include "modules/balle/Balleu.h"
@@ -15,13 +16,20 @@ TModuleF* Forme()
     return Reference;
 }
 
+template <auto& Reference>
+TModuleF* Existante()
+{
+    return Reference.Existante();
+}
+
 // A module reached by the hidden button.
 template <auto& Reference>
 constexpr TModule Module(const TDescriptionModule& description, int rang)
 {
     return {.Description = &description,
             .Forme = Forme<Reference>,
-            .Cree = CreeForme<Reference>,
+            .Existante = Existante<Reference>,
+            .Arme = ArmeForme<Reference, RaccordeModule>,
             .Detruit = DetruitForme<Reference>,
             .Rang = rang};
 }
@@ -64,7 +72,7 @@ std::span<const TModule> Modules()
 const TModule* ModuleDe(const QWidget* fenetre)
 {
     for (const TModule& m : Table)
-        if (fenetre && m.Forme() == fenetre)
+        if (fenetre && m.Existante() == fenetre)
             return &m;
     return nullptr;
 }

@@ -31,10 +31,11 @@ enum class TAcces : uint8_t {
 
 struct TModule {
     const TDescriptionModule* Description = nullptr;  // form name, caption, remembered section
-    TModuleF* (*Forme)() = nullptr;  // the form reference, null outside CreeFormes … DetruitFormes
-    void (*Cree)() = nullptr;
+    TModuleF* (*Forme)() = nullptr;  // the form reference, built on first use; null outside CreeFormes … DetruitFormes
+    TModuleF* (*Existante)() = nullptr;  // the window if it is built, without building it
+    void (*Arme)(bool) = nullptr;  // from CreeFormes on, built on first use
     void (*Detruit)() = nullptr;
-    int Rang = 0;  // place in the form set's order of creation, the home window being 1
+    int Rang = 0;  // place in the form set's order (destroyed last first), the home window being 1
     TAcces Acces = TAcces::BoutonCache;
     // With a launcher line: the menu item, which shares the line's number, and its text.
     QAction* TMainF::*Item = nullptr;
@@ -44,5 +45,5 @@ struct TModule {
 
 // In the order of the home window's menu and launcher list.
 std::span<const TModule> Modules();
-// The row of a module window; null for any other window.
+// The row of a module window; null for any other window (a module not built yet is none).
 const TModule* ModuleDe(const QWidget* fenetre);

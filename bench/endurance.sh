@@ -76,13 +76,13 @@ ticks() { sed 's/.*) //' "/proc/$1/stat" | awk '{ print $12 + $13 }'; }  # user 
 
 if [ $mode = processeur ]; then
   eval "$(xdotool getwindowgeometry --shell "$fenetre")"
-  t0=$(date +%s.%N); p0=$(ticks "$pid"); x0=$(ticks "$XVFB_PID")
+  t0=$(date +%s.%N); p0=$(ticks "$pid"); x0=$(ticks "${SERVEURS[0]}")
   fin_mesure=$((SECONDS + secondes))
   while [ $SECONDS -lt $fin_mesure ]; do
     vivant "$pid" || echec "Kinovex s'est arrêté"
     sleep 1
   done
-  t1=$(date +%s.%N); p1=$(ticks "$pid"); x1=$(ticks "$XVFB_PID")
+  t1=$(date +%s.%N); p1=$(ticks "$pid"); x1=$(ticks "${SERVEURS[0]}")
   bouge || echec "$module ne joue plus"
   kill -TERM "$pid"
   attend_fin "$pid" || echec "fin en erreur"

@@ -45,9 +45,9 @@ void InitApplication(QApplication& app)
     if (initialisee == &app)
         return;
     initialisee = &app;
-    // The installed desktop entry (kinovex.desktop): docks and task bars show
-    // its icon and name beside the program's windows.
-    QGuiApplication::setDesktopFileName(QStringLiteral("kinovex"));
+    // The installed desktop entry (fr.kinovex.Kinovex.desktop), also the Wayland
+    // application id: docks and task bars show its icon and name beside the windows.
+    QGuiApplication::setDesktopFileName(QStringLiteral("fr.kinovex.Kinovex"));
     app.setStyle(new TStyleBulles);
     app.installEventFilter(new TFiltreBulles(&app));
     // Kinovex speaks French whatever the user's locale, Qt's own buttons and menus included.

@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QPaintDevice>
+#include <QWidget>
 #include <algorithm>
 #include <atomic>
 #include <cstring>
@@ -220,22 +221,30 @@ private:
 // another then never lands a few bytes after its source within a page, where
 // the library's block copy runs several times slower; malloc's placement would
 // depend on the sizes and the order the bitmaps were made in.
-TBitmap NouveauBitmap(int largeur, int hauteur)
+TBitmap NouveauBitmap(int largeur, int hauteur, int ratio)
 {
-    if (largeur <= 0 || hauteur <= 0)
+    if (largeur <= 0 || hauteur <= 0 || ratio < 1 || largeur > Limite / ratio || hauteur > Limite / ratio)
         return TBitmap();
-    const qsizetype ligne = qsizetype(largeur) * 4;
-    const std::size_t taille = (std::size_t(ligne) * std::size_t(hauteur) + TaillePage - 1) / TaillePage * TaillePage;
+    const int w = largeur * ratio, h = hauteur * ratio;
+    const qsizetype ligne = qsizetype(w) * 4;
+    const std::size_t taille = (std::size_t(ligne) * std::size_t(h) + TaillePage - 1) / TaillePage * TaillePage;
     void* pixels = std::aligned_alloc(TaillePage, taille);
     if (!pixels)
         return TBitmap();
-    TBitmap bitmap(static_cast<uchar*>(pixels), largeur, hauteur, ligne, QImage::Format_RGB32, std::free, pixels);
+    TBitmap bitmap(static_cast<uchar*>(pixels), w, h, ligne, QImage::Format_RGB32, std::free, pixels);
     if (bitmap.isNull()) {
         std::free(pixels);
         return TBitmap();
     }
+    bitmap.setDevicePixelRatio(ratio);
     bitmap.fill(Qt::white);
     return bitmap;
+}
+
+int RatioBitmap(const QWidget* fenetre)
+{
+    const qreal ratio = fenetre ? fenetre->devicePixelRatioF() : 1.0;
+    return std::clamp(int(std::ceil(ratio - 0.01)), 1, 4);
 }
 
 TCanvas::TCanvas(QPaintDevice* device) : device_(device)
@@ -251,14 +260,26 @@ TCanvas::TCanvas(QPaintDevice* device) : device_(device)
     if (!painter_.begin(device_))
         return;
     painter_.setRenderHint(QPainter::Antialiasing, false);
-    if (image && Direct(*image)) {
-        image_ = image;
-        // The bitmap keeps its pixels while a painter is on it.
-        bits_ = image->bits();
-        ligne_ = image->bytesPerLine();
-    }
     largeur_ = device_->width();
     hauteur_ = device_->height();
+    if (image) {
+        // A whole ratio is written pixel by pixel; any other goes through the painter.
+        const qreal ratio = image->devicePixelRatio();
+        const int entier = qRound(ratio);
+        const bool ratioEntier = entier >= 1 && std::abs(ratio - entier) < 1e-6;
+        if (Direct(*image) && ratioEntier) {
+            image_ = image;
+            ratio_ = entier;
+            // The bitmap keeps its pixels while a painter is on it.
+            bits_ = image->bits();
+            ligne_ = image->bytesPerLine();
+            largeur_ = image->width() / entier;
+            hauteur_ = image->height() / entier;
+        } else {
+            largeur_ = int(image->deviceIndependentSize().width());
+            hauteur_ = int(image->deviceIndependentSize().height());
+        }
+    }
 }
 
 TCanvas::TCanvas(QSize taille)
@@ -368,13 +389,28 @@ void TCanvas::FinForme()
 
 void TCanvas::Remplit(int x0, int y0, int x1, int y1, QRgb couleur)
 {
+    if (ratio_ == 1) {
+        RemplitDevice(x0, y0, x1, y1, couleur);
+        return;
+    }
     x0 = std::max(x0, 0);
     y0 = std::max(y0, 0);
     x1 = std::min(x1, largeur_ - 1);
     y1 = std::min(y1, hauteur_ - 1);
+    if (x0 > x1 || y0 > y1)
+        return;
+    RemplitDevice(x0 * ratio_, y0 * ratio_, (x1 + 1) * ratio_ - 1, (y1 + 1) * ratio_ - 1, couleur);
+}
+
+void TCanvas::RemplitDevice(int x0, int y0, int x1, int y1, QRgb couleur)
+{
+    x0 = std::max(x0, 0);
+    y0 = std::max(y0, 0);
+    x1 = std::min(x1, largeur_ * ratio_ - 1);
+    y1 = std::min(y1, hauteur_ * ratio_ - 1);
     if (x0 > x1 || y0 > y1)  // also on a canvas with nothing to draw on: it has no size
         return;
-    Marque(x0, y0, x1, y1);
+    MarqueDevice(x0, y0, x1, y1);
     if (bits_) {
         for (int y = y0; y <= y1; ++y) {
             QRgb* p = reinterpret_cast<QRgb*>(bits_ + y * ligne_);
@@ -387,22 +423,44 @@ void TCanvas::Remplit(int x0, int y0, int x1, int y1, QRgb couleur)
 
 void TCanvas::RemplitBrosse(int x0, int x1, int y)
 {
+    if (ratio_ == 1) {
+        RemplitBrosseDevice(x0, x1, y);
+        return;
+    }
+    if (Brush.Style == TBrushStyle::Clear || y < 0 || y >= hauteur_)
+        return;
+    x0 = std::max(x0, 0);
+    x1 = std::min(x1, largeur_ - 1);
+    for (int j = 0; j < ratio_; ++j)
+        RemplitBrosseDevice(x0 * ratio_, (x1 + 1) * ratio_ - 1, y * ratio_ + j);
+}
+
+void TCanvas::RemplitBrosseDevice(int x0, int x1, int y)
+{
     switch (Brush.Style) {
     case TBrushStyle::Clear:
         return;
     case TBrushStyle::Solid:
-        Remplit(x0, y, x1, y, Rgb(Brush.Color));
+        RemplitDevice(x0, y, x1, y, Rgb(Brush.Color));
         return;
     case TBrushStyle::FDiagonal: {
-        // '\' lines every 8 pixels, anchored at the device's origin so that
-        // neighbouring shapes share one pattern; the gaps keep what lies below.
-        if (y < 0 || y >= hauteur_)
+        // '\' lines every 8 logical pixels, one logical pixel wide, anchored at
+        // the device's origin so that neighbouring shapes share one pattern;
+        // the gaps keep what lies below.
+        if (y < 0 || y >= hauteur_ * ratio_)
             return;
         x0 = std::max(x0, 0);
-        x1 = std::min(x1, largeur_ - 1);
+        x1 = std::min(x1, largeur_ * ratio_ - 1);
         const QRgb couleur = Rgb(Brush.Color);
-        for (int x = x0 + ((y - x0) & 7); x <= x1; x += 8)
-            Remplit(x, y, x, y, couleur);
+        if (ratio_ == 1) {
+            for (int x = x0 + ((y - x0) & 7); x <= x1; x += 8)
+                RemplitDevice(x, y, x, y, couleur);
+            return;
+        }
+        const int periode = 8 * ratio_;
+        const int decalage = ((x0 - y) % periode + periode) % periode;
+        for (int x = decalage < ratio_ ? x0 - decalage : x0 + periode - decalage; x <= x1; x += periode)
+            RemplitDevice(std::max(x, x0), y, std::min(x + ratio_ - 1, x1), y, couleur);
         return;
     }
     }
@@ -486,18 +544,21 @@ void TCanvas::Polygon(const QPolygon& points)
     }
 
     if (Brush.Style != TBrushStyle::Clear) {
-        int haut = p[0].y(), bas = p[0].y();
+        // The inside at the device's resolution: its edges run between the
+        // corners' device points.
+        const int e = ratio_;
+        int haut = p[0].y() * e, bas = p[0].y() * e;
         for (const QPoint& q : p)
-            haut = std::min(haut, q.y()), bas = std::max(bas, q.y());
+            haut = std::min(haut, q.y() * e), bas = std::max(bas, q.y() * e);
         // A pixel is a point of the grid that the outline runs through; it is
         // inside when it lies between a left edge (included) and a right edge
         // (excluded), the top row of an edge counting and its bottom row not,
         // as a box keeps its left column and top row and leaves out the others.
         std::vector<int64_t> bords;
-        for (int y = std::max(haut, 0), fin = std::min(bas - 1, hauteur_ - 1); y <= fin; ++y) {
+        for (int y = std::max(haut, 0), fin = std::min(bas - 1, hauteur_ * e - 1); y <= fin; ++y) {
             bords.clear();
             for (size_t i = 0; i < n; ++i) {
-                QPoint a = p[i], b = p[(i + 1) % n];
+                QPoint a = p[i] * e, b = p[(i + 1) % n] * e;
                 if (a.y() > b.y())
                     std::swap(a, b);
                 if (!(a.y() <= y && y < b.y()))
@@ -510,9 +571,9 @@ void TCanvas::Polygon(const QPolygon& points)
             std::sort(bords.begin(), bords.end());
             for (size_t k = 0; k + 1 < bords.size(); k += 2) {
                 const int64_t x0 = std::max<int64_t>(bords[k], -1);
-                const int64_t x1 = std::min<int64_t>(bords[k + 1] - 1, largeur_);
+                const int64_t x1 = std::min<int64_t>(bords[k + 1] - 1, int64_t(largeur_) * e);
                 if (x0 <= x1)
-                    RemplitBrosse(int(x0), int(x1), y);
+                    RemplitBrosseDevice(int(x0), int(x1), y);
             }
         }
     }
@@ -539,13 +600,19 @@ void TCanvas::Arc(int l, int t, int r, int b, int x3, int y3, int x4, int y4)
 // The ellipse row by row: each row is one run; its outline is the part not
 // covered by both neighbouring rows (plus its two ends), so the arc, which
 // keeps the outline pixels inside its sweep, lies exactly on the ellipse.
+// At a ratio n above 1 the ellipse is the one inscribed in the box's device
+// pixels and its outline the ring down to the ellipse inscribed n pixels inside.
 void TCanvas::Ovale(int l, int t, int r, int b, bool arc, int x3, int y3, int x4, int y4)
 {
     if (!painter_.isActive() && !seulementCles_)
         return;
     NormaliseBoite(l, t, r, b);
-    const int64_t w = int64_t(r) - l;
-    const int64_t h = int64_t(b) - t;
+    const int64_t e = ratio_;
+    // The box in device pixels.
+    const int64_t w = (int64_t(r) - l) * e;
+    const int64_t h = (int64_t(b) - t) * e;
+    const int64_t gauche = int64_t(l) * e;
+    const int64_t haut0 = int64_t(t) * e;
     if (w <= 0 || h <= 0)
         return;
     TCle cle = Cle(*this, arc ? 5 : 4) << l << t << r << b;
@@ -554,69 +621,94 @@ void TCanvas::Ovale(int l, int t, int r, int b, bool arc, int x3, int y3, int x4
     const Forme forme(*this, cle.Valeur(), int((int64_t(l) + r) / 2));
     if (seulementCles_)
         return;
+    const int64_t largeur = int64_t(largeur_) * e;
+    const int64_t hauteur = int64_t(hauteur_) * e;
     const QRgb plume = Rgb(Pen.Color);
     // Doubled coordinates keep the box's centre and the pixels' centres on integers.
-    const int64_t cx2 = int64_t(l) + r;
-    const int64_t cy2 = int64_t(t) + b;
-    const Secteur secteur({2 * int64_t(Borne(x3)) - cx2, cy2 - 2 * int64_t(Borne(y3))},
-                          {2 * int64_t(Borne(x4)) - cx2, cy2 - 2 * int64_t(Borne(y4))});
+    const int64_t cx2 = 2 * gauche + w;
+    const int64_t cy2 = 2 * haut0 + h;
+    const Secteur secteur({2 * e * Borne(x3) - cx2, cy2 - 2 * e * Borne(y3)},
+                          {2 * e * Borne(x4) - cx2, cy2 - 2 * e * Borne(y4)});
 
-    auto traceArc = [&](int64_t xa, int64_t xb, int y) {
+    auto traceArc = [&](int64_t xa, int64_t xb, int64_t y) {
         xa = std::max<int64_t>(xa, 0);
-        xb = std::min<int64_t>(xb, largeur_ - 1);
-        const int64_t py = cy2 - (2 * int64_t(y) + 1);
-        secteur.Parcourt(xa, xb, py, cx2, [&](int64_t x0, int64_t x1) { Remplit(int(x0), y, int(x1), y, plume); });
+        xb = std::min<int64_t>(xb, largeur - 1);
+        const int64_t py = cy2 - (2 * y + 1);
+        secteur.Parcourt(xa, xb, py, cx2,
+                         [&](int64_t x0, int64_t x1) { RemplitDevice(int(x0), int(y), int(x1), int(y), plume); });
     };
-
-    // An arc visits only the rows of its sector of the ellipse: from the centre
-    // to its two ends, out to the top or the bottom of the box when it passes
-    // 12 or 6 o'clock, with two rows of slack for the pixels' distance to the curve.
-    int64_t haute = t, basse = int64_t(b) - 1;
-    if (arc && !secteur.Entier()) {
-        auto rangee = [&](Vecteur v) {  // the row where the ray meets the ellipse
-            const double ex = double(v.x) / double(w), ey = double(v.y) / double(h);
-            return (double(cy2) - double(v.y) / std::sqrt(ex * ex + ey * ey) - 1) / 2;
-        };
-        const double centre = (double(cy2) - 1) / 2;
-        const double ya = rangee(secteur.Depart()), yb = rangee(secteur.Arrivee());
-        if (!secteur.Contient({0, 1}))
-            haute = std::max<int64_t>(t, int64_t(std::floor(std::min({ya, yb, centre}))) - 2);
-        if (!secteur.Contient({0, -1}))
-            basse = std::min<int64_t>(basse, int64_t(std::ceil(std::max({ya, yb, centre}))) + 2);
-    }
-
-    const Rangees rangees(w, h);
-    const int premiere = int(std::max<int64_t>(haute, 0));
-    // Each row's start is needed by the rows on either side: computed once.
-    int64_t haut = rangees.Debut(int64_t(premiere) - t - 1);
-    int64_t d = rangees.Debut(int64_t(premiere) - t);
-    int64_t bas = 0;
-    for (int y = premiere, fin = int(std::min<int64_t>(basse, hauteur_ - 1)); y <= fin;
-         ++y, haut = d, d = bas) {
-        bas = rangees.Debut(int64_t(y) - t + 1);
-        // First column of the inside, and whether the row has one.
-        const int64_t dedans = std::max({d + 1, haut, bas});
-        const bool interieur = haut >= 0 && bas >= 0 && dedans <= w - 1 - dedans;
-        const int64_t x0 = l + d;
-        const int64_t x1 = l + w - 1 - d;
-        if (!interieur) {
+    auto borne = [&](int64_t x) { return int(std::clamp<int64_t>(x, -1, largeur)); };
+    // One row: the outline from x0 to x1 and, when i0 <= i1, the inside from i0 to i1.
+    auto rangee = [&](int64_t y, int64_t x0, int64_t x1, int64_t i0, int64_t i1) {
+        if (i0 > i1) {
             if (arc)
                 traceArc(x0, x1, y);
             else
-                Remplit(int(std::max<int64_t>(x0, -1)), y, int(std::min<int64_t>(x1, largeur_)), y, plume);
-            continue;
+                RemplitDevice(borne(x0), int(y), borne(x1), int(y), plume);
+            return;
         }
-        const int64_t i0 = l + dedans;
-        const int64_t i1 = l + w - 1 - dedans;
         if (arc) {
             traceArc(x0, i0 - 1, y);
             traceArc(i1 + 1, x1, y);
         } else {
-            auto borne = [&](int64_t x) { return int(std::clamp<int64_t>(x, -1, largeur_)); };
-            Remplit(borne(x0), y, borne(i0 - 1), y, plume);
-            RemplitBrosse(borne(i0), borne(i1), y);
-            Remplit(borne(i1 + 1), y, borne(x1), y, plume);
+            RemplitDevice(borne(x0), int(y), borne(i0 - 1), int(y), plume);
+            RemplitBrosseDevice(borne(i0), borne(i1), int(y));
+            RemplitDevice(borne(i1 + 1), int(y), borne(x1), int(y), plume);
         }
+    };
+
+    // An arc visits only the rows of its sector of the ellipse: from the centre
+    // to its two ends, out to the top or the bottom of the box when it passes
+    // 12 or 6 o'clock, with two rows (a pen's width more) of slack for the pixels'
+    // distance to the curve.
+    int64_t haute = haut0, basse = haut0 + h - 1;
+    if (arc && !secteur.Entier()) {
+        auto rangeeRayon = [&](Vecteur v) {  // the row where the ray meets the ellipse
+            const double ex = double(v.x) / double(w), ey = double(v.y) / double(h);
+            return (double(cy2) - double(v.y) / std::sqrt(ex * ex + ey * ey) - 1) / 2;
+        };
+        const double centre = (double(cy2) - 1) / 2;
+        const double ya = rangeeRayon(secteur.Depart()), yb = rangeeRayon(secteur.Arrivee());
+        const int64_t marge = 2 + (e - 1);
+        if (!secteur.Contient({0, 1}))
+            haute = std::max<int64_t>(haut0, int64_t(std::floor(std::min({ya, yb, centre}))) - marge);
+        if (!secteur.Contient({0, -1}))
+            basse = std::min<int64_t>(basse, int64_t(std::ceil(std::max({ya, yb, centre}))) + marge);
+    }
+
+    const Rangees rangees(w, h);
+    const int64_t premiere = std::max<int64_t>(haute, 0);
+    const int64_t fin = std::min<int64_t>(basse, hauteur - 1);
+    if (e > 1) {
+        // The inside: the ellipse inscribed in the box less a pen's width all round.
+        const bool creux = w > 2 * e && h > 2 * e;
+        const Rangees interieur(creux ? w - 2 * e : 1, creux ? h - 2 * e : 1);
+        for (int64_t y = premiere; y <= fin; ++y) {
+            const int64_t d = rangees.Debut(y - haut0);
+            const int64_t di = creux ? interieur.Debut(y - haut0 - e) : -1;
+            const int64_t x0 = gauche + d, x1 = gauche + w - 1 - d;
+            if (di < 0)
+                rangee(y, x0, x1, 1, 0);
+            else
+                rangee(y, x0, x1, std::max(gauche + e + di, x0), std::min(gauche + w - 1 - e - di, x1));
+        }
+        return;
+    }
+    // Each row's start is needed by the rows on either side: computed once.
+    int64_t haut = rangees.Debut(premiere - haut0 - 1);
+    int64_t d = rangees.Debut(premiere - haut0);
+    int64_t bas = 0;
+    for (int64_t y = premiere; y <= fin; ++y, haut = d, d = bas) {
+        bas = rangees.Debut(y - haut0 + 1);
+        // First column of the inside, and whether the row has one.
+        const int64_t dedans = std::max({d + 1, haut, bas});
+        const bool interieur = haut >= 0 && bas >= 0 && dedans <= w - 1 - dedans;
+        const int64_t x0 = gauche + d;
+        const int64_t x1 = gauche + w - 1 - d;
+        if (interieur)
+            rangee(y, x0, x1, gauche + dedans, gauche + w - 1 - dedans);
+        else
+            rangee(y, x0, x1, 1, 0);
     }
 }
 
@@ -640,6 +732,10 @@ void TCanvas::LineTo(int x, int y)
 // from far outside costs no more than one across the picture.
 void TCanvas::Trait(int x0, int y0, int x1, int y1)
 {
+    if (ratio_ > 1) {
+        TraitEpais(x0, y0, x1, y1);
+        return;
+    }
     const int64_t dx = int64_t(x1) - x0;
     const int64_t dy = int64_t(y1) - y0;
     if (dx == 0 && dy == 0)
@@ -714,6 +810,84 @@ void TCanvas::Trait(int x0, int y0, int x1, int y1)
         course(debutCourse, k1, mineurCourse);
 }
 
+// At ratio n: the line traced at the device's resolution from P's block to
+// Q's, each column (or row) of the major axis n pixels thick across it, Q's
+// block left out and P's painted whole; a line along an axis is then the
+// ratio-1 line in blocks, and a slanted one is smooth and as thin. A dotted pen
+// alternates at each logical pixel, n columns at a time.
+void TCanvas::TraitEpais(int x0, int y0, int x1, int y1)
+{
+    const int64_t dx = int64_t(x1) - x0;
+    const int64_t dy = int64_t(y1) - y0;
+    if (dx == 0 && dy == 0)
+        return;
+    const bool enX = std::abs(dx) >= std::abs(dy);
+    const int64_t grand = enX ? std::abs(dx) : std::abs(dy);
+    const int64_t petit = enX ? std::abs(dy) : std::abs(dx);
+    const bool pointille = Pen.Style == TPenStyle::Dot;
+    const bool eteintAuDebut = pointEteint_;
+    pointEteint_ = ((grand & 1) != 0) != eteintAuDebut;
+    if (!painter_.isActive())
+        return;
+
+    const int64_t e = ratio_;
+    const int64_t pas = (enX ? dx : dy) > 0 ? 1 : -1;
+    const int64_t pasMineur = (enX ? dy : dx) >= 0 ? 1 : -1;
+    // From the side of P's block that the line leaves by, both ways.
+    const int64_t depart = e * (enX ? x0 : y0) + (pas < 0 ? e - 1 : 0);
+    const int64_t departMineur = e * (enX ? y0 : x0) + (pasMineur < 0 ? e - 1 : 0);
+    const int64_t etendue = e * (enX ? largeur_ : hauteur_);
+    const QRgb plume = Rgb(Pen.Color);
+    const QRgb fond = Rgb(BkColor);
+    const bool opaque = BkMode == TBkMode::Opaque;
+    // The colour of logical step j, false for none.
+    auto couleur = [&](int64_t j, QRgb& c) {
+        if (pointille && (((j & 1) != 0) != eteintAuDebut)) {
+            c = fond;
+            return opaque;
+        }
+        c = plume;
+        return true;
+    };
+    QRgb c;
+    if (couleur(0, c))
+        RemplitDevice(int(e * x0), int(e * y0), int(e * x0 + e - 1), int(e * y0 + e - 1), c);
+
+    // The columns k = 0 .. e grand - 1 that lie on the device.
+    int64_t k0 = pas > 0 ? -depart : depart - (etendue - 1);
+    int64_t k1 = pas > 0 ? etendue - 1 - depart : depart;
+    k0 = std::max<int64_t>(k0, 0);
+    k1 = std::min<int64_t>(k1, e * grand - 1);
+    if (k0 > k1)
+        return;
+    // Column k's minor offset, floor((2 k petit + grand) / (2 grand)), as in a thin line.
+    auto mineur = [&](int64_t k) { return departMineur + pasMineur * ((2 * k * petit + grand) / (2 * grand)); };
+    // Columns ka .. kb at one minor place, e pixels across from it the line's way.
+    auto colonnes = [&](int64_t ka, int64_t kb, int64_t m, QRgb teinte) {
+        const int64_t a = depart + pas * ka;
+        const int64_t z = depart + pas * kb;
+        const int64_t u0 = std::min(a, z), u1 = std::max(a, z);
+        const int64_t v0 = pasMineur > 0 ? m : m - e + 1;
+        if (enX)
+            RemplitDevice(int(u0), int(v0), int(u1), int(v0 + e - 1), teinte);
+        else
+            RemplitDevice(int(v0), int(u0), int(v0 + e - 1), int(u1), teinte);
+    };
+    int64_t debut = k0;
+    int64_t place = mineur(k0);
+    for (int64_t k = k0 + 1; k <= k1 + 1; ++k) {
+        const bool fin = k > k1;
+        const int64_t m = fin ? place : mineur(k);
+        // A run ends where the line steps, and for a dotted pen at each logical pixel.
+        if (fin || m != place || (pointille && k % e == 0)) {
+            if (couleur((k - 1) / e, c))
+                colonnes(debut, k - 1, place, c);
+            debut = k;
+            place = m;
+        }
+    }
+}
+
 void TCanvas::TextOut(int x, int y, const QString& texte)
 {
     x = Borne(x);
@@ -753,27 +927,36 @@ void TCanvas::Draw(int x, int y, const QImage& image)
     if (!painter_.isActive() || image.isNull())
         return;
     const Forme forme(*this, CleUnique());
-    // Source mode on a same-format bitmap is a straight copy of each line.
+    // Source mode on a same-format bitmap of the same ratio is a straight copy
+    // of each line; a finer one (a 1.5 screen's ratio-2 picture) is smoothed down.
+    const bool reduit = image.devicePixelRatio() > device_->devicePixelRatio() + 0.01;
+    painter_.setRenderHint(QPainter::SmoothPixmapTransform, reduit);
     painter_.setCompositionMode(QPainter::CompositionMode_Source);
     painter_.drawImage(QPoint(Borne(x), Borne(y)), image);
     painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    Marque(QRect(QPoint(Borne(x), Borne(y)), image.size()));
+    painter_.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    Marque(QRect(QPoint(Borne(x), Borne(y)), image.deviceIndependentSize().toSize()));
 }
 
 namespace {
 
-// Cuts src to the source image and dest by the same proportion; false when nothing is left.
+// Cuts src to the source image and dest by the same proportion; false when
+// nothing is left. Both are logical; s comes back in the source's own pixels.
 bool Cadre(const QRect& dest, const QRect& src, const QImage& source, QRectF& d, QRect& s)
 {
     if (source.isNull() || dest.isEmpty() || src.isEmpty())
         return false;
-    s = src & source.rect();
+    const qreal ratio = source.devicePixelRatio();
+    s = src & QRect(QPoint(0, 0), source.deviceIndependentSize().toSize());
     if (s.isEmpty())
         return false;
     const double ex = double(dest.width()) / src.width();
     const double ey = double(dest.height()) / src.height();
     d = QRectF(dest.x() + (s.x() - src.x()) * ex, dest.y() + (s.y() - src.y()) * ey,
                s.width() * ex, s.height() * ey);
+    if (ratio != 1.0)
+        s = QRectF(s.x() * ratio, s.y() * ratio, s.width() * ratio, s.height() * ratio).toAlignedRect() &
+            source.rect();
     return true;
 }
 
@@ -823,10 +1006,11 @@ void TCanvas::Draw(const QRegion& zone, const QImage& image)
     const Forme forme(*this, CleUnique());
     painter_.setCompositionMode(QPainter::CompositionMode_Source);
     for (const QRect& r : zone) {
-        const QRect s = r & image.rect();
-        if (!s.isEmpty()) {
-            painter_.drawImage(s.topLeft(), image, s);
-            Marque(s);
+        QRectF d;
+        QRect s;
+        if (Cadre(r, r, image, d, s)) {
+            painter_.drawImage(d, image, QRectF(s));
+            Marque(d.toAlignedRect());
         }
     }
     painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
@@ -837,29 +1021,33 @@ void TCanvas::Restaure(const std::vector<TZone>& zones, const QImage& source)
     if (!painter_.isActive() || source.isNull() || zones.empty())
         return;
     const Forme forme(*this, CleUnique());
-    const QRect cadre = QRect(0, 0, largeur_, hauteur_) & source.rect();
-    if (!image_ || image_->format() != source.format()) {
+    const QRect cadre = QRect(0, 0, largeur_, hauteur_) & QRect(QPoint(0, 0), TailleLogique(source));
+    if (!image_ || image_->format() != source.format() || source.devicePixelRatio() != ratio_) {
         painter_.setCompositionMode(QPainter::CompositionMode_Source);
-        for (const TZone& z : zones)
-            if (const QRect r = z.Boite & cadre; !r.isEmpty()) {
-                painter_.drawImage(r.topLeft(), source, r);
+        for (const TZone& z : zones) {
+            QRectF d;
+            QRect s;
+            if (const QRect r = z.Boite & cadre; Cadre(r, r, source, d, s)) {
+                painter_.drawImage(d, source, QRectF(s));
                 Marque(r);
             }
+        }
         painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
         return;
     }
-    // Bitmap to bitmap: a row copy per row of each box.
-    const QRect dedans = cadre;
+    // Bitmap to bitmap of one ratio: a row copy per device row of each box.
+    const int e = ratio_;
     uchar* vers = bits_;
     const uchar* depuis = source.constBits();
     const qsizetype ligneVers = ligne_, ligneDepuis = source.bytesPerLine();
     for (const TZone& z : zones) {
-        const QRect r = z.Boite & dedans;
+        const QRect r = z.Boite & cadre;
         if (r.isEmpty())
             continue;
-        const size_t octets = size_t(r.width()) * 4;
-        for (int y = r.top(); y <= r.bottom(); ++y)
-            std::memcpy(vers + y * ligneVers + r.left() * 4, depuis + y * ligneDepuis + r.left() * 4, octets);
+        const size_t octets = size_t(r.width()) * size_t(e) * 4;
+        const qsizetype gauche = qsizetype(r.left()) * e * 4;
+        for (int y = r.top() * e; y < (r.bottom() + 1) * e; ++y)
+            std::memcpy(vers + y * ligneVers + gauche, depuis + y * ligneDepuis + gauche, octets);
         Marque(r.left(), r.top(), r.right(), r.bottom());
     }
 }
@@ -869,9 +1057,11 @@ TColor TCanvas::Pixel(int x, int y) const
     if (!device_ || device_->devType() != QInternal::Image)
         return -1;
     const QImage* image = static_cast<const QImage*>(device_);
-    if (image->isNull() || !image->valid(x, y))
+    const qreal ratio = image->devicePixelRatio();
+    const QPoint p(int(std::floor(x * ratio)), int(std::floor(y * ratio)));
+    if (image->isNull() || x < 0 || y < 0 || !image->valid(p))
         return -1;
-    return DepuisQColor(QColor::fromRgb(image->pixel(x, y)));
+    return DepuisQColor(QColor::fromRgb(image->pixel(p)));
 }
 
 void RemplaceFond(TBitmap& bitmap, TColor couleur)
@@ -881,6 +1071,10 @@ void RemplaceFond(TBitmap& bitmap, TColor couleur)
 
 void RemplaceCouleurDe(TBitmap& bitmap, int x, int y, TColor couleur)
 {
+    // (x, y) is logical: the top-left device pixel of its block.
+    const qreal ratio = bitmap.devicePixelRatio();
+    x = int(std::floor(x * ratio));
+    y = int(std::floor(y * ratio));
     if (bitmap.isNull() || !bitmap.valid(x, y))
         return;
     if (!Direct(bitmap))

@@ -3,6 +3,16 @@
 // no antialiasing; a box (left, top, right, bottom) excludes its right column
 // and bottom row; a line from P to Q paints P but not Q; shapes are inscribed
 // in their box; arcs run counterclockwise on screen.
+//
+// Coordinates are logical pixels. A bitmap of ratio n (n device pixels to a
+// logical one, for a high-density screen) keeps the same rules in logical
+// pixels, drawn at the device's resolution: a one-pixel line is n device pixels
+// wide (n device pixels across its major axis); a line from P to Q paints P's
+// n x n block and none of Q's; a box excludes its right n columns and bottom n
+// rows; straight lines along the axes and boxes are the ratio-1 picture with
+// each pixel an n x n block, while slanted lines, ellipses, arcs, polygon
+// edges, hatching and text are traced at the device's resolution, inside the
+// same logical box. At ratio 1 every pixel is what it always was.
 #include <QFont>
 #include <QImage>
 #include <QPainter>
@@ -16,10 +26,18 @@
 
 #include "platform/Couleur.h"
 
-// A bitmap is an image in the screen's 32-bit format; a new one's pixels
+class QWidget;
+
+// A bitmap is an image in the screen's 32-bit format, `ratio` device pixels to
+// a logical one; its size is given in logical pixels. A new one's pixels
 // start on a page boundary and stay there while it alone holds them.
 using TBitmap = QImage;
-TBitmap NouveauBitmap(int largeur, int hauteur);
+TBitmap NouveauBitmap(int largeur, int hauteur, int ratio = 1);
+// The whole ratio a window's bitmaps take on its screen: the device pixel
+// ratio, rounded up (Qt scales a 1.5 screen's pictures down from 2).
+int RatioBitmap(const QWidget* fenetre);
+// Its size in logical pixels.
+inline QSize TailleLogique(const TBitmap& bitmap) { return bitmap.deviceIndependentSize().toSize(); }
 
 // What one drawing call painted: a few boxes holding its pixels, and a key of everything its pixels follow from (the call, its
 // points, the pen and the brush): two calls with one key paint the same
@@ -103,8 +121,10 @@ public:
     const std::vector<uint64_t>& Cles() const { return cles_; }
     bool ClesSures() const { return clesSures_; }
 
-    // Only on a bitmap; -1 outside it.
+    // Only on a bitmap, at a logical pixel (the top-left of its block); -1 outside it.
     TColor Pixel(int x, int y) const;
+    // Device pixels to a logical one where the canvas writes pixels itself.
+    int Ratio() const { return ratio_; }
 
     // For drawing of one's own; the canvas's shapes ignore any clip or transform set on it.
     QPainter& Painter() { return painter_; }
@@ -112,12 +132,22 @@ public:
 private:
     // Every shape is cut into runs of pixels, written straight into a 32-bit
     // bitmap or, on any other device, filled through the painter.
-    void Remplit(int x0, int y0, int x1, int y1, QRgb couleur);  // inclusive, clipped
-    void RemplitBrosse(int x0, int x1, int y);                   // one row of the inside
-    void Trait(int x0, int y0, int x1, int y1);                  // pen, end excluded
+    // Logical pixels, inclusive, clipped; each one a ratio_ x ratio_ block.
+    void Remplit(int x0, int y0, int x1, int y1, QRgb couleur);
+    void RemplitBrosse(int x0, int x1, int y);  // one logical row of the inside
+    // The same in device pixels.
+    void RemplitDevice(int x0, int y0, int x1, int y1, QRgb couleur);
+    void RemplitBrosseDevice(int x0, int x1, int y);
+    void Trait(int x0, int y0, int x1, int y1);       // pen, end excluded
+    void TraitEpais(int x0, int y0, int x1, int y1);  // the same at a ratio above 1
     void Ovale(int l, int t, int r, int b, bool arc, int x3, int y3, int x4, int y4);
     void Marque(const QRect& r);
     void Marque(int x0, int y0, int x1, int y1);  // inclusive, inside the device
+    // The logical pixels that hold a rectangle of device pixels.
+    void MarqueDevice(int x0, int y0, int x1, int y1)
+    {
+        Marque(x0 / ratio_, y0 / ratio_, x1 / ratio_, y1 / ratio_);
+    }
     // Each drawing call is one shape: its marks gathered by band, closed by FinForme.
     class Forme;
     void FinForme();
@@ -128,8 +158,9 @@ private:
     QImage* image_ = nullptr;  // set when the device is a bitmap drawn on directly
     uchar* bits_ = nullptr;    // its pixels
     qsizetype ligne_ = 0;
-    int largeur_ = 0;
+    int largeur_ = 0;  // logical
     int hauteur_ = 0;
+    int ratio_ = 1;
     bool pointEteint_ = false;  // dotted pen: the next pixel is a gap
     int toucheX0_ = 0, toucheY0_ = 0, toucheX1_ = -1, toucheY1_ = -1;
     std::vector<TZone> zones_;
@@ -157,5 +188,5 @@ std::vector<TZone> ZonesARestaurer(const std::vector<TZone>& avant, const std::v
 // Every pixel of the colour of the top-left one takes `couleur`, so that a
 // picture's background blends with the panel it lies on.
 void RemplaceFond(TBitmap& bitmap, TColor couleur);
-// The same with the reference pixel at (x, y).
+// The same with the reference pixel at the logical point (x, y).
 void RemplaceCouleurDe(TBitmap& bitmap, int x, int y, TColor couleur);

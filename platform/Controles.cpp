@@ -58,10 +58,10 @@ TSpeedButton::TSpeedButton(const QString& nom, const QString& glyphe, QWidget* p
     setAutoRaise(false);
     setFocusPolicy(Qt::NoFocus);
     setCheckable(bascule);
-    const QImage image = ChargeBitmap(QStringLiteral("glyphes/") + glyphe);
-    if (!image.isNull()) {
-        setIcon(QIcon(QPixmap::fromImage(image)));
-        setIconSize(image.size());
+    const TGlyphe& image = Glyphe(glyphe);
+    if (!image.Icone.isNull()) {
+        setIcon(image.Icone);
+        setIconSize(image.Taille);
     }
 }
 

@@ -4,9 +4,13 @@
 set -euo pipefail
 paquets=(cmake g++ make qt6-base-dev qt6-translations-l10n libgl-dev libx11-dev libxcb1-dev pkgconf fonts-liberation2 libgtest-dev libbenchmark-dev
          xvfb xauth xdotool xclip x11-utils x11-apps imagemagick openbox wmctrl procps python3 strace clang libclang-rt-dev
+         weston qt6-wayland at-spi2-core python3-dbus  # the run under Wayland, driven through the accessibility bus
          # The window managers of the desktops schools run, for the end-to-end tests under each;
          # marco needs MATE's settings schemas, xfwm4 a session bus, kwin its usual decoration.
-         xfwm4 dbus-daemon metacity marco mate-settings-daemon-common mutter kwin-x11 kwin-style-breeze fluxbox icewm)
+         xfwm4 dbus-daemon metacity marco mate-settings-daemon-common mutter kwin-x11 kwin-style-breeze fluxbox icewm
+         # The Debian package: dpkg-dev and file find the packages of its libraries;
+         # desktop-file-utils and appstream validate its desktop entry and its description.
+         dpkg-dev file desktop-file-utils appstream)
 manquants=()
 for p in "${paquets[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || manquants+=("$p")

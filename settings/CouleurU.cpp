@@ -7,7 +7,7 @@
 #include "platform/Aide.h"
 #include "settings/Palette.h"
 
-TCouleurF* CouleurF = nullptr;
+TReferenceForme<TCouleurF> CouleurF;
 
 namespace {
 constexpr TColor Gris = RGBCouleur(128, 128, 128);
@@ -57,8 +57,8 @@ void TCouleurF::showEvent(QShowEvent* e)
         hauteurZone_ = int16_t(zAffiche->height());
         largeurCase_ = int16_t(largeurZone_ / 8);
         hauteurCase_ = int16_t(hauteurZone_ / 2);
-        imageTravail_ = NouveauBitmap(largeurZone_, hauteurZone_);
-        imagePalette_ = NouveauBitmap(largeurZone_, hauteurZone_);
+        imageTravail_ = NouveauBitmap(largeurZone_, hauteurZone_, RatioBitmap(this));
+        imagePalette_ = NouveauBitmap(largeurZone_, hauteurZone_, RatioBitmap(this));
         copieEnAttente_ = false;
         DessinePalette();
         PointiTimer.start();

@@ -5,6 +5,7 @@
 
 #include "platform/Canvas.h"
 #include "platform/Controles.h"
+#include "platform/ReferenceForme.h"
 
 class QToolButton;
 class TBevel;
@@ -59,7 +60,7 @@ private:
     TBitmap imageTravail_;
 };
 
-extern TCouleurF* CouleurF;
+extern TReferenceForme<TCouleurF> CouleurF;
 
 // Opens the chooser on a colour; returns the chosen one, or the same colour
 // when the chooser is closed any other way than "Ok", be it one of the sixteen or not.

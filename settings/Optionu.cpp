@@ -15,7 +15,7 @@
 #include "settings/CouleurU.h"
 #include "settings/Settings.h"
 
-TOptionF* OptionF = nullptr;
+TReferenceForme<TOptionF> OptionF;
 
 namespace {
 struct TEmplacement {
@@ -133,10 +133,10 @@ void TOptionF::FormShow()
 {
     // Its ground left out rather than painted: the style paints the page in
     // a colour of its own, not the button face.
-    logoBmp_ = ChargeBitmap(QStringLiteral("LogoG")).convertToFormat(QImage::Format_ARGB32);
+    logoBmp_ = ChargeBitmap(QStringLiteral("LogoG"), RatioBitmap(this)).convertToFormat(QImage::Format_ARGB32);
     if (!logoBmp_.isNull())
         logoBmp_.setAlphaChannel(logoBmp_.createMaskFromColor(logoBmp_.pixel(0, 0), Qt::MaskOutColor));
-    apercu_ = NouveauBitmap(180, 100);
+    apercu_ = NouveauBitmap(180, 100, RatioBitmap(this));
     Radios[0]->setChecked(true);
     sauvegarde_ = Sauvegarde(Settings);
     MotifCheck->setChecked(Settings.MotifFlag);

@@ -7,6 +7,7 @@
 #include "platform/Canvas.h"
 #include "platform/Controles.h"
 #include "settings/Options.h"
+#include "platform/ReferenceForme.h"
 
 class QCheckBox;
 class QPushButton;
@@ -70,4 +71,4 @@ private:
     TBitmap apercu_;
 };
 
-extern TOptionF* OptionF;
+extern TReferenceForme<TOptionF> OptionF;

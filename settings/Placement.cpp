@@ -1,8 +1,10 @@
 #include "settings/Placement.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <optional>
 #include <utility>
 
@@ -32,6 +34,25 @@ void Pose(QWidget* w, std::optional<QPoint> coin, QSize taille, QMargins m)
         w->resize(client);
 }
 
+// A frame that Qt draws itself around the window (Wayland) is there once the
+// window has been shown: before, the window has none to report.
+bool CadreDessine(QWidget* w)
+{
+    static constexpr const char* vu = "kinovexCadreDessine";
+    if (w->windowHandle() && w->windowHandle()->isVisible())
+        w->setProperty(vu, true);
+    return w->property(vu).toBool();
+}
+
+// Whether the window's frame is still to come: declared by the window manager
+// (X11), or drawn by Qt at the window's first show (Wayland).
+bool CadreAVenir(QWidget* w, TPlaces places)
+{
+    if (places == TPlaces::Compositeur)
+        return !CadreDessine(w);
+    return !CadreConnu(w) && CadreAttendu(w);
+}
+
 // The outer corner: the client area's, less the window's own frame.
 QPoint CoinExterieur(QWidget* w)
 {
@@ -51,7 +72,7 @@ public:
         return w->findChild<TPlaceRetenue*>(QLatin1String(Nom), Qt::FindDirectChildrenOnly);
     }
 
-    explicit TPlaceRetenue(QWidget* w) : QObject(w)
+    TPlaceRetenue(QWidget* w, TPlaces places) : QObject(w), places_(places)
     {
         setObjectName(QLatin1String(Nom));
         w->installEventFilter(this);
@@ -67,6 +88,7 @@ public:
 private:
     QWidget* Fenetre() const { return static_cast<QWidget*>(parent()); }
 
+    TPlaces places_;
     std::optional<QPoint> coin_;
     bool agrandie_ = false;
     bool cachee_ = false;
@@ -77,7 +99,9 @@ private:
 // shown window takes its size and place once the window manager has it in
 // hand (a maximised one, once back to its normal size), and the wait ends;
 // until then it is the window's placement. Two seconds after the show, the
-// wait ends with the frame known then, if any.
+// wait ends with the frame known then, if any. Where the compositor places the
+// windows, the frame Qt draws is there once show() has returned: a posted
+// event comes after that.
 class TPlacementDiffere : public QObject {
 public:
     static constexpr const char* Nom = "PlacementDiffere";
@@ -87,7 +111,7 @@ public:
         return w->findChild<TPlacementDiffere*>(QLatin1String(Nom), Qt::FindDirectChildrenOnly);
     }
 
-    TPlacementDiffere(QWidget* w, QSize taille) : QObject(w), taille_(taille)
+    TPlacementDiffere(QWidget* w, QSize taille, TPlaces places) : QObject(w), taille_(taille), places_(places)
     {
         setObjectName(QLatin1String(Nom));
         w->installEventFilter(this);
@@ -107,6 +131,8 @@ public:
         const QEvent::Type t = e->type();
         if (t == QEvent::Show)
             abandon_.start();
+        if (t == QEvent::Show && places_ == TPlaces::Compositeur)
+            QCoreApplication::postEvent(Fenetre(), new QEvent(EvenementCadre()));
         if (t == QEvent::WindowStateChange)
             NoteAgrandie();
         // Back from maximised, the window manager frames the window anew after
@@ -138,6 +164,8 @@ public:
         // window manager maps it (marco): it is back from maximised only once
         // the window manager has shown it so.
         if (agrandie_ && !vueAgrandie_ && !delai)
+            return;
+        if (places_ == TPlaces::Compositeur && w->isVisible() && !CadreDessine(w))
             return;
         const std::optional<QMargins> m = CadreConnu(w);
         if (!m)
@@ -173,6 +201,7 @@ private:
     }
 
     QSize taille_;
+    TPlaces places_;
     std::optional<QPoint> position_;
     QTimer abandon_;
     bool agrandie_ = false;
@@ -181,12 +210,12 @@ private:
 };
 
 // Sizes the window by its outer size, and places it when told where.
-void Dimensionne(QWidget* w, QSize taille, std::optional<QPoint> position)
+void Dimensionne(QWidget* w, QSize taille, std::optional<QPoint> position, TPlaces places)
 {
     const std::optional<QMargins> m = CadreConnu(w);
     TPlacementDiffere* d = TPlacementDiffere::De(w);
-    if (!d && !m && CadreAttendu(w)) {
-        d = new TPlacementDiffere(w, taille);
+    if (!d && CadreAVenir(w, places)) {
+        d = new TPlacementDiffere(w, taille, places);
         DemandeCadre(w);
     }
     if (d) {
@@ -210,7 +239,7 @@ bool TPlaceRetenue::eventFilter(QObject*, QEvent* e)
         cachee_ = true;
         agrandie_ = Agrandie(w);
         coin_.reset();
-        if (!TPlacementDiffere::De(w))
+        if (places_ == TPlaces::Programme && !TPlacementDiffere::De(w))
             coin_ = CoinExterieur(w);
     } else if (e->type() == QEvent::Show && std::exchange(cachee_, false)) {
         // Before the window is mapped: the window manager takes it so.
@@ -223,6 +252,12 @@ bool TPlaceRetenue::eventFilter(QObject*, QEvent* e)
 }
 }  // namespace
 
+TPlaces PlacesDeLaPlateforme()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland")) ? TPlaces::Compositeur
+                                                                                : TPlaces::Programme;
+}
+
 QSize TailleExterieure(QWidget* fenetre)
 {
     if (const TPlacementDiffere* d = TPlacementDiffere::De(fenetre); d && !Agrandie(fenetre))
@@ -232,7 +267,7 @@ QSize TailleExterieure(QWidget* fenetre)
 
 void FixeTailleExterieure(QWidget* fenetre, int largeur, int hauteur)
 {
-    Dimensionne(fenetre, QSize(largeur, hauteur), std::nullopt);
+    Dimensionne(fenetre, QSize(largeur, hauteur), std::nullopt, PlacesDeLaPlateforme());
 }
 
 void BorneTailleExterieure(QWidget* fenetre, QSize minimum, bool pasPlusHautQueLarge)
@@ -247,32 +282,39 @@ void BorneTailleExterieure(QWidget* fenetre, QSize minimum, bool pasPlusHautQueL
         FixeTailleExterieure(fenetre, borne.width(), borne.height());
 }
 
-void RelevePlacement(QWidget* fenetre, TPlacement& p)
+void RelevePlacement(QWidget* fenetre, TPlacement& p, TPlaces places)
 {
-    QRect ext(CoinExterieur(fenetre), TailleExterieure(fenetre));
+    const QSize taille = TailleExterieure(fenetre);
     const TPlaceRetenue* r = TPlaceRetenue::De(fenetre);
-    if (const TPlacementDiffere* d = TPlacementDiffere::De(fenetre); d && d->Position())
-        ext.moveTopLeft(*d->Position());
-    else if (r && r->Cachee() && r->Coin())
-        ext.moveTopLeft(*r->Coin());  // where it will be shown again
-    p.X = static_cast<int16_t>(ext.x());
-    p.Y = static_cast<int16_t>(ext.y());
-    p.W = static_cast<int16_t>(ext.width());
-    p.H = static_cast<int16_t>(ext.height());
+    if (places == TPlaces::Programme) {
+        QPoint coin = CoinExterieur(fenetre);
+        if (const TPlacementDiffere* d = TPlacementDiffere::De(fenetre); d && d->Position())
+            coin = *d->Position();
+        else if (r && r->Cachee() && r->Coin())
+            coin = *r->Coin();  // where it will be shown again
+        p.X = static_cast<int16_t>(coin.x());
+        p.Y = static_cast<int16_t>(coin.y());
+    }
+    p.W = static_cast<int16_t>(taille.width());
+    p.H = static_cast<int16_t>(taille.height());
     // Hidden, the state it will be shown in: a window manager may have dropped it.
     p.Maxis = r && r->Cachee() ? r->Maximisee() : fenetre->isMaximized();
 }
 
-void AppliquePlacement(QWidget* fenetre, const TPlacement& p)
+void AppliquePlacement(QWidget* fenetre, const TPlacement& p, TPlaces places)
 {
     if (!TPlaceRetenue::De(fenetre))
-        new TPlaceRetenue(fenetre);
+        new TPlaceRetenue(fenetre, places);
     if (p.Maxis) {
         fenetre->setWindowState(fenetre->windowState() | Qt::WindowMaximized);
         return;
     }
-    const QPoint actuelle = CoinExterieur(fenetre);
-    const QPoint position(p.X >= 0 ? p.X : actuelle.x(), p.Y >= 0 ? p.Y : actuelle.y());
     const QSize taille = TailleExterieure(fenetre);
-    Dimensionne(fenetre, QSize(p.W > 0 ? p.W : taille.width(), p.H > 0 ? p.H : taille.height()), position);
+    const QSize voulue(p.W > 0 ? p.W : taille.width(), p.H > 0 ? p.H : taille.height());
+    std::optional<QPoint> position;
+    if (places == TPlaces::Programme) {
+        const QPoint actuelle = CoinExterieur(fenetre);
+        position = QPoint(p.X >= 0 ? p.X : actuelle.x(), p.Y >= 0 ? p.Y : actuelle.y());
+    }
+    Dimensionne(fenetre, voulue, position, places);
 }

@@ -6,10 +6,18 @@
 
 class QWidget;
 
-void RelevePlacement(QWidget* fenetre, TPlacement& p);
-// Maximises, or moves and sizes the window; a field out of range (X or Y
-// below 0, W or H not above 0) leaves that dimension as designed.
-void AppliquePlacement(QWidget* fenetre, const TPlacement& p);
+// Who places the windows: the program, which the windowing system then tells
+// where they are (X11), or the compositor alone, which tells no one (Wayland);
+// there only the sizes and the maximised state are the program's.
+enum class TPlaces { Programme, Compositeur };
+TPlaces PlacesDeLaPlateforme();
+
+// Where the compositor places the windows, X and Y stay as they are in `p`.
+void RelevePlacement(QWidget* fenetre, TPlacement& p, TPlaces places = PlacesDeLaPlateforme());
+// Maximises, or moves and sizes the window (only sizes it where the compositor
+// places it); a field out of range (X or Y below 0, W or H not above 0) leaves
+// that dimension as designed.
+void AppliquePlacement(QWidget* fenetre, const TPlacement& p, TPlaces places = PlacesDeLaPlateforme());
 // Sets the outer size by the window's own frame; a window whose frame the
 // window manager has not declared yet takes it once declared.
 void FixeTailleExterieure(QWidget* fenetre, int largeur, int hauteur);

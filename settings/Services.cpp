@@ -8,6 +8,7 @@
 #include <sys/statvfs.h>
 
 #include "platform/Systeme.h"
+#include "settings/Placement.h"
 
 bool DisqueDispo(char lettre)
 {
@@ -34,8 +35,11 @@ QProcess*& Calculatrice()
 }
 
 // Raises the calculator's window through the desktop's own tools, when present.
+// Under Wayland the compositor alone raises windows: xdotool reaches X only.
 bool AmeneAuPremierPlan(qint64 pid)
 {
+    if (PlacesDeLaPlateforme() == TPlaces::Compositeur)
+        return false;
     const QString xdotool = TrouveExecutable(QStringLiteral("xdotool"));
     if (xdotool.isEmpty())
         return false;

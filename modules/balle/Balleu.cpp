@@ -5,7 +5,7 @@
 
 #include "platform/Controles.h"
 
-TBalleF* BalleF = nullptr;
+TReferenceForme<TBalleF> BalleF;
 
 TBalleF::TBalleF() : TBalleF(DescriptionBalle, 45)
 {

@@ -1,6 +1,7 @@
 #pragma once
 #include "modules/balle/Balle.h"
 #include "modules/framework/ModuleF.h"
+#include "platform/ReferenceForme.h"
 
 class TEdit;
 class TSpinButton;
@@ -77,4 +78,4 @@ protected:
     int16_t alpha_ = 45;
 };
 
-extern TBalleF* BalleF;
+extern TReferenceForme<TBalleF> BalleF;

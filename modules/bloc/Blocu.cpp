@@ -3,7 +3,7 @@
 #include "modules/bloc/DessinBloc.h"
 #include "platform/Controles.h"
 
-TBlocF* BlocF = nullptr;
+TReferenceForme<TBlocF> BlocF;
 
 TBlocF::TBlocF() : TBalleF(DescriptionBloc, 30)
 {

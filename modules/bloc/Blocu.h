@@ -1,6 +1,7 @@
 #pragma once
 #include "modules/balle/Balleu.h"
 #include "modules/bloc/Bloc.h"
+#include "platform/ReferenceForme.h"
 
 inline constexpr TDescriptionModule DescriptionBloc = {
     .Nom = "BlocF",
@@ -39,4 +40,4 @@ protected:
     double UniteParPixel() const override { return Echelle().Valeur / 1000000.0; }  // micrometres to metres
 };
 
-extern TBlocF* BlocF;
+extern TReferenceForme<TBlocF> BlocF;

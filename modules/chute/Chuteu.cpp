@@ -8,7 +8,7 @@
 #include "platform/Ressources.h"
 #include "settings/Settings.h"
 
-TChuteF* ChuteF = nullptr;
+TReferenceForme<TChuteF> ChuteF;
 
 TChuteF::TChuteF() : TModuleF(DescriptionChute)
 {
@@ -197,7 +197,7 @@ void TChuteF::InfosZonePaint()
 
 void TChuteF::ChargeLogo()
 {
-    logoBmp_ = ChargeBitmap(QStringLiteral("LogoG")).convertToFormat(QImage::Format_RGB32);
+    logoBmp_ = ChargeBitmap(QStringLiteral("LogoG"), RatioBitmap(this)).convertToFormat(QImage::Format_RGB32);
     // The logo's background takes the panel's colour.
     if (!logoBmp_.isNull())
         RemplaceFond(logoBmp_, clBtnFace);

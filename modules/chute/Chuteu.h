@@ -1,6 +1,7 @@
 #pragma once
 #include "modules/chute/Chute.h"
 #include "modules/framework/ModuleF.h"
+#include "platform/ReferenceForme.h"
 
 class TEdit;
 class TSpinButton;
@@ -80,4 +81,4 @@ private:
     QString texteInfos_;
 };
 
-extern TChuteF* ChuteF;
+extern TReferenceForme<TChuteF> ChuteF;

@@ -5,7 +5,7 @@
 
 #include "modules/disque/DessinDisque.h"
 
-TDisqueF* DisqueF = nullptr;
+TReferenceForme<TDisqueF> DisqueF;
 
 TDisqueF::TDisqueF() : TModuleF(DescriptionDisque) {}
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "modules/disque/Disque.h"
 #include "modules/framework/ModuleF.h"
+#include "platform/ReferenceForme.h"
 
 inline constexpr TDescriptionModule DescriptionDisque = {
     .Nom = "DisqueF",
@@ -41,4 +42,4 @@ private:
     TTablesDisque tables_;
 };
 
-extern TDisqueF* DisqueF;
+extern TReferenceForme<TDisqueF> DisqueF;

@@ -195,7 +195,10 @@ void TGraphiqueVitesse::Dessine(QPainter& p) const
 
 QImage TGraphiqueVitesse::Image() const
 {
-    QImage image(size(), QImage::Format_RGB32);
+    // At the screen's resolution, as the graph shows.
+    const qreal ratio = devicePixelRatioF();
+    QImage image(size() * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
     QPainter p(&image);
     p.setFont(font());
     Dessine(p);

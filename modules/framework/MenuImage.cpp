@@ -140,7 +140,7 @@ void TModuleF::OrdonneTabulation()
 
 TBitmap TModuleF::ImageEnCouleurs(const TCouleursVue& couleurs)
 {
-    TBitmap fond = NouveauBitmap(largeurCanevas_, hauteurCanevas_);
+    TBitmap fond = NouveauBitmap(largeurCanevas_, hauteurCanevas_, RatioBitmap(this));
     if (fond.isNull())
         return fond;
     couleursAutres_ = &couleurs;

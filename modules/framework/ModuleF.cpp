@@ -252,11 +252,12 @@ void TModuleF::ComposeImage()
     // this frame draws again the same way (a cross of the trace) needs no
     // restoring, being drawn over itself.
     TCanvas c(&imageBmp_);
-    const bool entier = fondNeuf_ || imageBmp_.size() != fondBmp_.size();
+    const bool entier = fondNeuf_ || imageBmp_.size() != fondBmp_.size() ||
+                        imageBmp_.devicePixelRatio() != fondBmp_.devicePixelRatio();
     if (entier) {
         c.Draw(0, 0, fondBmp_);
     } else {
-        TCanvas cles(imageBmp_.size());
+        TCanvas cles(TailleLogique(imageBmp_));
         DessineMobiles(cles);
         c.Restaure(cles.ClesSures() ? ZonesARestaurer(zones_, cles.Cles()) : zones_, fondBmp_);
     }
@@ -264,7 +265,8 @@ void TModuleF::ComposeImage()
     aComposer_ = false;
     c.OublieTouche();
     DessineMobiles(c);
-    change_ = entier ? QRegion(imageBmp_.rect()) : ZoneChangee(zones_, c.Zones(), imageBmp_.size());
+    const QSize taille = TailleLogique(imageBmp_);
+    change_ = entier ? QRegion(QRect(QPoint(0, 0), taille)) : ZoneChangee(zones_, c.Zones(), taille);
     zones_ = c.PrendsZones();
 }
 
@@ -315,11 +317,29 @@ void TModuleF::Redimensionne()
     if (description_.Echelle)
         echelle_.Valeur = description_.Echelle(largeurCanevas_, hauteurCanevas_);
     ApresMiseEnPage();
-    if (affichee_) {
-        imageBmp_ = NouveauBitmap(largeurCanevas_, hauteurCanevas_);
-        fondBmp_ = NouveauBitmap(largeurCanevas_, hauteurCanevas_);
-        DessineFond();
+    if (affichee_)
+        RefaitBitmaps();
+}
+
+void TModuleF::RefaitBitmaps()
+{
+    // At the screen's resolution: the logical size, the screen's device pixels.
+    const int ratio = RatioBitmap(this);
+    imageBmp_ = NouveauBitmap(largeurCanevas_, hauteurCanevas_, ratio);
+    fondBmp_ = NouveauBitmap(largeurCanevas_, hauteurCanevas_, ratio);
+    DessineFond();
+}
+
+bool TModuleF::event(QEvent* e)
+{
+    const bool traite = QWidget::event(e);
+    // On a screen of another density the pictures are drawn again at its resolution.
+    if (e->type() == QEvent::ScreenChangeInternal && affichee_ && !imageBmp_.isNull() &&
+        qRound(imageBmp_.devicePixelRatio()) != RatioBitmap(this)) {
+        RefaitBitmaps();
+        DessineImage();
     }
+    return traite;
 }
 
 void TModuleF::resizeEvent(QResizeEvent* e)

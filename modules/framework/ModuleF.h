@@ -166,6 +166,7 @@ protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    bool event(QEvent* e) override;
 
 private:
     struct TPoint {
@@ -189,6 +190,7 @@ private:
     void CanevasPaint();
     void MiseEnPageBas();
     void MiseEnPageColonne();
+    void RefaitBitmaps();  // both bitmaps at the canvas's size and the screen's ratio, the background drawn
 
     const TDescriptionModule description_;
     TLecture lecture_;

@@ -7,7 +7,7 @@
 
 #include "modules/roue/DessinRoue.h"
 
-TRoueF* RoueF = nullptr;
+TReferenceForme<TRoueF> RoueF;
 
 TRoueF::TRoueF() : TModuleF(DescriptionRoue)
 {

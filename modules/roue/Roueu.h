@@ -1,6 +1,7 @@
 #pragma once
 #include "modules/framework/ModuleF.h"
 #include "modules/roue/Roue.h"
+#include "platform/ReferenceForme.h"
 
 inline constexpr TDescriptionModule DescriptionRoue = {
     .Nom = "RoueF",
@@ -50,4 +51,4 @@ private:
     TReferentielRoue referentiel_ = TReferentielRoue::Route;
 };
 
-extern TRoueF* RoueF;
+extern TReferenceForme<TRoueF> RoueF;

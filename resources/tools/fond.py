@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Draws the home window's background tile, images/FOND.xpm.
+"""Draws the home window's background tile, images/FOND.xpm, and the same
+tile at twice the size for screens of device pixel ratio 2, FOND@2x.xpm.
 
 190 x 190, two colours: a silver ground and light chalk strokes of motion
 physics (a throw drawn as a chronophotograph, a rolling wheel and the arch
@@ -16,7 +17,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xpm import Grille, ecrit_xpm  # noqa: E402
+from xpm import Grille, GrilleFine, ecrit_xpm  # noqa: E402
 
 TAILLE = 190
 FOND = "."
@@ -186,8 +187,8 @@ def vecteurs(g):
     g.ligne(cx, cy, cx + 3, cy - 3, CRAIE)
 
 
-def dessine():
-    g = Grille(TAILLE, TAILLE, FOND, tore=True)
+def dessine(e=1):
+    g = Grille(TAILLE, TAILLE, FOND, tore=True) if e == 1 else GrilleFine(TAILLE, TAILLE, FOND, tore=True, e=e)
     lancer(g)
     roue(g)
     pendule(g)
@@ -204,6 +205,7 @@ def main():
     ici = os.path.dirname(os.path.abspath(__file__))
     sortie = os.path.join(ici, "..", "images", "FOND.xpm")
     ecrit_xpm(sortie, "FOND", dessine(), PALETTE)
+    ecrit_xpm(sortie.replace("FOND.xpm", "FOND@2x.xpm"), "FOND_2x", dessine(2), PALETTE)
 
 
 if __name__ == "__main__":

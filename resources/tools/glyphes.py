@@ -6,6 +6,10 @@ outline, a light face and a darker edge on the bottom-right side, on a
 transparent ground. Shapes are built as pixel masks; the few pictures that
 are easier drawn by hand are written out below as character maps.
 
+The transport glyphs are also drawn at twice the size (glyphes/<name>@2x.xpm,
+40 x 40, a two-pixel outline and edge) for screens of device pixel ratio 2;
+the hand-drawn ones have no such drawing, and are enlarged by the screen.
+
 Run from anywhere: python3 resources/tools/glyphes.py
 """
 
@@ -42,41 +46,50 @@ PALETTE = {
 VOISINS4 = ((1, 0), (-1, 0), (0, 1), (0, -1))
 
 
-def vide():
-    return [[" "] * T for _ in range(T)]
+def vide(e=1):
+    return [[" "] * (T * e) for _ in range(T * e)]
 
 
-def peint(px, m, face, ombre=None, lumiere=None):
-    """Fills a mask: black ring, face colour inside, the inner pixels that
-    touch the ring on their right or bottom side in the shadow colour, and
-    on their left or top side in the light colour."""
-    bord = {p for p in m if any((p[0] + dx, p[1] + dy) not in m for dx, dy in VOISINS4)}
+def peint(px, m, face, ombre=None, lumiere=None, e=1):
+    """Fills a mask: black ring (e pixels wide), face colour inside, the
+    inner pixels that touch the ring on their right or bottom side in the
+    shadow colour, and on their left or top side in the light colour."""
+    bord = {p for p in m if any((p[0] + k * dx, p[1] + k * dy) not in m
+                                for dx, dy in VOISINS4 for k in range(1, e + 1))}
+
+    def pres(x, y, sens):
+        return any((x + k * sens, y) in bord or (x, y + k * sens) in bord for k in range(1, e + 1))
+
     for (x, y) in m:
         if (x, y) in bord:
             c = "#"
-        elif ombre and ((x + 1, y) in bord or (x, y + 1) in bord):
+        elif ombre and pres(x, y, 1):
             c = ombre
-        elif lumiere and ((x - 1, y) in bord or (x, y - 1) in bord):
+        elif lumiere and pres(x, y, -1):
             c = lumiere
         else:
             c = face
         px[y][x] = c
 
 
-def rect(x0, y0, x1, y1):
-    """The pixels of a box, both corners included."""
-    return {(x, y) for x in range(x0, x1 + 1) for y in range(y0, y1 + 1)}
+def rect(x0, y0, x1, y1, e=1):
+    """The pixels of a box, both corners included, the corners given at the
+    design's size and each of their pixels e x e."""
+    return {(x, y) for x in range(x0 * e, (x1 + 1) * e) for y in range(y0 * e, (y1 + 1) * e)}
 
 
-def triangle(x0, y0, hauteur, vers_droite, pente=1.4):
+def triangle(x0, y0, hauteur, vers_droite, pente=1.4, e=1):
     """A triangle pointing right (or left) with its flat side at column x0
-    (or ending at column x0), rows y0 .. y0 + hauteur - 1."""
+    (or ending at column x0), rows y0 .. y0 + hauteur - 1, at the design's
+    size; drawn e times larger, with sides as straight at that size."""
     m = set()
+    x0 = x0 * e if vers_droite else x0 * e + e - 1
+    y0, hauteur = y0 * e, hauteur * e
     milieu = (hauteur - 1) // 2
     # The middle row is one pixel longer than its neighbours, so the tip is
     # a point rather than a spike.
-    largeurs = [int(math.ceil(d * pente - 1e-9)) + 1 for d in range(milieu)]
-    largeurs.append(largeurs[-1] + 1)
+    largeurs = [int(math.ceil(d * pente - 1e-9)) + e for d in range(milieu)]
+    largeurs.append(largeurs[-1] + e)
     for i in range(hauteur):
         largeur = largeurs[min(i, hauteur - 1 - i)]
         for k in range(largeur):
@@ -94,48 +107,48 @@ HAUT = 13          # rows 3 .. 15 for the triangles
 Y0 = 3
 
 
-def play():
-    px = vide()
+def play(e=1):
+    px = vide(e)
     # A little larger than the step triangles: it is the button most used.
-    peint(px, triangle(5, 2, 15, True), "g", "G")
+    peint(px, triangle(5, 2, 15, True, e=e), "g", "G", e=e)
     return px
 
 
-def debut():
+def debut(e=1):
     # |<  : a bar, then a triangle pointing left.
-    px = vide()
-    peint(px, rect(3, Y0, 6, Y0 + HAUT - 1), "b", "n")
-    peint(px, triangle(15, Y0, HAUT, False), "b", "n")
+    px = vide(e)
+    peint(px, rect(3, Y0, 6, Y0 + HAUT - 1, e), "b", "n", e=e)
+    peint(px, triangle(15, Y0, HAUT, False, e=e), "b", "n", e=e)
     return px
 
 
-def fin():
+def fin(e=1):
     # >|  : a triangle pointing right, then a bar.
-    px = vide()
-    peint(px, triangle(4, Y0, HAUT, True), "b", "n")
-    peint(px, rect(13, Y0, 16, Y0 + HAUT - 1), "b", "n")
+    px = vide(e)
+    peint(px, triangle(4, Y0, HAUT, True, e=e), "b", "n", e=e)
+    peint(px, rect(13, Y0, 16, Y0 + HAUT - 1, e), "b", "n", e=e)
     return px
 
 
-def arriere():
+def arriere(e=1):
     # <|  : one step back.
-    px = vide()
-    peint(px, triangle(11, Y0, HAUT, False), "b", "n")
-    peint(px, rect(13, Y0, 16, Y0 + HAUT - 1), "b", "n")
+    px = vide(e)
+    peint(px, triangle(11, Y0, HAUT, False, e=e), "b", "n", e=e)
+    peint(px, rect(13, Y0, 16, Y0 + HAUT - 1, e), "b", "n", e=e)
     return px
 
 
-def avant():
+def avant(e=1):
     # |>  : one step forward.
-    px = vide()
-    peint(px, rect(3, Y0, 6, Y0 + HAUT - 1), "b", "n")
-    peint(px, triangle(8, Y0, HAUT, True), "b", "n")
+    px = vide(e)
+    peint(px, rect(3, Y0, 6, Y0 + HAUT - 1, e), "b", "n", e=e)
+    peint(px, triangle(8, Y0, HAUT, True, e=e), "b", "n", e=e)
     return px
 
 
-def stop():
-    px = vide()
-    peint(px, rect(4, 4, 15, 15), "m", None, "r")
+def stop(e=1):
+    px = vide(e)
+    peint(px, rect(4, 4, 15, 15, e), "m", None, "r", e=e)
     return px
 
 
@@ -296,6 +309,9 @@ GLYPHES_TOUS = {
 }
 
 
+# Drawn again at twice the size.
+GLYPHES_2X = {nom: GLYPHES_TOUS[nom] for nom in ("Debut", "Stop", "Arriere", "Play", "Avant", "Fin")}
+
 # Glyphs of smaller buttons, drawn at their own size.
 PETITS_GLYPHES = {
     "NoCurs": NOCURS,
@@ -305,6 +321,8 @@ PETITS_GLYPHES = {
 def main():
     for nom, fabrique in GLYPHES_TOUS.items():
         ecrit_xpm(os.path.join(GLYPHES, nom + ".xpm"), nom, lignes(fabrique()), PALETTE)
+    for nom, fabrique in GLYPHES_2X.items():
+        ecrit_xpm(os.path.join(GLYPHES, nom + "@2x.xpm"), nom + "_2x", lignes(fabrique(2)), PALETTE)
     for nom, rangees in PETITS_GLYPHES.items():
         ecrit_xpm(os.path.join(GLYPHES, nom + ".xpm"), nom, rangees, PALETTE)
 

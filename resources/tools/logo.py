@@ -4,7 +4,9 @@
 - images/LogoG.xpm, 125 x 113 on a flat silver (192, 192, 192) ground, for
   the panels (the splash card, the options, the free fall);
 - images/LogoB.xpm, 120 x 109 on teal (0, 128, 128), for the about box's
-  screen: the same drawing at 96 %.
+  screen: the same drawing at 96 %;
+- images/LogoG@2x.xpm and LogoB@2x.xpm, the same two drawn at twice the
+  size, for screens of device pixel ratio 2.
 
 A chronophotograph of a throw: five images of one ball, taken at equal
 times, along an arch over a graduated ground, each shaded as a sphere lit
@@ -52,8 +54,9 @@ class Modele:
     """One logo: its name, size, ground, the drawing's scale (lengths of the
     125 x 113 design times e) and the inks that read on its ground."""
 
-    def __init__(self, nom, l, h, fond, e, corps, titre_y, encres):
+    def __init__(self, nom, l, h, fond, e, corps, titre_y, encres, fichier=None):
         self.nom, self.L, self.H, self.FOND = nom, l, h, fond
+        self.fichier = fichier or nom
         (self.SOL, self.POINTS, self.OMBRE_SOL, self.ENCRE_HAUT, self.ENCRE_BAS,
          self.OMBRE) = encres
         self.CORPS, self.TITRE_Y = corps, titre_y
@@ -72,11 +75,13 @@ class Modele:
 
 # Ground and ticks, dots of the arch, shadows on the ground, title from top
 # to bottom, title's shadow. On teal the ground and the title are lightened.
+ENCRES_G = ((86, 90, 100), (80, 82, 96), (60, 60, 66), (44, 98, 196), (14, 38, 112), (70, 70, 78))
+ENCRES_B = ((196, 226, 222), (206, 236, 232), (0, 54, 58), (150, 196, 255), (52, 104, 226), (0, 40, 44))
 LOGOS = [
-    Modele("LogoG", 125, 113, (192, 192, 192), 1.0, 28, 85,
-           ((86, 90, 100), (80, 82, 96), (60, 60, 66), (44, 98, 196), (14, 38, 112), (70, 70, 78))),
-    Modele("LogoB", 120, 109, (0, 128, 128), 0.96, 27, 82,
-           ((196, 226, 222), (206, 236, 232), (0, 54, 58), (150, 196, 255), (52, 104, 226), (0, 40, 44))),
+    Modele("LogoG", 125, 113, (192, 192, 192), 1.0, 28, 85, ENCRES_G),
+    Modele("LogoB", 120, 109, (0, 128, 128), 0.96, 27, 82, ENCRES_B),
+    Modele("LogoG_2x", 250, 226, (192, 192, 192), 2.0, 56, 170, ENCRES_G, "LogoG@2x"),
+    Modele("LogoB_2x", 240, 218, (0, 128, 128), 1.92, 54, 164, ENCRES_B, "LogoB@2x"),
 ]
 
 
@@ -119,15 +124,17 @@ def couche_balles(m, x, y):
 def couche_sol(m, x, y):
     """The ground line, its ticks and the soft shadows under the balls."""
     e = m.E
+    # Lines one pixel wide, two at twice the size.
+    demi = 0.5 * max(1, round(e))
     if m.SOL_X0 <= x <= m.SOL_X1:
-        if m.SOL_Y - 0.5 <= y <= m.SOL_Y + 0.5:
+        if m.SOL_Y - demi <= y <= m.SOL_Y + demi:
             return m.SOL, 1.0
         k = round((x - m.SOL_X0) / m.PAS_SOL)
         xt = m.SOL_X0 + m.PAS_SOL * k
         haut = (3.5 if k % 2 == 0 else 2.0) * e
-        if abs(x - xt) <= 0.5 and m.SOL_Y < y <= m.SOL_Y + 0.5 + haut:
+        if abs(x - xt) <= demi and m.SOL_Y < y <= m.SOL_Y + demi + haut:
             return m.SOL, 1.0
-    if y < m.SOL_Y - 0.5:
+    if y < m.SOL_Y - demi:
         alpha = 0.0
         for cx, cy in centres(m):
             # Higher up, the shadow spreads and pales.
@@ -200,14 +207,18 @@ def dessine(m):
                     alpha = n / (SOUS * SOUS)
                     pose(px, py, tuple(v / n for v in somme), alpha)
         if couche is couche_sol:
+            cote = max(1, round(m.E))
             for cx, cy in pointilles(m):
-                # One crisp pixel each: blurred dots look uneven at this size.
-                pose(int(cx), int(cy), m.POINTS, 1.0)
+                # One crisp pixel each (a block at twice the size): blurred
+                # dots look uneven at this size.
+                for j in range(cote):
+                    for i in range(cote):
+                        pose(int(cx) + i, int(cy) + j, m.POINTS, 1.0)
 
     # The title, centred, over a shadow that fades down and to the right.
     w, h, masque = masque_titre(m)
     x0, y0 = (L - w) // 2, m.TITRE_Y
-    for (dx, dy, force) in ((2, 2, 0.25), (1, 1, 0.55)):
+    for (dx, dy, force) in ((round(2 * m.E), round(2 * m.E), 0.25), (round(m.E), round(m.E), 0.55)):
         for j in range(h):
             for i in range(w):
                 pose(x0 + i + dx, y0 + j + dy, m.OMBRE, masque[j][i] * force)
@@ -272,4 +283,4 @@ def reduit(m, image, couvert):
 if __name__ == "__main__":
     for modele in LOGOS:
         lignes, palette = reduit(modele, *dessine(modele))
-        ecrit_xpm(os.path.join(IMAGES, modele.nom + ".xpm"), modele.nom, lignes, palette)
+        ecrit_xpm(os.path.join(IMAGES, modele.fichier + ".xpm"), modele.nom, lignes, palette)

@@ -9,7 +9,9 @@ barbs slanting towards the tip, with two splits where the barbs part. Light
 comes from the top left; the feather casts a soft shadow on a pale ground
 that darkens towards the bottom right. The nib is dark with ink and split.
 
-Computed with 3 x 3 samples a pixel, then dithered to the sixteen greys.
+Computed with 3 x 3 samples a pixel, then dithered to the sixteen greys;
+drawn again at twice the size, images/PLUME@2x.xpm, for screens of device
+pixel ratio 2.
 
 Run from anywhere: python3 resources/tools/plume.py
 """
@@ -129,15 +131,15 @@ def plume(x, y):
     return max(0.0, min(1.0, clair)), couverture
 
 
-def dessine():
+def dessine(e=1):
     lignes = []
-    for py in range(H):
+    for py in range(H * e):
         rangee = []
-        for px in range(L):
+        for px in range(L * e):
             total = 0.0
             for sy in range(SOUS):
                 for sx in range(SOUS):
-                    x, y = px + (sx + 0.5) / SOUS, py + (sy + 0.5) / SOUS
+                    x, y = (px + (sx + 0.5) / SOUS) / e, (py + (sy + 0.5) / SOUS) / e
                     g = fond(x, y)
                     # The shadow: the feather again, lower right.
                     if plume(x - 3.0, y - 2.5):
@@ -156,3 +158,4 @@ def dessine():
 if __name__ == "__main__":
     palette = {c: "#%02X%02X%02X" % ((17 * i,) * 3) for i, c in enumerate(CARACTERES)}
     ecrit_xpm(SORTIE, "PLUME", dessine(), palette)
+    ecrit_xpm(SORTIE.replace("PLUME.xpm", "PLUME@2x.xpm"), "PLUME_2x", dessine(2), palette)

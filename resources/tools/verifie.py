@@ -15,6 +15,8 @@ from xpm import lit_xpm  # noqa: E402
 
 RES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 GLYPHES = ["Debut", "Stop", "Arriere", "Play", "Avant", "Boucle", "Fin", "Close", "Aide", "Copier", "Calc"]
+# Drawn again at twice the size, for screens of device pixel ratio 2.
+GLYPHES_2X = ["Debut", "Stop", "Arriere", "Play", "Avant", "Fin"]
 
 
 def couleur(couleurs, lignes, x, y):
@@ -84,6 +86,10 @@ def verifie():
     exige((w, h) == (190, 190), "FOND: size")
     exige(len(couleurs) == 2, "FOND: two colours")
     exige(couleur(couleurs, lignes, 1, 1).upper() == "#C0C0C0", "FOND: pixel (1, 1) must be the silver ground")
+    w, h, couleurs, lignes = lit_xpm(os.path.join(RES, "images", "FOND@2x.xpm"))
+    exige((w, h) == (380, 380), "FOND@2x: size")
+    exige(len(couleurs) == 2, "FOND@2x: two colours")
+    exige(couleur(couleurs, lignes, 2, 2).upper() == "#C0C0C0", "FOND@2x: pixel (2, 2) must be the silver ground")
 
     for nom in ("bgris", "brouge", "bbleu"):
         w, h, couleurs, lignes = lit_xpm(os.path.join(RES, "images", nom + ".xpm"))
@@ -101,8 +107,10 @@ def verifie():
     # it may only be the background: round the drawing and in the holes of the
     # title's letters, which fill the lower third. The about box's logo lies on
     # its teal screen the same way.
-    for nom, taille, sol, quoi in (("LogoG", (125, 113), "#C0C0C0", "silver"),
-                                   ("LogoB", (120, 109), "#008080", "teal")):
+    for nom, taille, sol, quoi, trou in (("LogoG", (125, 113), "#C0C0C0", "silver", 60),
+                                         ("LogoB", (120, 109), "#008080", "teal", 60),
+                                         ("LogoG@2x", (250, 226), "#C0C0C0", "silver", 240),
+                                         ("LogoB@2x", (240, 218), "#008080", "teal", 240)):
         w, h, couleurs, lignes = lit_xpm(os.path.join(RES, "images", nom + ".xpm"))
         exige((w, h) == taille, "%s: size" % nom)
         exige(all(len(c) == 1 for c in couleurs) and len(couleurs) <= 256,
@@ -111,7 +119,7 @@ def verifie():
         exige(couleurs[fond].upper() == sol, "%s: pixel (0, 0) must be the %s ground" % (nom, quoi))
         exige([v.upper() for v in couleurs.values()].count(sol) == 1, "%s: %s in two colours" % (nom, quoi))
         dedans = morceaux(lignes, fond)[1]
-        exige(all(n <= 60 and haut >= 2 * h // 3 for n, haut in dedans), "%s: %s inside the drawing" % (nom, quoi))
+        exige(all(n <= trou and haut >= 2 * h // 3 for n, haut in dedans), "%s: %s inside the drawing" % (nom, quoi))
 
     # The bulbs: red is their ground alone, repainted in the tip box's yellow.
     w, h, couleurs, lignes = lit_xpm(os.path.join(RES, "images", "TipCache.xpm"))
@@ -131,6 +139,10 @@ def verifie():
     exige((w, h) == (105, 95), "PLUME: size")
     exige(len(couleurs) <= 16, "PLUME: sixteen colours")
     exige(all(v[1:3] == v[3:5] == v[5:7] for v in couleurs.values()), "PLUME: greys only")
+    w, h, couleurs, lignes = lit_xpm(os.path.join(RES, "images", "PLUME@2x.xpm"))
+    exige((w, h) == (210, 190), "PLUME@2x: size")
+    exige(len(couleurs) <= 16 and all(v[1:3] == v[3:5] == v[5:7] for v in couleurs.values()),
+          "PLUME@2x: sixteen greys")
 
     fautes.extend(verifie_lignes("TIPS", 18, lambda i, l: 138 <= len(l) <= 246, "138 to 246 characters"))
     fautes.extend(verifie_lignes("ABOUT", 36, lambda i, l: len(l) <= 45, "at most 45 characters"))
@@ -143,6 +155,10 @@ def verifie():
         w, h, couleurs, lignes = lit_xpm(os.path.join(RES, "glyphes", nom + ".xpm"))
         exige((w, h) == (20, 20), nom + ": size")
         exige("None" in couleurs.values(), nom + ": no transparency")
+    for nom in GLYPHES_2X:
+        w, h, couleurs, lignes = lit_xpm(os.path.join(RES, "glyphes", nom + "@2x.xpm"))
+        exige((w, h) == (40, 40), nom + "@2x: size")
+        exige("None" in couleurs.values(), nom + "@2x: no transparency")
 
     with open(os.path.join(RES, "images", "kinovex.png"), "rb") as f:
         png = f.read()

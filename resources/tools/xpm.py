@@ -140,3 +140,69 @@ class Grille:
 
     def lignes(self):
         return ["".join(r) for r in self.px]
+
+
+class GrilleFine(Grille):
+    """The same drawing e times larger, traced at that size: coordinates stay
+    the design's, a point is an e x e block, lines and circles are e pixels
+    wide and as smooth as the finer grid allows."""
+
+    def __init__(self, largeur, hauteur, fond, tore=False, e=2):
+        super().__init__(largeur * e, hauteur * e, fond, tore)
+        self.e = e
+
+    def _bloc(self, x, y, c):
+        for j in range(self.e):
+            for i in range(self.e):
+                Grille.point(self, x + i, y + j, c)
+
+    def point(self, x, y, c):
+        self._bloc(int(round(x)) * self.e, int(round(y)) * self.e, c)
+
+    def lit(self, x, y):
+        return Grille.lit(self, x * self.e, y * self.e)
+
+    def ligne(self, x0, y0, x1, y1, c, pointille=0):
+        """From block to block, both included, a block at each step of the finer grid."""
+        e = self.e
+        x0, y0, x1, y1 = (int(round(v)) * e for v in (x0, y0, x1, y1))
+        dx = abs(x1 - x0)
+        dy = -abs(y1 - y0)
+        sx = 1 if x0 < x1 else -1
+        sy = 1 if y0 < y1 else -1
+        err = dx + dy
+        k = 0
+        while True:
+            if not pointille or (k // (pointille * e)) % 2 == 0:
+                self._bloc(x0, y0, c)
+            k += 1
+            if x0 == x1 and y0 == y1:
+                break
+            e2 = 2 * err
+            if e2 >= dy:
+                err += dy
+                x0 += sx
+            if e2 <= dx:
+                err += dx
+                y0 += sy
+
+    def _rond(self, cx, cy, r, dedans):
+        """The finer pixels round the centre of block (cx, cy) for which
+        dedans(distance in design pixels) holds."""
+        e = self.e
+        cx, cy = int(round(cx)), int(round(cy))
+        for y in range((cy - r - 1) * e, (cy + r + 2) * e):
+            for x in range((cx - r - 1) * e, (cx + r + 2) * e):
+                u = (x + 0.5) / e - (cx + 0.5)
+                v = (y + 0.5) / e - (cy + 0.5)
+                if dedans(u * u + v * v):
+                    Grille.point(self, x, y, c=self._couleur)
+
+    def cercle(self, cx, cy, r, c):
+        """A ring one design pixel wide on the circle of radius r."""
+        self._couleur = c
+        self._rond(cx, cy, r, lambda d2: (r - 0.5) ** 2 <= d2 < (r + 0.5) ** 2)
+
+    def disque(self, cx, cy, r, c):
+        self._couleur = c
+        self._rond(cx, cy, r, lambda d2: d2 <= r * r + r * 0.8)

@@ -127,6 +127,53 @@ TEST_F(FormesTestF, TheTipWaitsForTheSplash)
     EXPECT_FALSE(MainF->TipTimer.isActive());
 }
 
+// Only the home window exists once it is up; a window is built when first
+// used, tied to the others and placed as the settings file gave it.
+TEST_F(FormesTestF, AWindowIsBuiltWhenFirstUsedAndTakesItsPlaceThen)
+{
+    EcritFichier("[RoueF]\r\nX=50\r\nY=60\r\nW=520\r\nH=380\r\nMaxis=0\r\n"
+                 "[General]\r\nSplashFlag=0\r\nTipFlag=0\r\n");
+    Demarre();
+    const QWidget* avant[] = {SplashF.Existante(), OptionF.Existante(), CouleurF.Existante(), ChuteF.Existante(),
+                              BlocF.Existante(),   RoueF.Existante(),   TipF.Existante(),     AboutF.Existante(),
+                              PlumeF.Existante(),  BalleF.Existante(),  DisqueF.Existante()};
+    for (const QWidget* f : avant)
+        EXPECT_EQ(f, nullptr) << f->objectName().toStdString();
+
+    MainF->m1->trigger();  // "&Roue de bicyclette"
+    ASSERT_NE(RoueF.Existante(), nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(RoueF));
+    EXPECT_EQ(RoueF->frameGeometry(), QRect(50, 60, 520, 380));
+    EXPECT_EQ(DisqueF.Existante(), nullptr) << "only the window asked for";
+    // Tied as if it had always been there: its close brings the home window back.
+    Controle<TSpeedButton>(RoueF, "CloseBout")->click();
+    EXPECT_TRUE(MainF->isVisible());
+}
+
+// A window never opened writes its section back as it was read, a maximised one too;
+// one opened writes where it is.
+TEST_F(FormesTestF, TheExitSaveWritesTheSectionsOfWindowsNeverOpenedAsRead)
+{
+    const QByteArray roue = "[RoueF]\r\nX=70\r\nY=80\r\nW=540\r\nH=390\r\nMaxis=0\r\n";
+    const QByteArray balle = "[BalleF]\r\nX=0\r\nY=0\r\nW=-1\r\nH=-1\r\nMaxis=1\r\n";
+    const QByteArray disque = "[DisqueF]\r\nX=300\r\nY=200\r\nW=480\r\nH=360\r\nMaxis=0\r\n";
+    const QByteArray chute = "[ChuteF]\r\nX=5\r\nY=6\r\nW=450\r\nH=500\r\nMaxis=0\r\n";
+    EcritFichier("[MainF]\r\nX=20\r\nY=30\r\nW=520\r\nH=420\r\nMaxis=0\r\n" + roue + balle + disque + chute +
+                 "[General]\r\nSplashFlag=0\r\nTipFlag=0\r\n");
+    Demarre();
+    Ouvre(DisqueF);
+    DisqueF->move(DisqueF->pos() + QPoint(10, 0));
+    Controle<TSpeedButton>(DisqueF, "CloseBout")->click();
+    MainF->m5->trigger();  // "&Quitter"
+    const QByteArray ecrit = LitFichier();
+    EXPECT_TRUE(ecrit.contains("[MainF]\r\nX=20\r\nY=30\r\nW=520\r\nH=420\r\nMaxis=0\r\n")) << ecrit.constData();
+    for (const QByteArray& section : {roue, balle, chute})
+        EXPECT_TRUE(ecrit.contains(section)) << section.constData() << ecrit.constData();
+    EXPECT_TRUE(ecrit.contains("[DisqueF]\r\nX=310\r\nY=200\r\n")) << ecrit.constData();
+    for (const QWidget* f : std::initializer_list<const QWidget*>{RoueF.Existante(), BalleF.Existante(), ChuteF.Existante()})
+        EXPECT_EQ(f, nullptr) << "the save builds no window";
+}
+
 TEST(Instance, OneCopyAtATimeAndAStaleLockDoesNotCount)
 {
     QTemporaryDir dossier;

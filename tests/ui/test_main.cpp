@@ -69,7 +69,7 @@ TEST_F(MainTest, PatternOnlyAboveTwoHundredFiftySixColours)
 {
     Demarre();
     QWidget* surface = MainF->centralWidget();
-    const QImage& motif = MainF->Motif;
+    const QImage& motif = MainF->Motif();
     ASSERT_FALSE(motif.isNull());
     const QPoint trait = TraitDuMotif();
     ASSERT_GE(trait.x(), 0);

@@ -230,7 +230,7 @@ TEST_F(OptionsTest, ThePatternGoesAtOnceOnApply)
     Demarre();
     MainF->Affichage.NbCouleurs = 16777216;
     QWidget* surface = MainF->centralWidget();
-    const QImage& motif = MainF->Motif;
+    const QImage& motif = MainF->Motif();
     ASSERT_FALSE(motif.isNull());
     const QPoint trait = TraitDuMotif();
     ASSERT_GE(trait.x(), 0);

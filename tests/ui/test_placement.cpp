@@ -40,3 +40,41 @@ TEST(PlacementTest, EachWindowCountsItsOwnFrame)
         EXPECT_EQ(QRect(releve.X, releve.Y, releve.W, releve.H), QRect(40, 30, 420, 310)) << c.quoi;
     }
 }
+
+// Where the compositor places the windows, the program neither moves a window
+// nor reads where it is: X and Y go back as they were read, the outer size and
+// the maximised state as the window has them.
+TEST(PlacementTest, WhereTheCompositorPlacesOnlySizesAndStateAreRecorded)
+{
+    QWidget temoin;  // where the platform puts a window nobody places
+    temoin.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&temoin));
+    const TPlacement lus[] = {{40, 30, 300, 200, false}, {-1, 700, 320, 210, false}};
+    for (const TPlacement& lu : lus) {
+        SCOPED_TRACE(testing::Message() << "X=" << lu.X << " Y=" << lu.Y);
+        QWidget w;
+        AppliquePlacement(&w, lu, TPlaces::Compositeur);
+        TPlacement releve = lu;
+        RelevePlacement(&w, releve, TPlaces::Compositeur);  // never shown: the size it will take
+        EXPECT_EQ(QRect(releve.X, releve.Y, releve.W, releve.H), QRect(lu.X, lu.Y, lu.W, lu.H));
+
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        QTRY_COMPARE(w.frameGeometry().size(), QSize(lu.W, lu.H));
+        EXPECT_EQ(w.geometry().topLeft(), temoin.geometry().topLeft()) << "moved";
+        FixeTailleExterieure(&w, 420, 310);
+        RelevePlacement(&w, releve, TPlaces::Compositeur);
+        EXPECT_EQ(QRect(releve.X, releve.Y, releve.W, releve.H), QRect(lu.X, lu.Y, 420, 310));
+        EXPECT_FALSE(releve.Maxis);
+
+        // Hidden maximised, shown again maximised.
+        w.showMaximized();
+        QTRY_VERIFY(w.isMaximized());
+        w.hide();
+        RelevePlacement(&w, releve, TPlaces::Compositeur);
+        EXPECT_TRUE(releve.Maxis);
+        EXPECT_EQ(QPoint(releve.X, releve.Y), QPoint(lu.X, lu.Y));
+        w.show();
+        EXPECT_TRUE(w.isMaximized());
+    }
+}

@@ -95,7 +95,7 @@ void Clic(const QWidget* fenetre, const char* nom)
 QPoint TraitDuMotif()
 {
     const QWidget* surface = MainF->centralWidget();
-    const QImage& motif = MainF->Motif;
+    const QImage& motif = MainF->Motif();
     if (motif.isNull())
         return {-1, -1};
     for (int y = 60; y < 160; ++y)

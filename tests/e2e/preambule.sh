@@ -1,0 +1,54 @@
+# Shared by every end-to-end script: the program, a private settings and
+# runtime folder, the processes to end at exit, and waiting helpers.
+# Usage: source preambule.sh PROGRAM ARTEFACTS
+set -euo pipefail
+PROG=$1
+ARTEFACTS=$2
+mkdir -p "$ARTEFACTS"
+TMP=$(mktemp -d)
+export XDG_CONFIG_HOME=$TMP/config XDG_RUNTIME_DIR=$TMP/run
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+INI=$XDG_CONFIG_HOME/Kinovex.ini
+PIDS=()
+SERVEURS=()  # display servers: ended last
+
+fin() {
+  for p in "${PIDS[@]}"; do kill "$p" 2>/dev/null || true; done
+  # A server removes its socket as it goes: wait for it, so that it cannot
+  # remove the socket of the next run's server, which may take the same name.
+  for p in "${SERVEURS[@]}"; do
+    kill "$p" 2>/dev/null || true
+    wait "$p" 2>/dev/null || true
+  done
+  rm -rf "$TMP"
+}
+trap fin EXIT
+
+echec() { echo "ÉCHEC : $*" >&2; exit 1; }
+
+# The settings file's sections, in order, and the order the program writes them in.
+sections() {
+  grep -o '^\[[A-Za-z]*\]' "$INI" | tr -d '[]' | tr '\n' ' '
+}
+ORDRE="MainF RoueF BalleF DisqueF ChuteF General Couleurs Modules "
+
+attend_fin() {
+  local pid=$1
+  for _ in $(seq 200); do kill -0 "$pid" 2>/dev/null || { wait "$pid"; return $?; }; sleep 0.05; done
+  echec "le processus $pid ne se termine pas"
+}
+
+# Waits until a command succeeds (10 s at most); fails the test with a message otherwise.
+attend_que() {
+  local quoi=$1; shift
+  for _ in $(seq 200); do "$@" && return 0; sleep 0.05; done
+  echec "$quoi"
+}
+
+# Whether a process of this pid runs (a zombie nobody has reaped yet does not).
+vivant() {
+  local etat
+  etat=$(ps -o stat= -p "$1" 2>/dev/null) || return 1
+  [[ $etat != Z* ]]
+}
