@@ -8,6 +8,7 @@
 #include <QTest>
 #include <set>
 
+#include "Ecran.h"
 #include "Formes.h"
 #include "Outils.h"
 #include "accessory/AboutU.h"
@@ -42,11 +43,11 @@ bool BlocEgal(const QImage& image, const QImage& reference, int x, int y)
 
 }  // namespace
 
-class HidpiTest : public FormesTest {
+class HidpiTest : public EcranTest {
 protected:
     void SetUp() override
     {
-        FormesTest::SetUp();
+        EcranTest::SetUp();
         ASSERT_EQ(qApp->devicePixelRatio(), 2.0) << "run with QT_SCALE_FACTOR=2";
     }
     void OuvreRoue()
@@ -366,4 +367,12 @@ TEST_F(HidpiTest, ThePrintColoursPictureHasTheWindowsResolution)
     EXPECT_EQ(PixelDe(image, 600, 1), impression.clCadre) << "the frame, two device pixels wide";
     QTemporaryDir dossier;
     EXPECT_TRUE(RoueF->ImprimePdf(dossier.filePath(QStringLiteral("roue.pdf")), true));
+}
+
+// Playback's partial updates stay partial at ratio 2, and the screen after
+// them is what a whole repaint shows.
+TEST_F(HidpiTest, TheScreenAfterPartialUpdatesIsAWholeRepaint)
+{
+    Demarre();
+    EcranApresMisesAJourPartielles();
 }

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "Ecran.h"
 #include "Formes.h"
 #include "Outils.h"
 #include "app/Mainu.h"
@@ -26,46 +27,7 @@
 #include "settings/Placement.h"
 #include "settings/Settings.h"
 
-namespace {
-// Every module window, each with its own layout and moving parts.
-std::vector<TModuleF*> Modules()
-{
-    return {RoueF, DisqueF, BalleF, BlocF, ChuteF};
-}
-
-// A click on a control the window may not have (a trace box of a point it does not trace).
-void ClicSiPresent(TModuleF* f, const char* nom)
-{
-    if (f->findChild<QWidget*>(QLatin1String(nom)))
-        Clic(f, nom);
-}
-
-// The paint events a widget receives, and the region they covered.
-class TPeintures : public QObject {
-public:
-    explicit TPeintures(QWidget* w) : QObject(w) { w->installEventFilter(this); }
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::Paint) {
-            ++Nombre;
-            Zone += static_cast<QPaintEvent*>(e)->region();
-        }
-        return false;
-    }
-    int64_t Aire() const
-    {
-        int64_t a = 0;
-        for (const QRect& r : Zone)
-            a += int64_t(r.width()) * r.height();
-        return a;
-    }
-    void Oublie() { Nombre = 0, Zone = QRegion(); }
-    int Nombre = 0;
-    QRegion Zone;
-};
-}  // namespace
-
-class ImagesTest : public FormesTest {
+class ImagesTest : public EcranTest {
 protected:
     void OuvreConception(TModuleF* f)
     {
@@ -180,7 +142,7 @@ TEST_F(ImagesTest, EachFrameEqualsOneComposedFromTheWholeBackground)
 {
     Demarre();
     Settings.Ips = 30000;  // the ticks below are the test's own
-    for (TModuleF* f : Modules()) {
+    for (TModuleF* f : FenetresModules()) {
         auto scenario = [&](bool entier) {
             Settings.LockFlag = false;  // both runs start alike: Ctrl+V below turns it on
             Ouvre(f);
@@ -223,89 +185,11 @@ TEST_F(ImagesTest, EachFrameEqualsOneComposedFromTheWholeBackground)
     }
 }
 
-// The screen itself, after a series of frames each put only where it changed,
-// beside the free fall's cursor line and the measuring line moved between
-// them: pixel for pixel what a whole repaint shows. A tick repaints much less
-// than the picture, and the bitmaps keep their pixels where they were made.
+// The screen after a series of partial updates is what a whole repaint shows.
 TEST_F(ImagesTest, TheScreenAfterPartialUpdatesIsAWholeRepaint)
 {
     Demarre();
-    Settings.Ips = 30000;  // the ticks below are the test's own
-    for (TModuleF* f : Modules()) {
-        SCOPED_TRACE(f->objectName().toStdString());
-        Ouvre(f);
-        f->resize(760, 560);
-        QApplication::processEvents();
-        auto* canevas = Controle<TPaintBox>(f, "Canevas");
-        auto ecran = [&] {
-            const QPoint o = canevas->mapTo(f, QPoint(0, 0));
-            return f->screen()
-                ->grabWindow(f->winId(), o.x(), o.y(), canevas->width(), canevas->height())
-                .toImage()
-                .convertToFormat(QImage::Format_RGB32);
-        };
-        int etape = 0;
-        auto compare = [&](const char* quoi) {
-            const QImage partiel = ecran();
-            canevas->repaint();
-            const QImage entier = ecran();
-            ASSERT_EQ(partiel.size(), canevas->size());
-            EXPECT_TRUE(partiel == entier) << quoi << ", step " << etape++;
-        };
-        TPeintures peintures(canevas);
-        const int64_t aireCanevas = int64_t(canevas->width()) * canevas->height();
-        auto tic = [&] {
-            peintures.Oublie();
-            f->PlayTimerTimer();
-            EXPECT_EQ(peintures.Nombre, 1);
-            EXPECT_GT(peintures.Aire(), 0);
-            EXPECT_LT(peintures.Aire(), aireCanevas / 4) << "a tick repaints only what changed";
-            compare("tick");
-        };
-        const uchar* pixels = f->ImageBmp().constBits();
-        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(pixels) % 4096, 0u);
-        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(f->FondBmp().constBits()) % 4096, 0u);
-
-        for (const char* boite : {"TraceACheck", "TraceBCheck", "TraceCCheck"})
-            ClicSiPresent(f, boite);
-        compare("traces");
-        Clic(f, "PlayBout");
-        for (int i = 0; i < 4; ++i)
-            tic();
-        if (f == ChuteF) {
-            ChuteF->CanevasMouseMove(Qt::LeftButton, 50, 200);
-            compare("cursor line");
-            tic();
-            ChuteF->CanevasMouseMove(Qt::LeftButton, 50, 90);
-            compare("cursor line moved");
-            tic();
-        }
-        f->Mesure()->Active(true);
-        auto tire = [&](QPoint de, QPoint a) {
-            QTest::mousePress(canevas, Qt::LeftButton, {}, de);
-            QTest::mouseMove(canevas, a);
-            QTest::mouseRelease(canevas, Qt::LeftButton, {}, a);
-        };
-        tire({40, 60}, {300, 160});
-        compare("measuring line");
-        tic();
-        tic();
-        tire({20, 200}, {200, 30});
-        compare("measuring line moved");
-        tic();
-        f->Mesure()->Active(false);
-        compare("measuring line gone");
-        tic();
-        for (const char* bouton : {"FinBout", "ArriereBout", "DebutBout", "AvantBout"}) {
-            Clic(f, bouton);
-            compare(bouton);
-        }
-        f->FormKeyDown(Qt::Key_V, Qt::ControlModifier);  // the lock takes the traces off
-        compare("lock");
-        f->FormKeyDown(Qt::Key_V, Qt::ControlModifier);
-        EXPECT_EQ(f->ImageBmp().constBits(), pixels) << "the image kept its pixels";
-        f->close();
-    }
+    EcranApresMisesAJourPartielles();
 }
 
 // A picture is a function of the module's tables, its scale and the view:
