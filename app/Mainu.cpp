@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QFontInfo>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -122,7 +123,10 @@ TMainF::TMainF()
     // Controls that raise no hover event: the pointer over them reaches nobody.
     auto muet = [](QWidget* w) { w->setAttribute(Qt::WA_NoMousePropagation); };
 
-    const QFont policeLanceur = Police(QStringLiteral("Arial"), 16, true, true);
+    // The family the window's font was found in ("Arial" where it is installed, the
+    // family fontconfig gives for it elsewhere), named: the bold italic face is then
+    // found without sorting every installed font for "Arial" a second time.
+    const QFont policeLanceur = Police(QFontInfo(font()).family(), 16, true, true);
     const char* nonUtilise = " Non utilisé ( pour l'instant ) ";
     // The modules' lines first, from their rows.
     std::vector<TLigneLanceur> lanceurs;

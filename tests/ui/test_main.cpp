@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -171,12 +172,18 @@ TEST_F(MainTest, TheLauncherListAsDesigned)
         {"5", 292, " Quitter", MainF->brouge},
     };
     ASSERT_EQ(MainF->findChildren<TLabel*>(QRegularExpression(QStringLiteral("^l\\d+$"))).size(), 12);
+    // Drawn in the face "Arial" bold italic at 16 pixels gives, whatever family name is asked.
+    const QRawFont arial = QRawFont::fromFont(Police(QStringLiteral("Arial"), 16, true, true));
     for (const auto& l : lignes) {
         SCOPED_TRACE(l.numero);
         const std::string numero = l.numero;
         const auto* label = Controle<TLabel>(MainF, ("l" + numero).c_str());
         EXPECT_EQ(label->pos(), QPoint(56, l.haut));
         EXPECT_EQ(label->text(), QString::fromUtf8(l.texte));
+        const QRawFont face = QRawFont::fromFont(label->font());
+        EXPECT_EQ(face.familyName(), arial.familyName());
+        EXPECT_EQ(face.styleName(), arial.styleName());
+        EXPECT_EQ(face.pixelSize(), arial.pixelSize());
         const auto* puce = Controle<QLabel>(MainF, ("b" + numero).c_str());
         EXPECT_EQ(puce->geometry(), QRect(32, l.haut + 5, 13, 9));
         EXPECT_EQ(puce->pixmap().toImage(), l.source->pixmap().toImage());
