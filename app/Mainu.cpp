@@ -85,6 +85,13 @@ QWidget* Existante(const TModule* m)
         return m->Existante();
     return MainF;
 }
+
+// What adjustSize() gives a one-line label with neither frame nor margin (its
+// sizeHint()), from one layout of its text where QLabel's hints lay it out three times.
+void AjusteLigne(QLabel* label)
+{
+    label->resize(label->fontMetrics().boundingRect(QRect(0, 0, 2000, 2000), Qt::AlignLeft, label->text()).size());
+}
 }  // namespace
 
 // The window's own surface: the pattern, the hover reset, the launcher list.
@@ -145,7 +152,7 @@ TMainF::TMainF()
         auto* label = new TLabel(QString::fromUtf8(l.Texte), surface);
         label->setObjectName(QStringLiteral("l") + QLatin1String(l.Numero));
         label->setFont(policeLanceur);
-        label->adjustSize();
+        AjusteLigne(label);
         label->move(56, l.Haut);
         this->*l.Label = label;
         auto* puce = new QLabel(surface);
@@ -334,7 +341,7 @@ void TMainF::VerifieEcran()
 void TMainF::AfficheEtat()
 {
     ModeLab->setText(Utf8(Affichage.Texte));
-    ModeLab->adjustSize();
+    AjusteLigne(ModeLab);
     WarningLab->move(ModeLab->x() + ModeLab->width() + 10, 2);
     QPalette p = WarningLab->palette();
     if (Affichage.Faible) {
@@ -345,7 +352,7 @@ void TMainF::AfficheEtat()
         p.setColor(QPalette::WindowText, VersQColor(RGBCouleur(0, 128, 0)));
     }
     WarningLab->setPalette(p);
-    WarningLab->adjustSize();
+    AjusteLigne(WarningLab);
 }
 
 void TMainF::FormPaint(QWidget* surface)

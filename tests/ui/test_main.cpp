@@ -63,6 +63,8 @@ TEST_F(MainTest, StatusLineFollowsTheColourDepth)
         EXPECT_EQ(MainF->WarningLab->text(), QString::fromUtf8(c.avis));
         EXPECT_EQ(MainF->WarningLab->palette().color(QPalette::WindowText), c.couleur);
         EXPECT_EQ(MainF->WarningLab->x(), MainF->ModeLab->x() + MainF->ModeLab->width() + 10);
+        for (QLabel* l : {MainF->ModeLab, MainF->WarningLab})
+            EXPECT_EQ(l->size(), l->sizeHint());
     }
 }
 
@@ -180,6 +182,7 @@ TEST_F(MainTest, TheLauncherListAsDesigned)
         const auto* label = Controle<TLabel>(MainF, ("l" + numero).c_str());
         EXPECT_EQ(label->pos(), QPoint(56, l.haut));
         EXPECT_EQ(label->text(), QString::fromUtf8(l.texte));
+        EXPECT_EQ(label->size(), label->sizeHint());
         const QRawFont face = QRawFont::fromFont(label->font());
         EXPECT_EQ(face.familyName(), arial.familyName());
         EXPECT_EQ(face.styleName(), arial.styleName());
