@@ -10,6 +10,8 @@
 #include <QProxyStyle>
 #include <QTranslator>
 
+#include "platform/Ressources.h"
+
 namespace {
 int pauseBulles = 700;
 bool bulles = true;
@@ -72,7 +74,7 @@ QCursor Curseur(int n)
 
 QCursor CurseurMain()
 {
-    const QPixmap main(QStringLiteral(":/C_MAIN"));
+    const QPixmap main = QPixmap::fromImage(Decode(QStringLiteral(":/C_MAIN"), "XPM"));
     if (main.isNull())
         return QCursor(Qt::PointingHandCursor);
     return QCursor(main, 0, 0);

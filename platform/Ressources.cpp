@@ -8,16 +8,13 @@
 
 #include "platform/Lignes.h"
 
-namespace {
-// A picture of a format built into Qt, read by that format alone: guessing it,
-// even with the format named, would load every image plugin to ask each one first.
+// Guessing the format, even with it named, would load every image plugin to ask each one first.
 QImage Decode(const QString& chemin, const char* format)
 {
     QImageReader lecteur(chemin, format);
     lecteur.setAutoDetectImageFormat(false);
     return lecteur.read();
 }
-}  // namespace
 
 QImage ChargeBitmap(const QString& nom, int ratio)
 {

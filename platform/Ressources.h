@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+// A picture of a format built into Qt ("XPM", "PNG"), read by that format alone; null when missing.
+QImage Decode(const QString& chemin, const char* format);
 // A picture by its resource name ("FOND", "bbleu", "glyphes/Play"), an XPM, in the
 // screen's 32-bit format; transparent pixels keep their alpha. Null when missing.
 // At a ratio of 2 or more, its drawing at twice the size ("<nom>@2x", of
