@@ -45,10 +45,14 @@ Reponse<T> Attend(xcb_connection_t* c, T* (*reponse)(xcb_connection_t*, Cookie, 
     return r;
 }
 
-xcb_atom_t Atome(xcb_connection_t* c, const char* nom)
+xcb_intern_atom_cookie_t DemandeAtome(xcb_connection_t* c, const char* nom)
 {
-    const auto r = Attend(c, xcb_intern_atom_reply,
-                          xcb_intern_atom(c, false, static_cast<uint16_t>(std::strlen(nom)), nom));
+    return xcb_intern_atom(c, false, static_cast<uint16_t>(std::strlen(nom)), nom);
+}
+
+xcb_atom_t Atome(xcb_connection_t* c, xcb_intern_atom_cookie_t k)
+{
+    const auto r = Attend(c, xcb_intern_atom_reply, k);
     return r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 
@@ -58,8 +62,14 @@ struct TAtomes {
 
 const TAtomes& Atomes(xcb_connection_t* c)
 {
-    static const TAtomes a{Atome(c, "_NET_FRAME_EXTENTS"), Atome(c, "_NET_REQUEST_FRAME_EXTENTS"),
-                           Atome(c, "_NET_SUPPORTING_WM_CHECK"), Atome(c, "_NET_SUPPORTED"), Atome(c, "WM_STATE")};
+    // All asked before any answer is awaited: one round trip to the server, not five.
+    static const TAtomes a = [c] {
+        const xcb_intern_atom_cookie_t k[] = {DemandeAtome(c, "_NET_FRAME_EXTENTS"),
+                                              DemandeAtome(c, "_NET_REQUEST_FRAME_EXTENTS"),
+                                              DemandeAtome(c, "_NET_SUPPORTING_WM_CHECK"),
+                                              DemandeAtome(c, "_NET_SUPPORTED"), DemandeAtome(c, "WM_STATE")};
+        return TAtomes{Atome(c, k[0]), Atome(c, k[1]), Atome(c, k[2]), Atome(c, k[3]), Atome(c, k[4])};
+    }();
     return a;
 }
 
