@@ -6,9 +6,12 @@ outline, a light face and a darker edge on the bottom-right side, on a
 transparent ground. Shapes are built as pixel masks; the few pictures that
 are easier drawn by hand are written out below as character maps.
 
-The transport glyphs are also drawn at twice the size (glyphes/<name>@2x.xpm,
-40 x 40, a two-pixel outline and edge) for screens of device pixel ratio 2;
-the hand-drawn ones have no such drawing, and are enlarged by the screen.
+Every glyph is also drawn at twice the size (glyphes/<name>@2x.xpm, a
+two-pixel outline and edge) for screens of device pixel ratio 2: the masks
+are traced again at that size, and the character maps refined, each pixel
+split in four whose corners follow the diagonals of the drawing (the
+Scale2x rule), so that slanted and round edges come out finer rather than
+in doubled steps.
 
 Run from anywhere: python3 resources/tools/glyphes.py
 """
@@ -289,6 +292,34 @@ NOCURS = [
 ]
 
 
+def affine(rangees):
+    """The drawing at twice the size: each pixel becomes four, and a corner
+    of the four takes the colour of the two neighbours it sits between when
+    those agree and the other two do not, so that a staircase of single
+    steps becomes a straight slant of half steps; square corners stay."""
+    h, w = len(rangees), len(rangees[0])
+
+    def lit(x, y):
+        return rangees[y][x] if 0 <= x < w and 0 <= y < h else " "
+
+    def coin(x, y, sx, sy):
+        # The corner towards (sx, sy): v is the neighbour up or down, u left or right.
+        p, v, u = lit(x, y), lit(x, y + sy), lit(x + sx, y)
+        if not (v == u and v != lit(x, y - sy) and u != lit(x - sx, y)):
+            return p
+        # A box's square corner is not a step: the drawing goes on along the
+        # slant beyond one of the two neighbours, or it stays square.
+        return u if p in (lit(x - sx, y + sy), lit(x + sx, y - sy)) else p
+
+    px = [[" "] * (2 * w) for _ in range(2 * h)]
+    for y in range(h):
+        for x in range(w):
+            for i, sx in ((0, -1), (1, 1)):
+                for j, sy in ((0, -1), (1, 1)):
+                    px[2 * y + j][2 * x + i] = coin(x, y, sx, sy)
+    return px
+
+
 def dessine_main(rangees):
     assert len(rangees) == T and all(len(r) == T for r in rangees), "hand-drawn glyph must be 20 x 20"
     return [list(r) for r in rangees]
@@ -309,8 +340,16 @@ GLYPHES_TOUS = {
 }
 
 
-# Drawn again at twice the size.
-GLYPHES_2X = {nom: GLYPHES_TOUS[nom] for nom in ("Debut", "Stop", "Arriere", "Play", "Avant", "Fin")}
+# Drawn again at twice the size: the masks traced at that size, the maps refined.
+GLYPHES_2X = {nom: (lambda f=GLYPHES_TOUS[nom]: f(2)) for nom in ("Debut", "Stop", "Arriere", "Play", "Avant", "Fin")}
+GLYPHES_2X.update({
+    "Boucle": lambda: affine(BOUCLE),
+    "Close": lambda: affine(PORTE),
+    "Aide": lambda: affine(AIDE),
+    "Copier": lambda: affine(lignes(copier())),
+    "Calc": lambda: affine(CALC),
+    "NoCurs": lambda: affine(NOCURS),
+})
 
 # Glyphs of smaller buttons, drawn at their own size.
 PETITS_GLYPHES = {
@@ -322,7 +361,7 @@ def main():
     for nom, fabrique in GLYPHES_TOUS.items():
         ecrit_xpm(os.path.join(GLYPHES, nom + ".xpm"), nom, lignes(fabrique()), PALETTE)
     for nom, fabrique in GLYPHES_2X.items():
-        ecrit_xpm(os.path.join(GLYPHES, nom + "@2x.xpm"), nom + "_2x", lignes(fabrique(2)), PALETTE)
+        ecrit_xpm(os.path.join(GLYPHES, nom + "@2x.xpm"), nom + "_2x", lignes(fabrique()), PALETTE)
     for nom, rangees in PETITS_GLYPHES.items():
         ecrit_xpm(os.path.join(GLYPHES, nom + ".xpm"), nom, rangees, PALETTE)
 

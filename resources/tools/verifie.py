@@ -15,8 +15,9 @@ from xpm import lit_xpm  # noqa: E402
 
 RES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 GLYPHES = ["Debut", "Stop", "Arriere", "Play", "Avant", "Boucle", "Fin", "Close", "Aide", "Copier", "Calc"]
-# Drawn again at twice the size, for screens of device pixel ratio 2.
-GLYPHES_2X = ["Debut", "Stop", "Arriere", "Play", "Avant", "Fin"]
+# Each glyph, NoCurs of the smaller button too, is drawn again at twice the
+# size for screens of device pixel ratio 2.
+GLYPHES_2X = GLYPHES + ["NoCurs"]
 
 
 def couleur(couleurs, lignes, x, y):
@@ -156,9 +157,17 @@ def verifie():
         exige((w, h) == (20, 20), nom + ": size")
         exige("None" in couleurs.values(), nom + ": no transparency")
     for nom in GLYPHES_2X:
-        w, h, couleurs, lignes = lit_xpm(os.path.join(RES, "glyphes", nom + "@2x.xpm"))
-        exige((w, h) == (40, 40), nom + "@2x: size")
-        exige("None" in couleurs.values(), nom + "@2x: no transparency")
+        w, h, couleurs, lignes = lit_xpm(os.path.join(RES, "glyphes", nom + ".xpm"))
+        w2, h2, couleurs2, lignes2 = lit_xpm(os.path.join(RES, "glyphes", nom + "@2x.xpm"))
+        exige((w2, h2) == (2 * w, 2 * h), nom + "@2x: not twice the size")
+        exige("None" in couleurs2.values(), nom + "@2x: no transparency")
+        exige(set(couleurs2.values()) <= set(couleurs.values()), nom + "@2x: a colour the glyph has not")
+        # The same drawing in the same place: nearly every pixel's colour is
+        # in its block of four, only the slants moved by half a pixel.
+        if (w2, h2) == (2 * w, 2 * h):
+            bloc = lambda x, y: {couleurs2[lignes2[2 * y + j][2 * x + i]] for i in (0, 1) for j in (0, 1)}
+            justes = sum(couleur(couleurs, lignes, x, y) in bloc(x, y) for y in range(h) for x in range(w))
+            exige(justes >= 0.98 * w * h, nom + "@2x: not the same drawing")
 
     with open(os.path.join(RES, "images", "kinovex.png"), "rb") as f:
         png = f.read()

@@ -285,6 +285,27 @@ TEST_F(HidpiTest, GlyphsAndLogoAreTheirDrawingsAtTwiceTheSize)
     const QImage play = ChargeBitmap(QStringLiteral("glyphes/Play"), 2);
     EXPECT_TRUE(Controle<TSpeedButton>(RoueF, "PlayBout")->icon().pixmap(QSize(20, 20), 2.0).toImage().convertToFormat(
                     QImage::Format_ARGB32) == play.convertToFormat(QImage::Format_ARGB32));
+
+    // Every glyph of the toolbars, the hand-drawn ones too, has its own drawing at this ratio.
+    for (const char* nom : {"Debut", "Stop", "Arriere", "Play", "Avant", "Boucle", "Fin", "Close", "Aide", "Copier",
+                            "Calc", "NoCurs"}) {
+        SCOPED_TRACE(nom);
+        const TGlyphe& glyphe = Glyphe(QLatin1String(nom));
+        const QImage fine = ChargeBitmap(QStringLiteral("glyphes/") + QLatin1String(nom), 2);
+        if (fine.devicePixelRatio() != 2.0) {
+            ADD_FAILURE() << "no drawing at twice the size";
+            continue;
+        }
+        EXPECT_EQ(fine.size(), 2 * glyphe.Taille);
+        const QImage montre = glyphe.Icone.pixmap(glyphe.Taille, 2.0).toImage().convertToFormat(QImage::Format_ARGB32);
+        EXPECT_TRUE(montre == fine.convertToFormat(QImage::Format_ARGB32)) << "the icon shows another picture";
+        const QImage simple = glyphe.Icone.pixmap(glyphe.Taille, 1.0).toImage().convertToFormat(QImage::Format_ARGB32);
+        EXPECT_EQ(simple.size(), glyphe.Taille);
+        // A square has no slant to draw finer: at twice the size it is itself doubled.
+        if (qstrcmp(nom, "Stop") != 0) {
+            EXPECT_FALSE(montre == simple.scaled(fine.size()).convertToFormat(QImage::Format_ARGB32)) << "pixel-doubled";
+        }
+    }
 }
 
 // The frame restores only what the last one drew, in logical pixels that
