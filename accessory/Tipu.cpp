@@ -62,7 +62,7 @@ TTipF::TTipF() : TDialogue(QStringLiteral("TipF"), QStringLiteral(" Astuce du jo
     connect(PredBout, &QPushButton::clicked, this, &TTipF::PredBoutClick);
     connect(Nextbout, &QPushButton::clicked, this, &TTipF::NextboutClick);
 
-    TipCache = ChargeBitmap(QStringLiteral("TipCache"));
+    TipCache = ChargeBitmap(QStringLiteral("TipCache"), RatioBitmap(this));
     RemplaceFond(TipCache, JauneBoite);
 }
 

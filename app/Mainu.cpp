@@ -298,7 +298,7 @@ void TMainF::FormCreate()
 
     // Bullets: the background colour, taken at column 12, row 1, becomes the panel's.
     auto puce = [](QLabel* source, const char* nom) {
-        QImage image = ChargeBitmap(QLatin1String(nom)).convertToFormat(QImage::Format_RGB32);
+        QImage image = ChargeBitmap(QLatin1String(nom), RatioBitmap(source)).convertToFormat(QImage::Format_RGB32);
         if (!image.isNull())
             RemplaceCouleurDe(image, 12, 1, clBtnFace);
         source->setPixmap(QPixmap::fromImage(image));

@@ -74,7 +74,7 @@ QCursor Curseur(int n)
 
 QCursor CurseurMain()
 {
-    const QPixmap main = QPixmap::fromImage(Decode(QStringLiteral(":/C_MAIN"), "XPM"));
+    const QPixmap main = QPixmap::fromImage(ChargeBitmap(QStringLiteral("C_MAIN"), qCeil(qApp->devicePixelRatio())));
     if (main.isNull())
         return QCursor(Qt::PointingHandCursor);
     return QCursor(main, 0, 0);

@@ -7,7 +7,9 @@ gleam and rays all round its glass; on the right the same bulb unlit, white
 with a grey filament. Each has a black outline and a threaded base.
 
 The window repaints every pixel of the top-left pixel's colour, the red
-ground, in its box's pale yellow; no other pixel may be red.
+ground, in its box's pale yellow; no other pixel may be red. The same two
+bulbs at twice the size, images/TipCache@2x.xpm, are for screens of device
+pixel ratio 2.
 
 Run from anywhere: python3 resources/tools/ampoules.py
 """
@@ -17,10 +19,11 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xpm import ecrit_xpm  # noqa: E402
+from xpm import affine, ecrit_xpm  # noqa: E402
 
 ICI = os.path.dirname(os.path.abspath(__file__))
 SORTIE = os.path.join(ICI, "..", "images", "TipCache.xpm")
+SORTIE_2X = os.path.join(ICI, "..", "images", "TipCache@2x.xpm")
 
 L, H = 19, 17
 PALETTE = {
@@ -98,3 +101,6 @@ if __name__ == "__main__":
     lignes = [a + e for a, e in zip(allumee, eteinte)]
     assert lignes[0][0] == "."
     ecrit_xpm(SORTIE, "TipCache", lignes, PALETTE)
+    # At twice the size, for screens of ratio 2: the glass's round edge in half steps.
+    fines = [a + e for a, e in zip(affine(allumee, "."), affine(eteinte, "."))]
+    ecrit_xpm(SORTIE_2X, "TipCache_2x", ["".join(r) for r in fines], PALETTE)

@@ -21,7 +21,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xpm import ecrit_xpm  # noqa: E402
+from xpm import affine, ecrit_xpm  # noqa: E402
 
 ICI = os.path.dirname(os.path.abspath(__file__))
 GLYPHES = os.path.join(ICI, "..", "glyphes")
@@ -290,34 +290,6 @@ NOCURS = [
     " rr       rr ",
     "             ",
 ]
-
-
-def affine(rangees):
-    """The drawing at twice the size: each pixel becomes four, and a corner
-    of the four takes the colour of the two neighbours it sits between when
-    those agree and the other two do not, so that a staircase of single
-    steps becomes a straight slant of half steps; square corners stay."""
-    h, w = len(rangees), len(rangees[0])
-
-    def lit(x, y):
-        return rangees[y][x] if 0 <= x < w and 0 <= y < h else " "
-
-    def coin(x, y, sx, sy):
-        # The corner towards (sx, sy): v is the neighbour up or down, u left or right.
-        p, v, u = lit(x, y), lit(x, y + sy), lit(x + sx, y)
-        if not (v == u and v != lit(x, y - sy) and u != lit(x - sx, y)):
-            return p
-        # A box's square corner is not a step: the drawing goes on along the
-        # slant beyond one of the two neighbours, or it stays square.
-        return u if p in (lit(x - sx, y + sy), lit(x + sx, y - sy)) else p
-
-    px = [[" "] * (2 * w) for _ in range(2 * h)]
-    for y in range(h):
-        for x in range(w):
-            for i, sx in ((0, -1), (1, 1)):
-                for j, sy in ((0, -1), (1, 1)):
-                    px[2 * y + j][2 * x + i] = coin(x, y, sx, sy)
-    return px
 
 
 def dessine_main(rangees):

@@ -5,12 +5,15 @@
 
 The bullets are two chevrons, a light stroke with a dark shadow edge, on a
 silver key colour; the program repaints the colour of pixel (12, 1) in the
-button-face colour, so column 12 is always key.
+button-face colour, so column 12 is always key. They are drawn again at
+twice the size (<name>@2x.xpm) for screens of device pixel ratio 2.
 
 The hand is one outline drawn round rounded shapes laid along the diagonal
 (finger, knuckles, thumb, back of the hand), filled white and ringed in
 black, with short folds inked between the fingers and a cuff over the
 wrist; the tip of the index finger is pixel (0, 0), the cursor's hot spot.
+It is traced again at twice the size (C_MAIN@2x.xpm, a two-pixel ring) for
+screens of device pixel ratio 2.
 
 Run from anywhere: python3 resources/tools/petits.py
 """
@@ -20,7 +23,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xpm import ecrit_xpm  # noqa: E402
+from xpm import affine, ecrit_xpm  # noqa: E402
 
 ICI = os.path.dirname(os.path.abspath(__file__))
 IMAGES = os.path.join(ICI, "..", "images")
@@ -53,10 +56,14 @@ def puce():
 
 def puces():
     motif = puce()
+    # At twice the size, for screens of ratio 2: the chevrons' slants in half steps.
+    fin = ["".join(r) for r in affine(motif, ".")]
+    assert all(r[24:26] == ".." for r in fin)
     for nom, (clair, sombre) in PUCES.items():
         palette = {".": CLE, "L": clair, "D": sombre}
         assert CLE not in (clair, sombre)
         ecrit_xpm(os.path.join(IMAGES, nom + ".xpm"), nom, motif, palette)
+        ecrit_xpm(os.path.join(IMAGES, nom + "@2x.xpm"), nom + "_2x", fin, palette)
 
 
 # ----------------------------------------------------------------- cursor
@@ -95,23 +102,26 @@ def union(*formes):
     return lambda u, v: any(f(u, v) for f in formes)
 
 
-def masque(forme):
+def masque(forme, e=1):
+    """The pixels whose centre lies in the shape, on a grid e times finer."""
     m = set()
-    for y in range(TAILLE):
-        for x in range(TAILLE):
-            if forme(*vers_main(x + 0.5, y + 0.5)):
+    for y in range(TAILLE * e):
+        for x in range(TAILLE * e):
+            if forme(*vers_main((x + 0.5) / e, (y + 0.5) / e)):
                 m.add((x, y))
     return m
 
 
-def bord(m):
+def bord(m, e=1):
+    """The ring of the mask, e pixels wide."""
     return {(x, y) for (x, y) in m
-            if any((x + dx, y + dy) not in m for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)))}
+            if any((x + k * dx, y + k * dy) not in m
+                   for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)) for k in range(1, e + 1))}
 
 
-def peint(px, m):
+def peint(px, m, e=1):
     """Fills the mask white and rings it with black."""
-    contour = bord(m)
+    contour = bord(m, e)
     for (x, y) in m:
         px[y][x] = "#" if (x, y) in contour else "o"
 
@@ -125,8 +135,10 @@ PLIS = [
 ]
 
 
-def main_():
-    px = [[" "] * TAILLE for _ in range(TAILLE)]
+def main_(e=1):
+    """The hand, drawn on a grid e times finer: the same shapes, traced
+    at that size with a ring e pixels wide."""
+    px = [[" "] * (TAILLE * e) for _ in range(TAILLE * e)]
     r = 2.55
     index = capsule(r * 0.72, 0.0, 17.0, 0.0, r)
     # Folded fingers: knuckles stepping back towards the wrist.
@@ -135,14 +147,18 @@ def main_():
               capsule(16.4, 12.6, 21.0, 12.6, 1.9)]
     paume = boite(15.0, 27.5, -3.2, 14.3, 3.5)
     pouce = capsule(23.0, -2.5, 14.2, -4.6, 2.3)
-    peint(px, masque(union(index, paume, pouce, *doigts)))
+    peint(px, masque(union(index, paume, pouce, *doigts), e), e)
     for pli in PLIS:
         for x, y in pli:
-            px[y][x] = "#"
+            for j in range(e):
+                for i in range(e):
+                    px[y * e + j][x * e + i] = "#"
     # The cuff over the wrist.
-    peint(px, masque(boite(26.8, 31.8, -4.4, 15.2, 0.8)))
+    peint(px, masque(boite(26.8, 31.8, -4.4, 15.2, 0.8), e), e)
     # The hot spot is the top-left pixel: make sure it is ink.
-    px[0][0] = "#"
+    for j in range(e):
+        for i in range(e):
+            px[j][i] = "#"
     return ["".join(r) for r in px]
 
 
@@ -150,6 +166,7 @@ def curseur():
     lignes = main_()
     palette = {" ": "None", "#": "#000000", "o": "#FFFFFF"}
     ecrit_xpm(os.path.join(IMAGES, "C_MAIN.xpm"), "C_MAIN", lignes, palette)
+    ecrit_xpm(os.path.join(IMAGES, "C_MAIN@2x.xpm"), "C_MAIN_2x", main_(2), palette)
 
 
 if __name__ == "__main__":

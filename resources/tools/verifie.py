@@ -92,17 +92,21 @@ def verifie():
     exige(len(couleurs) == 2, "FOND@2x: two colours")
     exige(couleur(couleurs, lignes, 2, 2).upper() == "#C0C0C0", "FOND@2x: pixel (2, 2) must be the silver ground")
 
-    for nom in ("bgris", "brouge", "bbleu"):
+    # The small pictures are drawn again at twice the size ("@2x", e = 2).
+    for nom, e in ((n, e) for n in ("bgris", "brouge", "bbleu") for e in (1, 2)):
+        nom += "@2x" if e == 2 else ""
         w, h, couleurs, lignes = lit_xpm(os.path.join(RES, "images", nom + ".xpm"))
-        exige((w, h) == (13, 9), nom + ": size")
-        cle = lignes[1][12]
+        exige((w, h) == (13 * e, 9 * e), nom + ": size")
+        cle = lignes[e][12 * e]
         exige(sum(ligne.count(cle) for ligne in lignes) < w * h, nom + ": empty")
         exige(list(couleurs.values()).count(couleurs[cle]) == 1, nom + ": key colour used twice")
+        exige(all(ligne[12 * e:].count(cle) == w - 12 * e for ligne in lignes), nom + ": column 12 is not all key")
 
-    w, h, couleurs, lignes = lit_xpm(os.path.join(RES, "images", "C_MAIN.xpm"))
-    exige((w, h) == (32, 32), "C_MAIN: size")
-    exige(couleur(couleurs, lignes, 0, 0) == "#000000", "C_MAIN: the hot spot (0, 0) must be ink")
-    exige("None" in couleurs.values(), "C_MAIN: no transparency")
+    for nom, e in (("C_MAIN", 1), ("C_MAIN@2x", 2)):
+        w, h, couleurs, lignes = lit_xpm(os.path.join(RES, "images", nom + ".xpm"))
+        exige((w, h) == (32 * e, 32 * e), nom + ": size")
+        exige(couleur(couleurs, lignes, 0, 0) == "#000000", nom + ": the hot spot (0, 0) must be ink")
+        exige("None" in couleurs.values(), nom + ": no transparency")
 
     # The logo's silver is repainted in the panel's colour wherever it is, so
     # it may only be the background: round the drawing and in the holes of the
@@ -123,18 +127,21 @@ def verifie():
         exige(all(n <= trou and haut >= 2 * h // 3 for n, haut in dedans), "%s: %s inside the drawing" % (nom, quoi))
 
     # The bulbs: red is their ground alone, repainted in the tip box's yellow.
-    w, h, couleurs, lignes = lit_xpm(os.path.join(RES, "images", "TipCache.xpm"))
-    exige((w, h) == (38, 17), "TipCache: size")
-    exige(len(couleurs) <= 16, "TipCache: sixteen colours")
-    fond = lignes[0][0]
-    exige(couleurs[fond].upper() == "#FF0000", "TipCache: pixel (0, 0) must be the red ground")
-    exige([v.upper() for v in couleurs.values()].count("#FF0000") == 1, "TipCache: red in two colours")
-    for x0, nom in ((0, "lit"), (19, "unlit")):
-        encre = sum(19 - ligne[x0:x0 + 19].count(fond) for ligne in lignes)
-        exige(encre > 19 * 17 // 4, "TipCache: the %s bulb is missing" % nom)
-    jaune = [k for k, v in couleurs.items() if v.upper() == "#FFFF00"]
-    exige(jaune and any(ligne[:19].count(jaune[0]) for ligne in lignes), "TipCache: the lit bulb is not yellow")
-    exige(not jaune or not any(ligne[19:].count(jaune[0]) for ligne in lignes), "TipCache: the unlit bulb is yellow")
+    for fichier, e in (("TipCache", 1), ("TipCache@2x", 2)):
+        w, h, couleurs, lignes = lit_xpm(os.path.join(RES, "images", fichier + ".xpm"))
+        exige((w, h) == (38 * e, 17 * e), fichier + ": size")
+        exige(len(couleurs) <= 16, fichier + ": sixteen colours")
+        fond = lignes[0][0]
+        exige(couleurs[fond].upper() == "#FF0000", fichier + ": pixel (0, 0) must be the red ground")
+        exige([v.upper() for v in couleurs.values()].count("#FF0000") == 1, fichier + ": red in two colours")
+        L = 19 * e
+        for x0, nom in ((0, "lit"), (L, "unlit")):
+            encre = sum(L - ligne[x0:x0 + L].count(fond) for ligne in lignes)
+            exige(encre > L * 17 * e // 4, "%s: the %s bulb is missing" % (fichier, nom))
+        jaune = [k for k, v in couleurs.items() if v.upper() == "#FFFF00"]
+        exige(jaune and any(ligne[:L].count(jaune[0]) for ligne in lignes), fichier + ": the lit bulb is not yellow")
+        exige(not jaune or not any(ligne[L:].count(jaune[0]) for ligne in lignes),
+              fichier + ": the unlit bulb is yellow")
 
     w, h, couleurs, lignes = lit_xpm(os.path.join(RES, "images", "PLUME.xpm"))
     exige((w, h) == (105, 95), "PLUME: size")

@@ -2,6 +2,7 @@
 // with the geometry in logical pixels of ratio 1. Run with QT_SCALE_FACTOR=2,
 // which Qt reads once, at start.
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -13,6 +14,7 @@
 #include "Outils.h"
 #include "accessory/AboutU.h"
 #include "accessory/SplashU.h"
+#include "accessory/Tipu.h"
 #include "app/Mainu.h"
 #include "app/Modules.h"
 #include "modules/disque/Disqueu.h"
@@ -38,6 +40,17 @@ bool BlocEgal(const QImage& image, const QImage& reference, int x, int y)
         for (int i = 0; i < 2; ++i)
             if ((image.pixel(2 * x + i, 2 * y + j) | 0xFF000000u) != attendu)
                 return false;
+    return true;
+}
+
+// Every aligned block of 2 x 2 device pixels is of one colour: a ratio-1 picture enlarged.
+bool Double(const QImage& image)
+{
+    for (int y = 0; y + 1 < image.height(); y += 2)
+        for (int x = 0; x + 1 < image.width(); x += 2)
+            for (const QPoint p : {QPoint(x + 1, y), QPoint(x, y + 1), QPoint(x + 1, y + 1)})
+                if (image.pixel(p) != image.pixel(x, y))
+                    return false;
     return true;
 }
 
@@ -305,6 +318,33 @@ TEST_F(HidpiTest, GlyphsAndLogoAreTheirDrawingsAtTwiceTheSize)
         if (qstrcmp(nom, "Stop") != 0) {
             EXPECT_FALSE(montre == simple.scaled(fine.size()).convertToFormat(QImage::Format_ARGB32)) << "pixel-doubled";
         }
+    }
+}
+
+// The home window's bullets, its pointing hand and the tip's bulbs are their drawings at twice the size.
+TEST_F(HidpiTest, SmallPicturesAreTheirDrawingsAtTwiceTheSize)
+{
+    Demarre();
+    for (const QLabel* puce : {MainF->bgris, MainF->brouge, MainF->bbleu}) {
+        SCOPED_TRACE(puce->objectName().toStdString());
+        const QPixmap image = puce->pixmap();
+        EXPECT_EQ(image.devicePixelRatio(), 2.0);
+        EXPECT_EQ(image.deviceIndependentSize(), QSizeF(13, 9));
+        EXPECT_FALSE(Double(image.toImage()));
+    }
+    const QCursor main = MainF->l1->cursor();
+    EXPECT_EQ(main.shape(), Qt::BitmapCursor);
+    EXPECT_EQ(main.hotSpot(), QPoint(0, 0));
+    EXPECT_EQ(main.pixmap().devicePixelRatio(), 2.0);
+    EXPECT_EQ(main.pixmap().size(), QSize(64, 64));
+    EXPECT_FALSE(Double(main.pixmap().toImage()));
+
+    for (bool allumee : {true, false}) {
+        SCOPED_TRACE(allumee ? "lit" : "unlit");
+        TipF->TipCroix->setChecked(allumee);
+        const QImage boite = TipF->tipBox->grab().toImage();
+        ASSERT_EQ(boite.devicePixelRatio(), 2.0);
+        EXPECT_FALSE(Double(boite.copy(8, 8, 38, 34))) << "the bulb at 4, 4";
     }
 }
 
