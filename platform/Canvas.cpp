@@ -1005,12 +1005,18 @@ void TCanvas::Draw(const QRegion& zone, const QImage& image)
         return;
     const Forme forme(*this, CleUnique());
     painter_.setCompositionMode(QPainter::CompositionMode_Source);
-    for (const QRect& r : zone) {
-        QRectF d;
-        QRect s;
-        if (Cadre(r, r, image, d, s)) {
-            painter_.drawImage(d, image, QRectF(s));
-            Marque(d.toAlignedRect());
+    // In strips of a few dozen device rows: the painter hands a copy of more
+    // rows to its threads, whose waking costs more than a small copy.
+    const int strip = std::max(1, 48 / std::max(1, int(std::ceil(device_->devicePixelRatio()))));
+    for (const QRect& zr : zone) {
+        for (int haut = zr.top(); haut <= zr.bottom(); haut += strip) {
+            const QRect r(zr.left(), haut, zr.width(), std::min(strip, zr.bottom() + 1 - haut));
+            QRectF d;
+            QRect s;
+            if (Cadre(r, r, image, d, s)) {
+                painter_.drawImage(d, image, QRectF(s));
+                Marque(d.toAlignedRect());
+            }
         }
     }
     painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
