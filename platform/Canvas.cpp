@@ -182,6 +182,51 @@ uint64_t CleUnique()
     return (TCle() << -1 << int64_t(++compte)).Valeur();
 }
 
+// A shape's inside, given row by row in device pixels (top down, every row
+// from the first to the last on the device), as boxes of whole bands of
+// logical rows, each the columns all its rows cover, rounded inwards to
+// whole logical pixels.
+class TInterieur {
+public:
+    static constexpr int Bande = 8;  // logical rows
+    TInterieur(int64_t ratio, int64_t hauteurDevice) : e_(ratio), hauteur_(hauteurDevice) {}
+    // Row y covers x0 .. x1 (none when x0 > x1), already cut to the device.
+    void Rangee(int64_t y, int64_t x0, int64_t x1)
+    {
+        const int64_t bande = y / (e_ * Bande);
+        if (bande != bande_) {
+            Ferme();
+            bande_ = bande, x0_ = x0, x1_ = x1, vues_ = 0;
+        } else {
+            x0_ = std::max(x0_, x0), x1_ = std::min(x1_, x1);
+        }
+        ++vues_;
+    }
+    template <typename F>
+    void Fin(F ajoute)
+    {
+        Ferme();
+        for (const QRect& r : boites_)
+            ajoute(r);
+    }
+
+private:
+    void Ferme()
+    {
+        if (bande_ < 0)
+            return;
+        const int64_t haut = bande_ * e_ * Bande;
+        const int64_t bas = std::min(haut + e_ * Bande, hauteur_);  // excluded
+        const int64_t l0 = (x0_ + e_ - 1) / e_, l1 = (x1_ + 1) / e_ - 1;
+        if (vues_ == bas - haut && x0_ <= x1_ && l0 <= l1)
+            boites_.emplace_back(QPoint(int(l0), int(haut / e_)), QPoint(int(l1), int(bas / e_ - 1)));
+        bande_ = -1;
+    }
+    int64_t e_, hauteur_;
+    int64_t bande_ = -1, x0_ = 0, x1_ = -1, vues_ = 0;
+    std::vector<QRect> boites_;
+};
+
 // A box's sides within the bounds drawing can handle, left before right, top before bottom.
 void NormaliseBoite(int& l, int& t, int& r, int& b)
 {
@@ -282,9 +327,9 @@ TCanvas::TCanvas(QPaintDevice* device) : device_(device)
     }
 }
 
-TCanvas::TCanvas(QSize taille)
+TCanvas::TCanvas(QSize taille, int ratio)
     : device_(nullptr), largeur_(std::max(taille.width(), 0)), hauteur_(std::max(taille.height(), 0)),
-      seulementCles_(true)
+      ratio_(std::clamp(ratio, 1, 4)), seulementCles_(true)
 {
 }
 
@@ -315,6 +360,7 @@ void TCanvas::OublieTouche()
     toucheX0_ = toucheY0_ = 0;
     toucheX1_ = toucheY1_ = -1;
     zones_.clear();
+    couverts_.clear();
 }
 
 void TCanvas::Marque(const QRect& r)
@@ -619,7 +665,10 @@ void TCanvas::Ovale(int l, int t, int r, int b, bool arc, int x3, int y3, int x4
     if (arc)
         cle << x3 << y3 << x4 << y4;
     const Forme forme(*this, cle.Valeur(), int((int64_t(l) + r) / 2));
-    if (seulementCles_)
+    // A filled ellipse's inside is all the brush's colour: its cover, traced
+    // on a canvas of keys alone too.
+    const bool couvre = !arc && Brush.Style == TBrushStyle::Solid;
+    if (seulementCles_ && !couvre)
         return;
     const int64_t largeur = int64_t(largeur_) * e;
     const int64_t hauteur = int64_t(hauteur_) * e;
@@ -638,8 +687,13 @@ void TCanvas::Ovale(int l, int t, int r, int b, bool arc, int x3, int y3, int x4
                          [&](int64_t x0, int64_t x1) { RemplitDevice(int(x0), int(y), int(x1), int(y), plume); });
     };
     auto borne = [&](int64_t x) { return int(std::clamp<int64_t>(x, -1, largeur)); };
+    TInterieur interieurCouvert(e, hauteur);
     // One row: the outline from x0 to x1 and, when i0 <= i1, the inside from i0 to i1.
     auto rangee = [&](int64_t y, int64_t x0, int64_t x1, int64_t i0, int64_t i1) {
+        if (couvre)
+            interieurCouvert.Rangee(y, std::max<int64_t>(i0, 0), std::min<int64_t>(i1, largeur - 1));
+        if (seulementCles_)
+            return;
         if (i0 > i1) {
             if (arc)
                 traceArc(x0, x1, y);
@@ -676,6 +730,11 @@ void TCanvas::Ovale(int l, int t, int r, int b, bool arc, int x3, int y3, int x4
             basse = std::min<int64_t>(basse, int64_t(std::ceil(std::max({ya, yb, centre}))) + marge);
     }
 
+    const QRgb brosse = Rgb(Brush.Color);
+    auto FinCouvert = [&] {
+        if (couvre)
+            interieurCouvert.Fin([&](const QRect& r) { couverts_.push_back({r, brosse}); });
+    };
     const Rangees rangees(w, h);
     const int64_t premiere = std::max<int64_t>(haute, 0);
     const int64_t fin = std::min<int64_t>(basse, hauteur - 1);
@@ -692,6 +751,7 @@ void TCanvas::Ovale(int l, int t, int r, int b, bool arc, int x3, int y3, int x4
             else
                 rangee(y, x0, x1, std::max(gauche + e + di, x0), std::min(gauche + w - 1 - e - di, x1));
         }
+        FinCouvert();
         return;
     }
     // Each row's start is needed by the rows on either side: computed once.
@@ -710,6 +770,7 @@ void TCanvas::Ovale(int l, int t, int r, int b, bool arc, int x3, int y3, int x4
         else
             rangee(y, x0, x1, 1, 0);
     }
+    FinCouvert();
 }
 
 void TCanvas::MoveTo(int x, int y)
@@ -1226,4 +1287,25 @@ std::vector<TZone> ZonesARestaurer(const std::vector<TZone>& avant, const std::v
         if (!apres.count(z.Cle))
             zones.push_back(z);
     return zones;
+}
+
+std::vector<TZone> HorsCouverts(const std::vector<TZone>& zones, const std::vector<TCouvert>& couverts)
+{
+    if (couverts.empty())
+        return zones;
+    QRegion couvert;
+    QRect cadre;
+    for (const TCouvert& c : couverts)
+        couvert += c.Boite, cadre |= c.Boite;
+    std::vector<TZone> reste;
+    reste.reserve(zones.size());
+    for (const TZone& z : zones) {
+        if (!z.Boite.intersects(cadre)) {
+            reste.push_back(z);
+            continue;
+        }
+        for (const QRect& r : QRegion(z.Boite) - couvert)
+            reste.push_back({r, z.Cle});
+    }
+    return reste;
 }

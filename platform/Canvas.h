@@ -49,6 +49,14 @@ struct TZone {
 };
 inline constexpr int HauteurBande = 16;  // the screen's region is cut in bands of rows
 
+// A box that a call painted all over in one colour, whatever lay below (a
+// filled ellipse's inside, in logical pixels wholly inside it): a frame need
+// not restore what it covers so.
+struct TCouvert {
+    QRect Boite;
+    QRgb Couleur;
+};
+
 enum class TPenStyle { Solid, Dot };
 enum class TBrushStyle { Solid, Clear, FDiagonal };
 enum class TBkMode { Transparent, Opaque };
@@ -68,7 +76,8 @@ public:
     explicit TCanvas(QPaintDevice* device);
     // A canvas of that size that draws nothing and keeps only its calls' keys:
     // what a frame will draw, known before the last one is taken away.
-    explicit TCanvas(QSize taille);
+    // At `ratio`, shapes are traced as a bitmap of that ratio traces them (its covers).
+    explicit TCanvas(QSize taille, int ratio = 1);
     ~TCanvas();
     TCanvas(const TCanvas&) = delete;
     TCanvas& operator=(const TCanvas&) = delete;
@@ -115,6 +124,9 @@ public:
     QRect Touche() const;
     const std::vector<TZone>& Zones() const { return zones_; }
     std::vector<TZone> PrendsZones() { return std::move(zones_); }  // and forgets them
+    // The boxes covered in one colour since then, in drawing order (also on a canvas of keys alone).
+    const std::vector<TCouvert>& Couverts() const { return couverts_; }
+    std::vector<TCouvert> PrendsCouverts() { return std::move(couverts_); }
     void OublieTouche();
     // On a canvas of keys alone: each call's key, in order, and whether they
     // are the keys a bitmap's canvas would give (text makes what follows uncertain).
@@ -164,6 +176,7 @@ private:
     bool pointEteint_ = false;  // dotted pen: the next pixel is a gap
     int toucheX0_ = 0, toucheY0_ = 0, toucheX1_ = -1, toucheY1_ = -1;
     std::vector<TZone> zones_;
+    std::vector<TCouvert> couverts_;
     // The shape being drawn: its key, and its span on each row it has reached.
     uint64_t cleForme_ = 0;
     int profondeur_ = 0;
@@ -184,6 +197,8 @@ private:
 QRegion ZoneChangee(const std::vector<TZone>& avant, const std::vector<TZone>& apres, QSize taille);
 // The last frame's zones that the next one does not draw again with the same key.
 std::vector<TZone> ZonesARestaurer(const std::vector<TZone>& avant, const std::vector<uint64_t>& clesApres);
+// The zones' boxes less what the next frame covers (its covers, from a canvas of keys alone).
+std::vector<TZone> HorsCouverts(const std::vector<TZone>& zones, const std::vector<TCouvert>& couverts);
 
 // Every pixel of the colour of the top-left one takes `couleur`, so that a
 // picture's background blends with the panel it lies on.

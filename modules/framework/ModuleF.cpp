@@ -250,16 +250,18 @@ void TModuleF::ComposeImage()
     // Restoring the background where the last frame drew is the same as
     // copying it whole, at a fraction of the cost on a large picture; what
     // this frame draws again the same way (a cross of the trace) needs no
-    // restoring, being drawn over itself.
+    // restoring, being drawn over itself, nor what it fills whatever lies
+    // below (a disc's inside).
     TCanvas c(&imageBmp_);
     const bool entier = fondNeuf_ || imageBmp_.size() != fondBmp_.size() ||
                         imageBmp_.devicePixelRatio() != fondBmp_.devicePixelRatio();
     if (entier) {
         c.Draw(0, 0, fondBmp_);
     } else {
-        TCanvas cles(TailleLogique(imageBmp_));
+        TCanvas cles(TailleLogique(imageBmp_), c.Ratio());
         DessineMobiles(cles);
-        c.Restaure(cles.ClesSures() ? ZonesARestaurer(zones_, cles.Cles()) : zones_, fondBmp_);
+        c.Restaure(cles.ClesSures() ? HorsCouverts(ZonesARestaurer(zones_, cles.Cles()), cles.Couverts()) : zones_,
+                   fondBmp_);
     }
     fondNeuf_ = false;
     aComposer_ = false;

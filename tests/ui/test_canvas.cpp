@@ -483,6 +483,60 @@ TEST(CanvasEllipse, HugeBoxesCostOnlyTheirVisibleRows)
     c.Ellipse(INT_MAX - 10, INT_MAX - 10, INT_MAX, INT_MAX);
 }
 
+// A filled ellipse's covers are brush everywhere, the same on a canvas of
+// keys alone, and most of a large one's inside; other shapes cover nothing.
+TEST(CanvasEllipse, CoversAreBrushAllOverAndKnownBeforeDrawing)
+{
+    struct Cas {
+        int l, t, r, b;
+    };
+    const Cas cas[] = {{5, 6, 192, 193}, {5, 6, 36, 23}, {-40, -30, 60, 90}, {5, 6, 8, 9}, {10, 3, 170, 5}};
+    for (const int ratio : {1, 2}) {
+        for (const Cas& k : cas) {
+            SCOPED_TRACE("ratio " + std::to_string(ratio) + ", box " + std::to_string(k.l) + " " +
+                         std::to_string(k.t) + " " + std::to_string(k.r) + " " + std::to_string(k.b));
+            TBitmap bitmap = NouveauBitmap(200, 200, ratio);
+            bitmap.fill(VersQColor(Gris));
+            TCanvas cles(QSize(200, 200), ratio);
+            std::vector<TCouvert> couverts;
+            {
+                TCanvas c(&bitmap);
+                for (TCanvas* t : {&c, &cles}) {
+                    t->Pen.Color = Rouge;
+                    t->Brush.Color = Bleu;
+                    t->Ellipse(k.l, k.t, k.r, k.b);
+                }
+                couverts = c.Couverts();
+            }
+            ASSERT_EQ(cles.Couverts().size(), couverts.size());
+            int64_t couvert = 0;
+            for (size_t i = 0; i < couverts.size(); ++i) {
+                const QRect r = couverts[i].Boite;
+                EXPECT_EQ(cles.Couverts()[i].Boite, r);
+                EXPECT_EQ(couverts[i].Couleur, VersQColor(Bleu).rgb() | 0xFF000000u);
+                couvert += int64_t(r.width()) * r.height();
+                for (int y = r.top() * ratio; y < (r.bottom() + 1) * ratio; ++y)
+                    for (int x = r.left() * ratio; x < (r.right() + 1) * ratio; ++x)
+                        ASSERT_EQ(Lit(bitmap, x, y), Bleu) << "device pixel " << x << ", " << y;
+            }
+            if (k.r - k.l > 60 && k.b - k.t > 60) {
+                const auto bleus = int64_t(DeCouleur(bitmap, Bleu).size()) / (ratio * ratio);
+                EXPECT_GT(couvert * 10, bleus * 8) << couvert << " of " << bleus;
+            }
+        }
+    }
+    TBitmap bitmap = Bitmap(50, 40, Gris);
+    TCanvas c(&bitmap);
+    c.Brush.Color = Bleu;
+    c.Arc(0, 0, 50, 40, 50, 0, 0, 0);
+    c.Rectangle(0, 0, 50, 40);
+    c.Brush.Style = TBrushStyle::FDiagonal;
+    c.Ellipse(0, 0, 50, 40);
+    c.Brush.Style = TBrushStyle::Clear;
+    c.Ellipse(0, 0, 50, 40);
+    EXPECT_TRUE(c.Couverts().empty());
+}
+
 std::set<Point> Contour(int w, int h, int l, int t, int r, int b)
 {
     TBitmap bitmap = Bitmap(w, h, Gris);
