@@ -2,11 +2,13 @@
 
 #include <QFontMetrics>
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QWidget>
 #include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -1060,11 +1062,66 @@ void TCanvas::BrushCopy(const QRect& dest, const QImage& source, const QRect& sr
     Marque(d.toAlignedRect());
 }
 
+namespace {
+// Where a plain copy may write the painter's pixels itself: a 32-bit image
+// of the source's format, or premultiplied for an RGB32 one, whose alpha is
+// whole (a window's backing store: the painter copies it as it stands), by whole device
+// pixels of the source's ratio, cut to the painter's system clip (the part of
+// a window being painted). Through the painter, a copy on a clip of several
+// rectangles goes span by span, and one of many rows wakes its threads.
+struct TCible {
+    uchar* bits;
+    qsizetype ligne;
+    QPoint decalage;  // device pixels, from the source's
+    QRegion clip;
+};
+std::optional<TCible> CibleDirecte(QPainter& p, const QImage& source)
+{
+    QPaintEngine* moteur = p.paintEngine();
+    if (!moteur || p.hasClipping() || source.depth() != 32)
+        return std::nullopt;
+    QPaintDevice* d = moteur->paintDevice();
+    if (!d || d->devType() != QInternal::Image)
+        return std::nullopt;
+    auto* image = static_cast<QImage*>(d);
+    const int ratio = qRound(source.devicePixelRatio());
+    const QTransform t = p.deviceTransform();
+    const bool opaque =
+        source.format() == QImage::Format_RGB32 && image->format() == QImage::Format_ARGB32_Premultiplied;
+    if ((image->format() != source.format() && !opaque) || image->constBits() == source.constBits() || ratio < 1 ||
+        source.devicePixelRatio() != ratio || t.type() > QTransform::TxScale || t.m11() != ratio ||
+        t.m22() != ratio || t.dx() != std::floor(t.dx()) || t.dy() != std::floor(t.dy()))
+        return std::nullopt;
+    QRegion clip = moteur->systemClip();
+    clip = clip.isEmpty() ? QRegion(image->rect()) : clip & image->rect();
+    return TCible{image->bits(), image->bytesPerLine(), QPoint(int(t.dx()), int(t.dy())), clip};
+}
+}  // namespace
+
 void TCanvas::Draw(const QRegion& zone, const QImage& image)
 {
     if (!painter_.isActive() || image.isNull())
         return;
     const Forme forme(*this, CleUnique());
+    if (const std::optional<TCible> cible = CibleDirecte(painter_, image)) {
+        const uchar* depuis = image.constBits();
+        const qsizetype ligneDepuis = image.bytesPerLine();
+        for (const QRect& r : zone) {
+            QRectF d;
+            QRect s;
+            if (!Cadre(r, r, image, d, s))
+                continue;
+            for (const QRect& vers : QRegion(s.translated(cible->decalage)) & cible->clip) {
+                const QPoint source = vers.topLeft() - cible->decalage;
+                const size_t octets = size_t(vers.width()) * 4;
+                for (int y = 0; y < vers.height(); ++y)
+                    std::memcpy(cible->bits + (vers.top() + y) * cible->ligne + qsizetype(vers.left()) * 4,
+                                depuis + (source.y() + y) * ligneDepuis + qsizetype(source.x()) * 4, octets);
+            }
+            Marque(d.toAlignedRect());
+        }
+        return;
+    }
     painter_.setCompositionMode(QPainter::CompositionMode_Source);
     // In strips of a few dozen device rows: the painter hands a copy of more
     // rows to its threads, whose waking costs more than a small copy.
