@@ -73,54 +73,304 @@ const TAtomes& Atomes(xcb_connection_t* c)
     return a;
 }
 
-std::vector<uint32_t> Valeurs(xcb_connection_t* c, xcb_window_t w, xcb_atom_t propriete, xcb_atom_t type,
-                              uint32_t longueur)
+using TPropriete = Reponse<xcb_get_property_reply_t>;
+
+TPropriete Propriete(xcb_connection_t* c, xcb_get_property_cookie_t k)
 {
-    const auto r = Attend(c, xcb_get_property_reply, xcb_get_property(c, false, w, propriete, type, 0, longueur));
+    return Attend(c, xcb_get_property_reply, k);
+}
+
+xcb_get_property_cookie_t DemandePropriete(xcb_connection_t* c, xcb_window_t w, xcb_atom_t propriete,
+                                           xcb_atom_t type, uint32_t longueur)
+{
+    return xcb_get_property(c, false, w, propriete, type, 0, longueur);
+}
+
+std::vector<uint32_t> Valeurs(const TPropriete& r, xcb_atom_t type)
+{
     if (!r || r->type != type || r->format != 32)
         return {};
     const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(r.get()));
     return std::vector<uint32_t>(v, v + xcb_get_property_value_length(r.get()) / 4);
 }
 
+// Told, not merely unknown: the window has no such property.
+bool Absente(const TPropriete& r)
+{
+    return r && r->type == XCB_ATOM_NONE;
+}
+
+// The root of a window: the screen's, where the display has one screen.
 xcb_window_t Racine(xcb_connection_t* c, xcb_window_t w)
 {
+    const xcb_setup_t* s = xcb_get_setup(c);
+    if (xcb_setup_roots_length(s) == 1)
+        return xcb_setup_roots_iterator(s).data->root;
     const auto r = Attend(c, xcb_get_geometry_reply, xcb_get_geometry(c, w));
     return r ? r->root : xcb_window_t(XCB_WINDOW_NONE);
 }
 
-// Tells a window when the window manager declares its frame or takes it in hand.
+// Whether a window manager that declares frames runs on a root: asked once,
+// and again only once the root's properties change or the window manager's
+// own window goes. Its first questions go out with the first window's; their
+// answers are awaited when needed.
+class TGestionnaire {
+public:
+    void Demande(xcb_connection_t* c, xcb_window_t racine)
+    {
+        if (racine_ == racine && etape_ != Etape::Aucune)
+            return;
+        Oublie(c);
+        const TAtomes& a = Atomes(c);
+        racine_ = racine;
+        nomme_ = DemandePropriete(c, racine, a.verif, XCB_ATOM_WINDOW, 1);
+        supportes_ = DemandePropriete(c, racine, a.supporte, XCB_ATOM_ATOM, 4096);
+        etape_ = Etape::Racine;
+    }
+
+    // Takes the root's answers and asks the window they name whether it
+    // names itself; without waiting where the answers are in already.
+    void Avance(xcb_connection_t* c)
+    {
+        if (etape_ != Etape::Racine)
+            return;
+        const TAtomes& a = Atomes(c);
+        const std::vector<uint32_t> nomme = Valeurs(Propriete(c, nomme_), XCB_ATOM_WINDOW);
+        const std::vector<uint32_t> supportes = Valeurs(Propriete(c, supportes_), XCB_ATOM_ATOM);
+        // A running window manager names a window of its own, which names itself.
+        if (nomme.empty() || std::find(supportes.begin(), supportes.end(), a.extents) == supportes.end()) {
+            etape_ = Etape::Connue;
+            present_ = false;
+            return;
+        }
+        fenetre_ = nomme[0];
+        // Its going is heard: the window manager that held it has ended. (Never
+        // on the root, where it would replace Qt's own choice of events.)
+        if (fenetre_ != racine_) {
+            const uint32_t masque = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+            xcb_discard_reply(c,
+                              xcb_change_window_attributes_checked(c, fenetre_, XCB_CW_EVENT_MASK, &masque).sequence);
+        }
+        propre_ = DemandePropriete(c, fenetre_, a.verif, XCB_ATOM_WINDOW, 1);
+        etape_ = Etape::Fenetre;
+    }
+
+    bool Present(xcb_connection_t* c, xcb_window_t racine)
+    {
+        Demande(c, racine);
+        Avance(c);
+        if (etape_ == Etape::Fenetre) {
+            present_ = Valeurs(Propriete(c, propre_), XCB_ATOM_WINDOW) == std::vector<uint32_t>{fenetre_};
+            etape_ = Etape::Connue;
+        }
+        return present_;
+    }
+
+    // The answers no longer hold: asked again when next needed.
+    void Oublie(xcb_connection_t* c)
+    {
+        if (etape_ == Etape::Racine) {
+            xcb_discard_reply(c, nomme_.sequence);
+            xcb_discard_reply(c, supportes_.sequence);
+        } else if (etape_ == Etape::Fenetre) {
+            xcb_discard_reply(c, propre_.sequence);
+        }
+        etape_ = Etape::Aucune;
+        fenetre_ = XCB_WINDOW_NONE;
+    }
+
+    // A new connection: what was asked on the old one is gone with it.
+    void Reprend()
+    {
+        etape_ = Etape::Aucune;
+        fenetre_ = XCB_WINDOW_NONE;
+    }
+
+    xcb_window_t Fenetre() const { return fenetre_; }
+
+private:
+    enum class Etape { Aucune, Racine, Fenetre, Connue };
+    Etape etape_ = Etape::Aucune;
+    xcb_window_t racine_ = XCB_WINDOW_NONE;
+    xcb_window_t fenetre_ = XCB_WINDOW_NONE;
+    xcb_get_property_cookie_t nomme_{}, supportes_{}, propre_{};
+    bool present_ = false;
+};
+
+// What the server said a window not mapped yet lacks, while it still must:
+// no window manager's state until the window is mapped (a window manager
+// takes a window in hand when it is mapped), and no frame until it is mapped
+// or asked for its frame, which a window manager may then declare at any time.
+// Kept for one native window; forgotten when it is shown or when the window
+// manager writes either.
+class TAbsences : public QObject {
+public:
+    static constexpr const char* Nom = "AbsencesX";
+
+    static TAbsences* De(const QWidget* w)
+    {
+        auto* a = w->findChild<TAbsences*>(QLatin1String(Nom), Qt::FindDirectChildrenOnly);
+        return a && a->Vaut(w) ? a : nullptr;
+    }
+
+    // The record of the window's native window, new if it had none.
+    static TAbsences& Pour(QWidget* w)
+    {
+        auto* a = w->findChild<TAbsences*>(QLatin1String(Nom), Qt::FindDirectChildrenOnly);
+        if (a && !a->Vaut(w)) {
+            delete a;
+            a = nullptr;
+        }
+        return a ? *a : *new TAbsences(w);
+    }
+
+    static bool SansCadre(const QWidget* w)
+    {
+        const TAbsences* a = De(w);
+        return a && a->sansCadre_ && !a->fenetre_->isVisible();
+    }
+    static bool SansEtat(const QWidget* w)
+    {
+        const TAbsences* a = De(w);
+        return a && a->sansEtat_ && !a->fenetre_->isVisible();
+    }
+
+    void NoteSansCadre()
+    {
+        if (!demande_)
+            sansCadre_ = true;
+    }
+    void NoteSansEtat() { sansEtat_ = true; }
+    void NoteDemande()
+    {
+        demande_ = true;
+        sansCadre_ = false;
+    }
+    static void Oublie(const QWidget* w)
+    {
+        if (TAbsences* a = De(w))
+            a->sansCadre_ = a->sansEtat_ = false;
+    }
+
+private:
+    explicit TAbsences(QWidget* w) : QObject(w), id_(w->internalWinId()), fenetre_(w->windowHandle())
+    {
+        setObjectName(QLatin1String(Nom));
+        if (fenetre_)
+            connect(fenetre_, &QWindow::visibleChanged, this, [this] { sansCadre_ = sansEtat_ = false; });
+    }
+
+    bool Vaut(const QWidget* w) const
+    {
+        return id_ && id_ == w->internalWinId() && fenetre_ && fenetre_ == w->windowHandle();
+    }
+
+    WId id_;
+    QPointer<QWindow> fenetre_;
+    bool sansCadre_ = false;
+    bool sansEtat_ = false;
+    bool demande_ = false;  // its frame was asked for: it may come any time
+};
+
+// Tells a window when the window manager declares its frame or takes it in
+// hand; forgets the window manager when the root says another one runs, or
+// when its window goes.
 class TVeille : public QAbstractNativeEventFilter {
 public:
     xcb_atom_t extents = XCB_ATOM_NONE;
     xcb_atom_t etat = XCB_ATOM_NONE;
+    xcb_atom_t verif = XCB_ATOM_NONE;
+    xcb_atom_t supporte = XCB_ATOM_NONE;
+    TGestionnaire gestionnaire;
 
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
     {
         if (type != "xcb_generic_event_t")
             return false;
         const auto* e = static_cast<const xcb_generic_event_t*>(message);
-        if ((e->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
+        const uint8_t genre = e->response_type & 0x7f;
+        if (genre == XCB_DESTROY_NOTIFY) {
+            const auto* d = static_cast<const xcb_destroy_notify_event_t*>(message);
+            if (d->window != XCB_WINDOW_NONE && d->window == gestionnaire.Fenetre())
+                gestionnaire.Oublie(Connexion());
+            return false;
+        }
+        if (genre != XCB_PROPERTY_NOTIFY)
             return false;
         const auto* p = static_cast<const xcb_property_notify_event_t*>(message);
-        if ((p->atom == extents || p->atom == etat) && p->state == XCB_PROPERTY_NEW_VALUE)
-            if (QWidget* w = QWidget::find(p->window))
-                // Posted: Qt takes the new frame into account first.
-                QCoreApplication::postEvent(w, new QEvent(EvenementCadre()));
+        if (p->atom == verif || p->atom == supporte)
+            gestionnaire.Oublie(Connexion());
+        if (p->atom == extents || p->atom == etat)
+            if (QWidget* w = QWidget::find(p->window)) {
+                TAbsences::Oublie(w);
+                if (p->state == XCB_PROPERTY_NEW_VALUE)
+                    // Posted: Qt takes the new frame into account first.
+                    QCoreApplication::postEvent(w, new QEvent(EvenementCadre()));
+            }
         return false;
     }
 };
 
-void Veille(xcb_connection_t* c)
+TVeille& Veille(xcb_connection_t* c)
 {
     static TVeille veille;
     static QPointer<QCoreApplication> installee;
     if (installee != QCoreApplication::instance()) {
-        veille.extents = Atomes(c).extents;
-        veille.etat = Atomes(c).etat;
+        const TAtomes& a = Atomes(c);
+        veille.extents = a.extents;
+        veille.etat = a.etat;
+        veille.verif = a.verif;
+        veille.supporte = a.supporte;
+        veille.gestionnaire.Reprend();
         installee = QCoreApplication::instance();
         installee->installNativeEventFilter(&veille);
+        // Asked now, answered with the first window's questions.
+        const xcb_setup_t* s = xcb_get_setup(c);
+        if (xcb_setup_roots_length(s) == 1)
+            veille.gestionnaire.Demande(c, xcb_setup_roots_iterator(s).data->root);
     }
+    return veille;
+}
+
+// The window's frame and ICCCM state as the server has them now, those
+// asked for. A window being shown for the first time, or never shown, has
+// both asked at once, and what it lacks noted: asking again before it is
+// mapped would tell nothing more.
+struct TEtatFenetre {
+    TPropriete extents{nullptr, &std::free};
+    TPropriete etat{nullptr, &std::free};
+};
+
+TEtatFenetre Interroge(xcb_connection_t* c, QWidget* fenetre, bool cadre, bool etat)
+{
+    TVeille& v = Veille(c);
+    const auto w = static_cast<xcb_window_t>(fenetre->internalWinId());
+    const QWindow* natif = fenetre->windowHandle();
+    // Hidden after it was shown, a window may still be on its way to a window
+    // manager: only one never hidden is taken at the server's word.
+    const bool avantCarte = natif && !natif->isVisible() &&
+                            (!fenetre->testAttribute(Qt::WA_WState_ExplicitShowHide) ||
+                             !fenetre->testAttribute(Qt::WA_WState_Hidden));
+    cadre = cadre || (avantCarte && !TAbsences::SansCadre(fenetre));
+    etat = etat || (avantCarte && !TAbsences::SansEtat(fenetre));
+    std::optional<xcb_get_property_cookie_t> kc, ke;
+    if (cadre)
+        kc = DemandePropriete(c, w, v.extents, XCB_ATOM_CARDINAL, 4);
+    if (etat)
+        ke = DemandePropriete(c, w, v.etat, v.etat, 2);
+    TEtatFenetre r;
+    if (kc)
+        r.extents = Propriete(c, *kc);
+    if (ke)
+        r.etat = Propriete(c, *ke);
+    v.gestionnaire.Avance(c);
+    if (avantCarte) {
+        if (Absente(r.extents))
+            TAbsences::Pour(fenetre).NoteSansCadre();
+        if (Absente(r.etat))
+            TAbsences::Pour(fenetre).NoteSansEtat();
+    }
+    return r;
 }
 }  // namespace
 #endif
@@ -130,10 +380,9 @@ std::optional<QMargins> CadreDeclare(QWidget* fenetre)
 #ifdef KINOVEX_X11
     if (xcb_connection_t* c = Connexion()) {
         Veille(c);
-        if (!fenetre->internalWinId())
+        if (!fenetre->internalWinId() || TAbsences::SansCadre(fenetre))
             return std::nullopt;
-        const std::vector<uint32_t> v =
-            Valeurs(c, static_cast<xcb_window_t>(fenetre->internalWinId()), Atomes(c).extents, XCB_ATOM_CARDINAL, 4);
+        const std::vector<uint32_t> v = Valeurs(Interroge(c, fenetre, true, false).extents, XCB_ATOM_CARDINAL);
         if (v.size() != 4)
             return std::nullopt;
         // Declared as left, right, top, bottom.
@@ -167,14 +416,7 @@ bool CadreAttendu(QWidget* fenetre)
     xcb_connection_t* c = Connexion();
     if (!c)
         return false;
-    const TAtomes& a = Atomes(c);
-    const xcb_window_t racine = Racine(c, static_cast<xcb_window_t>(fenetre->winId()));
-    // A running window manager names a window of its own, which names itself.
-    const std::vector<uint32_t> gestionnaire = Valeurs(c, racine, a.verif, XCB_ATOM_WINDOW, 1);
-    if (gestionnaire.empty() || Valeurs(c, gestionnaire[0], a.verif, XCB_ATOM_WINDOW, 1) != gestionnaire)
-        return false;
-    const std::vector<uint32_t> supportes = Valeurs(c, racine, a.supporte, XCB_ATOM_ATOM, 4096);
-    return std::find(supportes.begin(), supportes.end(), a.extents) != supportes.end();
+    return Veille(c).gestionnaire.Present(c, Racine(c, static_cast<xcb_window_t>(fenetre->winId())));
 #else
     Q_UNUSED(fenetre);
     return false;
@@ -187,12 +429,11 @@ bool Geree(QWidget* fenetre)
         return false;
 #ifdef KINOVEX_X11
     if (xcb_connection_t* c = Connexion()) {
-        if (!fenetre->internalWinId())
+        Veille(c);
+        if (!fenetre->internalWinId() || TAbsences::SansEtat(fenetre))
             return false;
         // The ICCCM state a window manager gives a window it manages: normal or iconic.
-        const xcb_atom_t etat = Atomes(c).etat;
-        const std::vector<uint32_t> v =
-            Valeurs(c, static_cast<xcb_window_t>(fenetre->internalWinId()), etat, etat, 2);
+        const std::vector<uint32_t> v = Valeurs(Interroge(c, fenetre, false, true).etat, Atomes(c).etat);
         return !v.empty() && (v[0] == 1 || v[0] == 3);
     }
 #endif
@@ -211,6 +452,8 @@ void DemandeCadre(QWidget* fenetre)
     m.format = 32;
     m.window = static_cast<xcb_window_t>(fenetre->winId());
     m.type = Atomes(c).demande;
+    // Asked, the window manager may declare the frame before the window is mapped.
+    TAbsences::Pour(fenetre).NoteDemande();
     xcb_send_event(c, false, Racine(c, m.window),
                    XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char*>(&m));
