@@ -98,6 +98,25 @@ def affine(rangees, dehors=" "):
     return px
 
 
+def bresenham(x0, y0, x1, y1):
+    """The points of a Bresenham line from (x0, y0) to (x1, y1), both included, in order."""
+    dx = abs(x1 - x0)
+    dy = -abs(y1 - y0)
+    sx = 1 if x0 < x1 else -1
+    sy = 1 if y0 < y1 else -1
+    err = dx + dy
+    while True:
+        yield x0, y0
+        if x0 == x1 and y0 == y1:
+            return
+        e2 = 2 * err
+        if e2 >= dy:
+            err += dy
+            x0 += sx
+        if e2 <= dx:
+            err += dx
+            y0 += sy
+
 class Grille:
     """A character canvas; with tore=True coordinates wrap around both edges."""
 
@@ -123,25 +142,9 @@ class Grille:
     def ligne(self, x0, y0, x1, y1, c, pointille=0):
         """Bresenham line, both ends included; pointille=k draws k on, k off."""
         x0, y0, x1, y1 = (int(round(v)) for v in (x0, y0, x1, y1))
-        dx = abs(x1 - x0)
-        dy = -abs(y1 - y0)
-        sx = 1 if x0 < x1 else -1
-        sy = 1 if y0 < y1 else -1
-        err = dx + dy
-        k = 0
-        while True:
+        for k, (x, y) in enumerate(bresenham(x0, y0, x1, y1)):
             if not pointille or (k // pointille) % 2 == 0:
-                self.point(x0, y0, c)
-            k += 1
-            if x0 == x1 and y0 == y1:
-                break
-            e2 = 2 * err
-            if e2 >= dy:
-                err += dy
-                x0 += sx
-            if e2 <= dx:
-                err += dx
-                y0 += sy
+                self.point(x, y, c)
 
     def cercle(self, cx, cy, r, c):
         """Midpoint circle outline, centred on the nearest pixel."""
@@ -196,25 +199,9 @@ class GrilleFine(Grille):
         """From block to block, both included, a block at each step of the finer grid."""
         e = self.e
         x0, y0, x1, y1 = (int(round(v)) * e for v in (x0, y0, x1, y1))
-        dx = abs(x1 - x0)
-        dy = -abs(y1 - y0)
-        sx = 1 if x0 < x1 else -1
-        sy = 1 if y0 < y1 else -1
-        err = dx + dy
-        k = 0
-        while True:
+        for k, (x, y) in enumerate(bresenham(x0, y0, x1, y1)):
             if not pointille or (k // (pointille * e)) % 2 == 0:
-                self._bloc(x0, y0, c)
-            k += 1
-            if x0 == x1 and y0 == y1:
-                break
-            e2 = 2 * err
-            if e2 >= dy:
-                err += dy
-                x0 += sx
-            if e2 <= dx:
-                err += dx
-                y0 += sy
+                self._bloc(x, y, c)
 
     def _rond(self, cx, cy, r, dedans):
         """The finer pixels round the centre of block (cx, cy) for which

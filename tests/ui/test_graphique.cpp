@@ -19,6 +19,7 @@
 
 #include "../unit/DossierTemporaire.h"
 #include "Formes.h"
+#include "TableauxModules.h"
 #include "Outils.h"
 #include "modules/balle/Balle.h"
 #include "modules/chute/Chute.h"
@@ -28,27 +29,6 @@
 #include "platform/Couleurs.h"
 
 namespace {
-
-TTableauPositions Projectile()
-{
-    TTablesBalle tables;
-    CalculeBalle(tables, 30, 45);
-    return TableauBalle(tables, 30, 45);
-}
-
-TTableauPositions Chute()
-{
-    TTablesChute tables;
-    CalculeChute(tables, 1200000);
-    return TableauChute(tables, 1200000);
-}
-
-TTableauPositions Roue()
-{
-    TTablesRoue tables;
-    CalculeRoue(tables);
-    return TableauRoue(tables);
-}
 
 // Opens the window on its graph.
 void MontreGraphique(TTableauF& f)

@@ -26,25 +26,12 @@
 #include "../unit/DossierTemporaire.h"
 #include "../unit/Utilisateur.h"
 #include "Formes.h"
+#include "TableauxModules.h"
 #include "modules/balle/Balle.h"
 #include "modules/framework/TableauF.h"
 #include "modules/roue/Roue.h"
 
 namespace {
-
-TTableauPositions Projectile()
-{
-    TTablesBalle tables;
-    CalculeBalle(tables, 30, 45);
-    return TableauBalle(tables, 30, 45);
-}
-
-TTableauPositions Roue()
-{
-    TTablesRoue tables;
-    CalculeRoue(tables);
-    return TableauRoue(tables);
-}
 
 QString Cellule(const QTableView* grille, int ligne, int colonne)
 {
