@@ -99,7 +99,9 @@ private:
 // shown window takes its size and place once the window manager has it in
 // hand (a maximised one, once back to its normal size), and the wait ends;
 // until then it is the window's placement. Two seconds after the show, the
-// wait ends with the frame known then, if any. Where the compositor places the
+// wait ends with the frame known then, if any; but a window manager slowed
+// down, which has not taken the window in hand yet, is given two seconds more
+// from the moment it does. Where the compositor places the
 // windows, the frame Qt draws is there once show() has returned: a posted
 // event comes after that.
 class TPlacementDiffere : public QObject {
@@ -118,8 +120,13 @@ public:
         abandon_.setSingleShot(true);
         abandon_.setInterval(2000);
         connect(&abandon_, &QTimer::timeout, this, [this] {
+            QWidget* w = Fenetre();
+            if (CadreAVenir(w, places_) && !Geree(w)) {
+                relance_ = true;
+                return;
+            }
             Essaie(true);
-            if (!CadreConnu(Fenetre()))
+            if (!CadreConnu(w))
                 Fin();
         });
         if (w->isVisible())
@@ -135,6 +142,10 @@ public:
             QCoreApplication::postEvent(Fenetre(), new QEvent(EvenementCadre()));
         if (t == QEvent::WindowStateChange)
             NoteAgrandie();
+        if (t == EvenementCadre() && relance_ && Geree(Fenetre())) {
+            relance_ = false;
+            abandon_.start();
+        }
         // Back from maximised, the window manager frames the window anew after
         // the change of state: the new frame comes with the size it restores.
         if (t == QEvent::Show || t == EvenementCadre() || (t == QEvent::WindowStateChange && !agrandie_) ||
@@ -206,6 +217,7 @@ private:
     QTimer abandon_;
     bool agrandie_ = false;
     bool vueAgrandie_ = false;
+    bool relance_ = false;  // the wait starts again when the window manager has the window
     bool fini_ = false;
 };
 
