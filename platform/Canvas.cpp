@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QPaintDevice>
 #include <QPaintEngine>
+#include <QTransform>
 #include <QWidget>
 #include <algorithm>
 #include <atomic>
@@ -1106,19 +1107,23 @@ void TCanvas::Draw(const QRegion& zone, const QImage& image)
     if (const std::optional<TCible> cible = CibleDirecte(painter_, image)) {
         const uchar* depuis = image.constBits();
         const qsizetype ligneDepuis = image.bytesPerLine();
+        // The zone in the target's device pixels, cut to the source and to the
+        // part being painted at once: one cut per rectangle would cost as
+        // many passes over the clip's rectangles.
+        const int ratio = qRound(image.devicePixelRatio());
+        const QRegion vers = (ratio == 1 ? zone : QTransform::fromScale(ratio, ratio).map(zone)) & image.rect();
+        for (const QRect& r : vers.translated(cible->decalage) & cible->clip) {
+            const QPoint source = r.topLeft() - cible->decalage;
+            const size_t octets = size_t(r.width()) * 4;
+            for (int y = 0; y < r.height(); ++y)
+                std::memcpy(cible->bits + (r.top() + y) * cible->ligne + qsizetype(r.left()) * 4,
+                            depuis + (source.y() + y) * ligneDepuis + qsizetype(source.x()) * 4, octets);
+        }
         for (const QRect& r : zone) {
             QRectF d;
             QRect s;
-            if (!Cadre(r, r, image, d, s))
-                continue;
-            for (const QRect& vers : QRegion(s.translated(cible->decalage)) & cible->clip) {
-                const QPoint source = vers.topLeft() - cible->decalage;
-                const size_t octets = size_t(vers.width()) * 4;
-                for (int y = 0; y < vers.height(); ++y)
-                    std::memcpy(cible->bits + (vers.top() + y) * cible->ligne + qsizetype(vers.left()) * 4,
-                                depuis + (source.y() + y) * ligneDepuis + qsizetype(source.x()) * 4, octets);
-            }
-            Marque(d.toAlignedRect());
+            if (Cadre(r, r, image, d, s))
+                Marque(d.toAlignedRect());
         }
         return;
     }
