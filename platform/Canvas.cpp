@@ -27,7 +27,15 @@ int Borne(int v) { return std::clamp(v, -Limite, Limite); }
 
 constexpr std::size_t TaillePage = 4096;
 
-QRgb Rgb(TColor c) { return VersQColor(c).rgb() | 0xFF000000u; }
+// A plain colour (0x00BBGGRR) is turned round here, without a QColor: shapes take it run by run.
+QRgb Rgb(TColor c)
+{
+    if (c >= 0) {
+        const auto u = uint32_t(c);
+        return 0xFF000000u | ((u & 0xFFu) << 16) | (u & 0xFF00u) | ((u >> 16) & 0xFFu);
+    }
+    return VersQColor(c).rgb() | 0xFF000000u;
+}
 
 // The formats whose pixels are one 32-bit word we can write ourselves.
 bool Direct(const QImage& image)
