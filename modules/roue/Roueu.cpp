@@ -3,7 +3,6 @@
 #include <QActionGroup>
 #include <QMenu>
 #include <algorithm>
-#include <array>
 
 #include "modules/roue/DessinRoue.h"
 
