@@ -9,19 +9,17 @@
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMenu>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QShortcut>
 #include <algorithm>
 
 #include "modules/framework/Dessin.h"
 #include "modules/framework/Enregistrement.h"
-#include "modules/framework/Impression.h"
 #include "modules/framework/Mesure.h"
 #include "modules/framework/TableauF.h"
 #include "modules/framework/ModuleF.h"
 #include "platform/Avertissement.h"
 #include "platform/Controles.h"
+#include "platform/Impression.h"
 #include "settings/Options.h"
 #include "settings/Settings.h"
 
@@ -199,7 +197,7 @@ QString TModuleF::Legende() const
     return morceaux.join(QStringLiteral(" — "));
 }
 
-bool TModuleF::Imprime(QPrinter& imprimante, bool couleursImpression)
+TPage TModuleF::Page(bool couleursImpression)
 {
     TBitmap image = imageBmp_;
     if (couleursImpression) {
@@ -207,18 +205,14 @@ bool TModuleF::Imprime(QPrinter& imprimante, bool couleursImpression)
         CouleursImpression(impression);
         image = ImageEnCouleurs(CouleursDe(impression));
     }
-    imprimante.setDocName(QStringLiteral("Kinovex — ") + QString::fromUtf8(description_.Titre).trimmed());
-    return ImprimePage(imprimante, image, Legende());
+    return {QStringLiteral("Kinovex — ") + QString::fromUtf8(description_.Titre).trimmed(), image, Legende()};
 }
 
 bool TModuleF::ImprimePdf(const QString& chemin, bool couleursImpression)
 {
     if (imageBmp_.isNull())
         return false;
-    QPrinter imprimante(QPrinter::HighResolution);
-    imprimante.setOutputFormat(QPrinter::PdfFormat);
-    imprimante.setOutputFileName(chemin);
-    if (Imprime(imprimante, couleursImpression))
+    if (ImprimeEnPdf(chemin, Page(couleursImpression)))
         return true;
     Avertissement(QStringLiteral("Le fichier « %1 » n'a pas pu être écrit.").arg(chemin), this);
     return false;
@@ -229,15 +223,11 @@ void TModuleF::ImprimerItemClick()
     if (imageBmp_.isNull())
         return;
     StopBoutClick();
-    QPrinter imprimante(QPrinter::HighResolution);
     // With no printer at all, the dialog offers a PDF file: named after the
     // image, in the documents folder.
-    if (QPrinterInfo::availablePrinterNames().isEmpty())
-        imprimante.setOutputFileName(
-            QDir(DossierPropose(QStandardPaths::DocumentsLocation)).filePath(NomImage(QStringLiteral("pdf"))));
-    if (!DemandeImpression(imprimante, this, couleursImpression_))
-        return;
-    if (!Imprime(imprimante, couleursImpression_))
+    const QString pdf = QDir(DossierPropose(QStandardPaths::DocumentsLocation)).filePath(NomImage(QStringLiteral("pdf")));
+    if (ImprimeAvecDialogue(this, pdf, couleursImpression_, [this](bool couleurs) { return Page(couleurs); })
+        == TImpression::Echouee)
         Avertissement(QStringLiteral("L'impression n'a pas pu commencer.\rVérifiez l'imprimante choisie."), this);
 }
 

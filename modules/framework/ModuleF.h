@@ -21,9 +21,9 @@ class QCheckBox;
 class QComboBox;
 class QKeyEvent;
 class QMenu;
-class QPrinter;
 class TBevel;
 class TMesure;
+struct TPage;
 class TPaintBox;
 class TShape;
 class TSpeedButton;
@@ -183,7 +183,7 @@ private:
     // Tab: the picture, then every other control that takes the focus, row by row.
     void OrdonneTabulation();
     void CanevasMenu(QPoint p);
-    bool Imprime(QPrinter& imprimante, bool couleursImpression);
+    TPage Page(bool couleursImpression);  // what is printed, in the screen's or the print colours
     void ColoreCarres();
     void FormShow();
     void FormClose();

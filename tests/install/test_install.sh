@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # cmake --install puts the executable with its help file and read-me, a link
 # in bin/, the desktop entry, the icons, the software centres' description and the
-# licence under the prefix given, and nothing elsewhere. The Debian package holds
+# licence under the prefix given, and nothing elsewhere; the print module beside
+# the executable, which alone needs Qt's print library. The Debian package holds
 # the same tree under /usr, owned by root, with its dependencies declared.
 # The installed program then starts headless in private folders, ends on SIGTERM
 # and SIGINT as on closing its home window (code 0, settings written) and writes
@@ -20,7 +21,7 @@ echec() { echo "ÉCHEC : $*" >&2; exit 1; }
 
 cmake --install "$build" --prefix "$prefixe" >/dev/null
 tailles=(16 22 24 32 48 64 128 256)
-for f in bin/kinovex lib/kinovex/kinovex lib/kinovex/Kinovex.html lib/kinovex/lisezmoi.txt \
+for f in bin/kinovex lib/kinovex/kinovex lib/kinovex/libkinovex_impression.so lib/kinovex/Kinovex.html lib/kinovex/lisezmoi.txt \
          share/applications/fr.kinovex.Kinovex.desktop share/metainfo/fr.kinovex.Kinovex.metainfo.xml \
          share/doc/kinovex/copyright share/icons/hicolor/scalable/apps/kinovex.svg; do
   [ -e "$prefixe/$f" ] || echec "manque : $f"
@@ -32,6 +33,9 @@ for n in "${tailles[@]}"; do
   [ "$taille" = "${n}x${n}" ] || echec "icône ${n}x${n} : $taille"
 done
 [ "$(readlink -f "$prefixe/bin/kinovex")" = "$(readlink -f "$prefixe/lib/kinovex/kinovex")" ] || echec "lien faux"
+readelf -d "$prefixe/lib/kinovex/kinovex" | grep -q 'libQt6PrintSupport' && echec "le programme charge l'impression au démarrage"
+readelf -d "$prefixe/lib/kinovex/libkinovex_impression.so" | grep -q 'NEEDED.*libQt6PrintSupport' || echec "module d'impression sans Qt Print Support"
+readelf --dyn-syms -W "$prefixe/lib/kinovex/libkinovex_impression.so" | grep -q ' KinovexImprime$' || echec "module d'impression sans point d'entrée"
 [ -s "$build/install_manifest.txt" ] || echec "pas de manifeste d'installation"
 while IFS= read -r f; do
   [[ $f == "$prefixe"/* ]] || echec "installé hors du préfixe : $f"

@@ -28,11 +28,11 @@
 #include "modules/bloc/Blocu.h"
 #include "modules/chute/Chuteu.h"
 #include "modules/disque/Disqueu.h"
-#include "modules/framework/Impression.h"
 #include "modules/framework/TableauF.h"
 #include "modules/roue/Roueu.h"
 #include "platform/Aide.h"
 #include "platform/Controles.h"
+#include "platform/Impression.h"
 #include "settings/Options.h"
 #include "settings/Settings.h"
 

@@ -1,0 +1,84 @@
+#include "platform/Impression.h"
+
+#include <dlfcn.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFontMetrics>
+#include <QPainter>
+#include <cstdio>
+
+namespace {
+using TEntree = int (*)(TTravailImpression*);
+
+// The print module, opened once: beside the program (built or installed),
+// else where the loader looks for it (a test program's run path).
+TEntree Entree()
+{
+    static const TEntree entree = []() -> TEntree {
+        const QByteArray aCote =
+            QFile::encodeName(QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(ModuleImpression));
+        void* module = ::dlopen(aCote.constData(), RTLD_NOW | RTLD_LOCAL);
+        if (!module)
+            module = ::dlopen(ModuleImpression, RTLD_NOW | RTLD_LOCAL);
+        if (!module) {
+            std::fprintf(stderr, "Kinovex : %s\n", ::dlerror());
+            return nullptr;
+        }
+        return reinterpret_cast<TEntree>(::dlsym(module, EntreeImpression));
+    }();
+    return entree;
+}
+
+TImpression Imprime(TTravailImpression& travail)
+{
+    travail.Dessine = DessinePage;
+    const TEntree entree = Entree();
+    return entree ? TImpression(entree(&travail)) : TImpression::Echouee;
+}
+}  // namespace
+
+void DessinePage(QPainter& p, QSize taille, const QImage& image, const QString& legende)
+{
+    if (image.isNull() || taille.isEmpty())
+        return;
+    QFont police(QStringLiteral("Arial"));
+    police.setPointSizeF(10);
+    p.setFont(police);
+    const QFontMetrics mesure(police, p.device());
+    const int hauteurLigne = mesure.height();
+    const int ecart = hauteurLigne / 2;
+    const double echelle = std::min(double(taille.width()) / image.width(),
+                                    double(taille.height() - ecart - hauteurLigne) / image.height());
+    if (echelle <= 0)
+        return;
+    const QRect cadre(0, 0, qRound(image.width() * echelle), qRound(image.height() * echelle));
+    // Nearest pixels: lines and crosses stay sharp, however large.
+    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    p.drawImage(cadre, image);
+    p.setPen(Qt::black);
+    const QRect ligne(0, cadre.bottom() + 1 + ecart, taille.width(), hauteurLigne);
+    p.drawText(ligne, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+               mesure.elidedText(legende, Qt::ElideRight, taille.width()));
+}
+
+TImpression ImprimeAvecDialogue(QWidget* parent, const QString& pdf, bool& couleursImpression,
+                                const std::function<TPage(bool)>& page)
+{
+    TTravailImpression travail;
+    travail.Parent = parent;
+    travail.Fichier = pdf;
+    travail.CouleursImpression = couleursImpression;
+    travail.Page = page;
+    const TImpression resultat = Imprime(travail);
+    couleursImpression = travail.CouleursImpression;
+    return resultat;
+}
+
+bool ImprimeEnPdf(const QString& chemin, const TPage& page)
+{
+    TTravailImpression travail;
+    travail.Fichier = chemin;
+    travail.Page = [&page](bool) { return page; };
+    return Imprime(travail) == TImpression::Faite;
+}
