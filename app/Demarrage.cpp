@@ -15,6 +15,7 @@
 #include "app/Mainu.h"
 #include "platform/Application.h"
 #include "platform/Avertissement.h"
+#include "platform/Fontes.h"
 #include "platform/IniFile.h"
 #include "platform/Instance.h"
 #include "platform/Systeme.h"
@@ -81,6 +82,7 @@ int Demarre(int argc, char** argv)
                    "lancez-le depuis une session de bureau.\n", stderr);
         return 1;
     }
+    LisFontesEnFond();
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Kinovex"));
     // Closing the home window ends the program, whatever else is open.
@@ -90,6 +92,7 @@ int Demarre(int argc, char** argv)
     DetourneSignauxFin();
 
     TInstanceUnique instance(QCoreApplication::applicationFilePath());
+    AttendsFontes();
     if (!instance.Acquiert()) {
         RendSignauxFin();
         Avertissement(QStringLiteral("Attention, Kinovex est déjà en cours d'exécution."));
