@@ -92,9 +92,9 @@ int Demarre(int argc, char** argv)
     DetourneSignauxFin();
 
     TInstanceUnique instance(QCoreApplication::applicationFilePath());
-    AttendsFontes();
     if (!instance.Acquiert()) {
         RendSignauxFin();
+        AttendsFontes();
         Avertissement(QStringLiteral("Attention, Kinovex est déjà en cours d'exécution."));
         return 0;
     }

@@ -29,6 +29,7 @@
 #include "platform/Canvas.h"
 #include "platform/Controles.h"
 #include "platform/Couleurs.h"
+#include "platform/Fontes.h"
 #include "platform/IniFile.h"
 #include "platform/Ressources.h"
 #include "platform/Systeme.h"
@@ -130,10 +131,6 @@ TMainF::TMainF()
     // Controls that raise no hover event: the pointer over them reaches nobody.
     auto muet = [](QWidget* w) { w->setAttribute(Qt::WA_NoMousePropagation); };
 
-    // The family the window's font was found in ("Arial" where it is installed, the
-    // family fontconfig gives for it elsewhere), named: the bold italic face is then
-    // found without sorting every installed font for "Arial" a second time.
-    const QFont policeLanceur = Police(QFontInfo(font()).family(), 16, true, true);
     const char* nonUtilise = " Non utilisé ( pour l'instant ) ";
     // The modules' lines first, from their rows.
     std::vector<TLigneLanceur> lanceurs;
@@ -151,8 +148,6 @@ TMainF::TMainF()
     for (const TLigneLanceur& l : lanceurs) {
         auto* label = new TLabel(QString::fromUtf8(l.Texte), surface);
         label->setObjectName(QStringLiteral("l") + QLatin1String(l.Numero));
-        label->setFont(policeLanceur);
-        AjusteLigne(label);
         label->move(56, l.Haut);
         this->*l.Label = label;
         auto* puce = new QLabel(surface);
@@ -220,7 +215,9 @@ TMainF::TMainF()
     Utilise1 = barre->addMenu(QStringLiteral("&Utiliser"));
     Utilise1->setObjectName(QStringLiteral("Utilise1"));
     for (const TModule* m : AvecLanceur()) {
-        QAction* item = action(Utilise1, ("m" + std::string(m->Ligne.Numero)).c_str(), m->TexteItem);
+        std::string nom = "m";
+        nom += m->Ligne.Numero;
+        QAction* item = action(Utilise1, nom.c_str(), m->TexteItem);
         this->*m->Item = item;
         connect(item, &QAction::triggered, this, [this, item] { m1Click(item); });
     }
@@ -261,8 +258,20 @@ TMainF::TMainF()
     connect(Astucedujour1, &QAction::triggered, this, &TMainF::Astucedujour1Click);
     connect(Lisezmoi1, &QAction::triggered, this, &TMainF::Lisezmoi1Click);
 
-    resize(461, 352 + barre->sizeHint().height());
     FormCreate();
+
+    // Text is measured from here on: the font configuration, read on its own
+    // thread meanwhile, is waited for.
+    AttendsFontes();
+    // The family the window's font was found in ("Arial" where it is installed, the
+    // family fontconfig gives for it elsewhere), named: the bold italic face is then
+    // found without sorting every installed font for "Arial" a second time.
+    const QFont policeLanceur = Police(QFontInfo(font()).family(), 16, true, true);
+    for (const TLigneLanceur& l : lanceurs) {
+        (this->*l.Label)->setFont(policeLanceur);
+        AjusteLigne(this->*l.Label);
+    }
+    resize(461, 352 + barre->sizeHint().height());
 }
 
 TMainF::~TMainF()
