@@ -88,6 +88,7 @@ int Demarre(int argc, char** argv)
     // Closing the home window ends the program, whatever else is open.
     app.setQuitOnLastWindowClosed(false);
     InitApplication(app);
+    PrepareFonte(TMainF::Police());
     // Before the lock exists, so that whoever sees the lock may send a signal.
     DetourneSignauxFin();
 

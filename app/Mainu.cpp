@@ -123,7 +123,7 @@ TMainF::TMainF()
 {
     MainF = this;
     setObjectName(QStringLiteral("MainF"));
-    setFont(Police(QStringLiteral("Arial"), 11));
+    setFont(Police());
     setWindowIcon(IconeProgramme());
     auto* surface = new TSurface(this);
     setCentralWidget(surface);
@@ -266,12 +266,17 @@ TMainF::TMainF()
     // The family the window's font was found in ("Arial" where it is installed, the
     // family fontconfig gives for it elsewhere), named: the bold italic face is then
     // found without sorting every installed font for "Arial" a second time.
-    const QFont policeLanceur = Police(QFontInfo(font()).family(), 16, true, true);
+    const QFont policeLanceur = ::Police(QFontInfo(font()).family(), 16, true, true);
     for (const TLigneLanceur& l : lanceurs) {
         (this->*l.Label)->setFont(policeLanceur);
         AjusteLigne(this->*l.Label);
     }
     resize(461, 352 + barre->sizeHint().height());
+}
+
+QFont TMainF::Police()
+{
+    return ::Police(QStringLiteral("Arial"), 11);
 }
 
 TMainF::~TMainF()

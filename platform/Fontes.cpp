@@ -4,19 +4,61 @@
 #include <pthread.h>
 #include <sched.h>
 
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QStringList>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
 #include <thread>
 
 namespace {
 struct TLecture {
     std::jthread Fil;
     cpu_set_t Processeurs;  // where the program may run
-    bool Ecarte = false;    // the reading kept off the program's processor
+    bool Ecarte = false;    // the thread kept off the program's processor
+    std::mutex Verrou;
+    std::condition_variable Signal;
+    bool Suite = false;               // the program has said what comes next
+    std::optional<QFont> APreparer;   // and it is that font, or nothing
 };
 
 TLecture& Lecture()
 {
     static TLecture lecture;
     return lecture;
+}
+
+void Lit(int (*init)())
+{
+    init();
+    TLecture& lecture = Lecture();
+    std::optional<QFont> police;
+    {
+        std::unique_lock verrou(lecture.Verrou);
+        lecture.Signal.wait(verrou, [&lecture] { return lecture.Suite; });
+        police = lecture.APreparer;
+    }
+    if (!police)
+        return;
+    // Qt's font database may be used from any thread; what this one finds
+    // of the font itself (its face) stays its own.
+    QFontDatabase::families();
+    QFontInfo(*police).family();
+}
+
+void Suite(std::optional<QFont> police)
+{
+    TLecture& lecture = Lecture();
+    {
+        std::lock_guard verrou(lecture.Verrou);
+        if (lecture.Suite)
+            return;
+        lecture.Suite = true;
+        lecture.APreparer = std::move(police);
+    }
+    lecture.Signal.notify_one();
 }
 }  // namespace
 
@@ -30,7 +72,7 @@ void LisFontesEnFond()
     TLecture& lecture = Lecture();
     if (!init || lecture.Fil.joinable())
         return;
-    lecture.Fil = std::jthread([init] { init(); });
+    lecture.Fil = std::jthread(Lit, init);
     // A new thread starts on its creator's processor and takes turns with it
     // there for its first slice, the display's connection waiting meanwhile:
     // the reading goes to another one, where the program has another.
@@ -43,12 +85,19 @@ void LisFontesEnFond()
     }
 }
 
+void PrepareFonte(const QFont& police)
+{
+    if (Lecture().Fil.joinable())
+        Suite(police);
+}
+
 void AttendsFontes()
 {
     TLecture& lecture = Lecture();
     if (!lecture.Fil.joinable())
         return;
-    // The program waits from now on: the reading may take its processor too.
+    Suite(std::nullopt);  // nothing more, if the program said nothing
+    // The program waits from now on: the thread may take its processor too.
     if (lecture.Ecarte)
         ::pthread_setaffinity_np(lecture.Fil.native_handle(), sizeof lecture.Processeurs, &lecture.Processeurs);
     lecture.Fil.join();

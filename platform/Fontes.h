@@ -1,11 +1,18 @@
 #pragma once
 // The system's font configuration is read on a thread of its own from the
-// start of the run, while the program loads Qt's plugins, connects to the
-// display and builds its first widgets; the first font asked for then finds
-// it read instead of reading it.
+// start of the run, while the program loads Qt's plugins and connects to the
+// display; once the application object exists, the same thread goes on to
+// build Qt's list of the installed fonts and to find the home window's font,
+// while the program builds its widgets. The first text measured then finds
+// all of it done.
+class QFont;
 
-// Starts that reading: once, before the application object.
+// Starts the reading: once, before the application object.
 void LisFontesEnFond();
-// Waits for the reading to end: before any text is measured or drawn. Does
-// nothing once it has ended, or when it was never started.
+// Once the application object exists: the font the program will measure
+// its first text in. The list of fonts and the font's fallbacks are Qt's,
+// kept for the whole run.
+void PrepareFonte(const QFont& police);
+// Waits for the thread's work to end: before any text is measured or drawn.
+// Does nothing once it has ended, or when it was never started.
 void AttendsFontes();
