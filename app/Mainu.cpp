@@ -260,8 +260,8 @@ TMainF::TMainF()
 
     FormCreate();
 
-    // Text is measured from here on: the font configuration, read on its own
-    // thread meanwhile, is waited for.
+    // Text is measured from here on, and not before: the fonts, prepared on
+    // their own thread meanwhile, are waited for.
     AttendsFontes();
     // The family the window's font was found in ("Arial" where it is installed, the
     // family fontconfig gives for it elsewhere), named: the bold italic face is then

@@ -11,16 +11,13 @@
 namespace {
 using TEntree = int (*)(TTravailImpression*);
 
-// The print module, opened once: beside the program (built or installed),
-// else where the loader looks for it (a test program's run path).
+// The print module, opened once, from beside the program (built or installed).
 TEntree Entree()
 {
     static const TEntree entree = []() -> TEntree {
-        const QByteArray aCote =
+        const QByteArray chemin =
             QFile::encodeName(QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(ModuleImpression));
-        void* module = ::dlopen(aCote.constData(), RTLD_NOW | RTLD_LOCAL);
-        if (!module)
-            module = ::dlopen(ModuleImpression, RTLD_NOW | RTLD_LOCAL);
+        void* module = ::dlopen(chemin.constData(), RTLD_NOW | RTLD_LOCAL);
         if (!module) {
             std::fprintf(stderr, "Kinovex : %s\n", ::dlerror());
             return nullptr;
