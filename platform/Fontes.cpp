@@ -22,6 +22,20 @@ struct TLecture {
     std::condition_variable Signal;
     bool Suite = false;               // the program has said what comes next
     std::optional<QFont> APreparer;   // and it is that font, or nothing
+
+    // A run left before it waited for the thread: the thread ends first,
+    // before what it waits on goes.
+    ~TLecture()
+    {
+        if (!Fil.joinable())
+            return;
+        {
+            std::lock_guard verrou(Verrou);
+            Suite = true;
+        }
+        Signal.notify_one();
+        Fil.join();
+    }
 };
 
 TLecture& Lecture()
