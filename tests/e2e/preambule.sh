@@ -9,6 +9,10 @@ TMP=$(mktemp -d)
 export XDG_CONFIG_HOME=$TMP/config XDG_RUNTIME_DIR=$TMP/run
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
+# No session bus, as on a machine without a desktop session, but said so: left
+# unset, the bus library forks at each start to launch one, and a fork while
+# another thread allocates leaves the child stuck under AddressSanitizer.
+export DBUS_SESSION_BUS_ADDRESS=unix:path=$TMP/pas-de-bus
 INI=$XDG_CONFIG_HOME/Kinovex.ini
 PIDS=()
 SERVEURS=()  # display servers: ended last
