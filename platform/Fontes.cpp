@@ -23,17 +23,26 @@ struct TLecture {
     bool Suite = false;               // the program has said what comes next
     std::optional<QFont> APreparer;   // and it is that font, or nothing
 
+    // The program says what comes next, once: that font to find, or nothing.
+    void Dit(std::optional<QFont> police)
+    {
+        {
+            std::lock_guard verrou(Verrou);
+            if (Suite)
+                return;
+            Suite = true;
+            APreparer = std::move(police);
+        }
+        Signal.notify_one();
+    }
+
     // A run left before it waited for the thread: the thread ends first,
     // before what it waits on goes.
     ~TLecture()
     {
         if (!Fil.joinable())
             return;
-        {
-            std::lock_guard verrou(Verrou);
-            Suite = true;
-        }
-        Signal.notify_one();
+        Dit(std::nullopt);
         Fil.join();
     }
 };
@@ -62,18 +71,6 @@ void Lit(int (*init)())
     QFontInfo(*police).family();
 }
 
-void Suite(std::optional<QFont> police)
-{
-    TLecture& lecture = Lecture();
-    {
-        std::lock_guard verrou(lecture.Verrou);
-        if (lecture.Suite)
-            return;
-        lecture.Suite = true;
-        lecture.APreparer = std::move(police);
-    }
-    lecture.Signal.notify_one();
-}
 }  // namespace
 
 void LisFontesEnFond()
@@ -102,7 +99,7 @@ void LisFontesEnFond()
 void PrepareFonte(const QFont& police)
 {
     if (Lecture().Fil.joinable())
-        Suite(police);
+        Lecture().Dit(police);
 }
 
 void AttendsFontes()
@@ -110,7 +107,7 @@ void AttendsFontes()
     TLecture& lecture = Lecture();
     if (!lecture.Fil.joinable())
         return;
-    Suite(std::nullopt);  // nothing more, if the program said nothing
+    lecture.Dit(std::nullopt);  // nothing more, if the program said nothing
     // The program waits from now on: the thread may take its processor too.
     if (lecture.Ecarte)
         ::pthread_setaffinity_np(lecture.Fil.native_handle(), sizeof lecture.Processeurs, &lecture.Processeurs);
