@@ -344,8 +344,17 @@ TCanvas::TCanvas(QSize taille, int ratio)
 {
 }
 
+TCanvas::TCanvas(TEmpreinte& empreinte, QSize taille, int ratio)
+    : device_(nullptr), largeur_(std::max(taille.width(), 0)), hauteur_(std::max(taille.height(), 0)),
+      ratio_(std::clamp(ratio, 1, 4)), empreinte_(&empreinte)
+{
+    empreinte.Commence(largeur_ * ratio_, hauteur_ * ratio_);
+}
+
 TCanvas::~TCanvas()
 {
+    if (empreinte_)
+        empreinte_->Termine();
     if (painter_.isActive())
         painter_.end();
 }
@@ -467,6 +476,10 @@ void TCanvas::RemplitDevice(int x0, int y0, int x1, int y1, QRgb couleur)
     y1 = std::min(y1, hauteur_ * ratio_ - 1);
     if (x0 > x1 || y0 > y1)  // also on a canvas with nothing to draw on: it has no size
         return;
+    if (empreinte_) {
+        empreinte_->Ajoute(x0, y0, x1, y1, couleur);
+        return;
+    }
     MarqueDevice(x0, y0, x1, y1);
     if (bits_) {
         for (int y = y0; y <= y1; ++y) {
@@ -525,7 +538,7 @@ void TCanvas::RemplitBrosseDevice(int x0, int x1, int y)
 
 void TCanvas::Rectangle(int l, int t, int r, int b)
 {
-    if (!painter_.isActive() && !seulementCles_)
+    if (!Actif() && !seulementCles_)
         return;
     NormaliseBoite(l, t, r, b);
     if (r - l <= 0 || b - t <= 0)
@@ -565,7 +578,7 @@ void TCanvas::Rectangle(int l, int t, int r, int b)
 
 void TCanvas::FillRect(const QRect& r)
 {
-    if ((!painter_.isActive() && !seulementCles_) || r.isEmpty())
+    if ((!Actif() && !seulementCles_) || r.isEmpty())
         return;
     const Forme forme(*this, (Cle(*this, 2) << r.left() << r.top() << r.right() << r.bottom()).Valeur());
     if (seulementCles_)
@@ -584,7 +597,7 @@ int64_t DivHaut(int64_t a, int64_t b)
 
 void TCanvas::Polygon(const QPolygon& points)
 {
-    if ((!painter_.isActive() && !seulementCles_) || points.size() < 2)
+    if ((!Actif() && !seulementCles_) || points.size() < 2)
         return;
     std::vector<QPoint> p;
     p.reserve(size_t(points.size()));
@@ -661,7 +674,7 @@ void TCanvas::Arc(int l, int t, int r, int b, int x3, int y3, int x4, int y4)
 // pixels and its outline the ring down to the ellipse inscribed n pixels inside.
 void TCanvas::Ovale(int l, int t, int r, int b, bool arc, int x3, int y3, int x4, int y4)
 {
-    if (!painter_.isActive() && !seulementCles_)
+    if (!Actif() && !seulementCles_)
         return;
     NormaliseBoite(l, t, r, b);
     const int64_t e = ratio_;
@@ -824,7 +837,7 @@ void TCanvas::Trait(int x0, int y0, int x1, int y1)
     const bool pointille = Pen.Style == TPenStyle::Dot;
     const bool eteintAuDebut = pointEteint_;
     pointEteint_ = ((grand & 1) != 0) != eteintAuDebut;
-    if (!painter_.isActive())
+    if (!Actif())
         return;
 
     int64_t k0 = pas > 0 ? -depart : depart - (etendue - 1);
@@ -899,7 +912,7 @@ void TCanvas::TraitEpais(int x0, int y0, int x1, int y1)
     const bool pointille = Pen.Style == TPenStyle::Dot;
     const bool eteintAuDebut = pointEteint_;
     pointEteint_ = ((grand & 1) != 0) != eteintAuDebut;
-    if (!painter_.isActive())
+    if (!Actif())
         return;
 
     const int64_t e = ratio_;
@@ -966,6 +979,8 @@ void TCanvas::TextOut(int x, int y, const QString& texte)
     y = Borne(y);
     // Where the text ends depends on the device's fonts: the keys that follow are not to be trusted.
     clesSures_ = clesSures_ && !seulementCles_;
+    if (empreinte_)
+        empreinte_->Incertaine();
     if (!painter_.isActive())
         return;
     const Forme forme(*this, CleUnique());
@@ -996,6 +1011,7 @@ int TCanvas::TextHeight(const QString&) const
 
 void TCanvas::Draw(int x, int y, const QImage& image)
 {
+    Incertaine();
     if (!painter_.isActive() || image.isNull())
         return;
     const Forme forme(*this, CleUnique());
@@ -1036,6 +1052,7 @@ bool Cadre(const QRect& dest, const QRect& src, const QImage& source, QRectF& d,
 
 void TCanvas::CopyRect(const QRect& dest, const QImage& source, const QRect& src, TCopyMode mode)
 {
+    Incertaine();
     QRectF d;
     QRect s;
     if (!painter_.isActive() || !Cadre(dest, src, source, d, s))
@@ -1051,6 +1068,7 @@ void TCanvas::CopyRect(const QRect& dest, const QImage& source, const QRect& src
 
 void TCanvas::BrushCopy(const QRect& dest, const QImage& source, const QRect& src, TColor remplace)
 {
+    Incertaine();
     QRectF d;
     QRect s;
     if (!painter_.isActive() || !Cadre(dest, src, source, d, s))
@@ -1109,6 +1127,7 @@ std::optional<TCible> CibleDirecte(QPainter& p, const QImage& source)
 
 void TCanvas::Draw(const QRegion& zone, const QImage& image)
 {
+    Incertaine();
     if (!painter_.isActive() || image.isNull())
         return;
     const Forme forme(*this, CleUnique());
@@ -1155,6 +1174,7 @@ void TCanvas::Draw(const QRegion& zone, const QImage& image)
 
 void TCanvas::Restaure(const std::vector<TZone>& zones, const QImage& source)
 {
+    Incertaine();
     if (!painter_.isActive() || source.isNull() || zones.empty())
         return;
     const Forme forme(*this, CleUnique());
@@ -1296,11 +1316,7 @@ QRegion ZoneChangee(const std::vector<TZone>& avant, const std::vector<TZone>& a
     if (communes(avant, clesApres) != communes(apres, clesAvant))
         return QRegion(tout);
 
-    struct TMorceau {
-        int bande, x0, x1;
-        bool operator<(const TMorceau& m) const { return bande != m.bande ? bande < m.bande : x0 < m.x0; }
-    };
-    std::vector<TMorceau> morceaux;
+    std::vector<TMorceauBande> morceaux;
     auto ajoute = [&](const std::vector<TZone>& zones, const TCles& autres) {
         for (const TZone& z : zones) {
             const QRect r = z.Boite & tout;
@@ -1312,41 +1328,7 @@ QRegion ZoneChangee(const std::vector<TZone>& avant, const std::vector<TZone>& a
     };
     ajoute(avant, clesApres);
     ajoute(apres, clesAvant);
-    std::sort(morceaux.begin(), morceaux.end());
-
-    // Within a band, pieces less than a few pixels apart are one: a row copy
-    // costs less than a rectangle more. A band cut as the one above it extends it.
-    constexpr int Ecart = 32;
-    std::vector<QRect> rects;
-    std::vector<std::pair<int, int>> bande, precedente;
-    size_t debutPrecedente = 0;
-    int numPrecedente = -2;
-    auto ferme = [&](int b) {
-        const int haut = b * HauteurBande, hauteur = std::min(HauteurBande, taille.height() - haut);
-        if (b == numPrecedente + 1 && bande == precedente) {
-            for (size_t i = debutPrecedente; i < rects.size(); ++i)
-                rects[i].setBottom(haut + hauteur - 1);
-        } else {
-            debutPrecedente = rects.size();
-            for (const auto& [x0, x1] : bande)
-                rects.emplace_back(QPoint(x0, haut), QPoint(x1, haut + hauteur - 1));
-            precedente = bande;
-        }
-        numPrecedente = b;
-        bande.clear();
-    };
-    for (size_t i = 0; i < morceaux.size(); ++i) {
-        const TMorceau& m = morceaux[i];
-        if (!bande.empty() && m.x0 <= bande.back().second + Ecart)
-            bande.back().second = std::max(bande.back().second, m.x1);
-        else
-            bande.emplace_back(m.x0, m.x1);
-        if (i + 1 == morceaux.size() || morceaux[i + 1].bande != m.bande)
-            ferme(m.bande);
-    }
-    QRegion zone;
-    zone.setRects(rects.data(), int(rects.size()));
-    return zone;
+    return RegionEnBandes(morceaux, taille);
 }
 
 std::vector<TZone> ZonesARestaurer(const std::vector<TZone>& avant, const std::vector<uint64_t>& clesApres)

@@ -24,7 +24,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/Bandes.h"
 #include "platform/Couleur.h"
+#include "platform/Empreinte.h"
 
 class QWidget;
 
@@ -47,7 +49,6 @@ struct TZone {
     QRect Boite;
     uint64_t Cle;
 };
-inline constexpr int HauteurBande = 16;  // the screen's region is cut in bands of rows
 
 // A box that a call painted all over in one colour, whatever lay below (a
 // filled ellipse's inside, in logical pixels wholly inside it): a frame need
@@ -78,6 +79,10 @@ public:
     // what a frame will draw, known before the last one is taken away.
     // At `ratio`, shapes are traced as a bitmap of that ratio traces them (its covers).
     explicit TCanvas(QSize taille, int ratio = 1);
+    // A canvas of that size that draws nothing and lays every pixel it would
+    // paint into the footprint, complete once the canvas is gone (at `ratio`,
+    // in the device pixels of a bitmap of that ratio). Text and copies leave it unsure.
+    TCanvas(TEmpreinte& empreinte, QSize taille, int ratio = 1);
     ~TCanvas();
     TCanvas(const TCanvas&) = delete;
     TCanvas& operator=(const TCanvas&) = delete;
@@ -139,9 +144,20 @@ public:
     int Ratio() const { return ratio_; }
 
     // For drawing of one's own; the canvas's shapes ignore any clip or transform set on it.
-    QPainter& Painter() { return painter_; }
+    QPainter& Painter()
+    {
+        Incertaine();
+        return painter_;
+    }
 
 private:
+    // Whether it draws: on a device, or into a footprint.
+    bool Actif() const { return painter_.isActive() || empreinte_; }
+    void Incertaine()
+    {
+        if (empreinte_)
+            empreinte_->Incertaine();
+    }
     // Every shape is cut into runs of pixels, written straight into a 32-bit
     // bitmap or, on any other device, filled through the painter.
     // Logical pixels, inclusive, clipped; each one a ratio_ x ratio_ block.
@@ -189,6 +205,7 @@ private:
     bool seulementCles_ = false;
     bool clesSures_ = true;
     std::vector<uint64_t> cles_;
+    TEmpreinte* empreinte_ = nullptr;
 };
 
 // Where two frames drawn over one background differ, from their zones: the

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QShowEvent>
+#include <optional>
 
 #include "modules/framework/Dessin.h"
 #include "modules/framework/Mesure.h"
@@ -247,29 +248,47 @@ void TModuleF::ComposeImage()
 {
     if (imageBmp_.isNull() || fondBmp_.isNull())
         return;
-    // Restoring the background where the last frame drew is the same as
-    // copying it whole, at a fraction of the cost on a large picture; what
-    // this frame draws again the same way (a cross of the trace) needs no
-    // restoring, being drawn over itself, nor what it fills whatever lies
-    // below (a disc's inside).
-    TCanvas c(&imageBmp_);
+    const QSize taille = TailleLogique(imageBmp_);
     const bool entier = fondNeuf_ || imageBmp_.size() != fondBmp_.size() ||
                         imageBmp_.devicePixelRatio() != fondBmp_.devicePixelRatio();
-    if (entier) {
-        c.Draw(0, 0, fondBmp_);
-    } else {
-        TCanvas cles(TailleLogique(imageBmp_), c.Ratio());
+    fondNeuf_ = false;
+    aComposer_ = false;
+    // What this frame paints, pixel for pixel: beside what the last one
+    // painted, it tells the pixels to write, the rest being right already.
+    TEmpreinte empreinte;
+    {
+        TCanvas c(empreinte, taille, qRound(imageBmp_.devicePixelRatio()));
+        DessineMobiles(c);
+    }
+    if (!entier) {
+        if (std::optional<QRegion> change = Remplace(empreinte_, empreinte, imageBmp_, fondBmp_)) {
+            change_ = std::move(*change);
+            empreinte_ = std::move(empreinte);
+            zonesSures_ = false;
+            return;
+        }
+    }
+    // Moving parts a footprint cannot hold (text): restoring the background
+    // where the last frame drew is the same as copying it whole, at a
+    // fraction of the cost on a large picture; what this frame draws again
+    // the same way (a cross of the trace) needs no restoring, being drawn
+    // over itself, nor what it fills whatever lies below (a disc's inside).
+    TCanvas c(&imageBmp_);
+    const bool partiel = !entier && zonesSures_;
+    if (partiel) {
+        TCanvas cles(taille, c.Ratio());
         DessineMobiles(cles);
         c.Restaure(cles.ClesSures() ? HorsCouverts(ZonesARestaurer(zones_, cles.Cles()), cles.Couverts()) : zones_,
                    fondBmp_);
+    } else {
+        c.Draw(0, 0, fondBmp_);
     }
-    fondNeuf_ = false;
-    aComposer_ = false;
     c.OublieTouche();
     DessineMobiles(c);
-    const QSize taille = TailleLogique(imageBmp_);
-    change_ = entier ? QRegion(QRect(QPoint(0, 0), taille)) : ZoneChangee(zones_, c.Zones(), taille);
+    change_ = partiel ? ZoneChangee(zones_, c.Zones(), taille) : QRegion(QRect(QPoint(0, 0), taille));
     zones_ = c.PrendsZones();
+    zonesSures_ = true;
+    empreinte_ = std::move(empreinte);
 }
 
 void TModuleF::CanevasPaint()

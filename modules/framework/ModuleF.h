@@ -205,7 +205,11 @@ private:
     // The image differs from the background only where the last frame drew,
     // unless the background itself was just drawn; the screen differs from
     // the image where the last composition changed it.
+    // Where the last frame painted: pixel for pixel when its footprint is
+    // sure, else its zones (kept only while frames are drawn on the canvas).
+    TEmpreinte empreinte_;
     std::vector<TZone> zones_;
+    bool zonesSures_ = false;
     QRegion change_;
     bool fondNeuf_ = true;
     bool aComposer_ = true;  // the image is not yet composed on this background
