@@ -2,44 +2,97 @@
 
 #include <QRect>
 #include <algorithm>
+#include <cstdint>
 #include <utility>
+
+namespace {
+
+// What a rectangle more costs the screen, in pixels copied: handing the
+// display a rectangle costs about as much as a few thousand pixels more.
+constexpr int64_t CoutRectangle = 4096;
+
+using TSpans = std::vector<std::pair<int, int>>;  // inclusive, left to right, apart
+
+int64_t Cout(const TSpans& spans, int64_t hauteur)
+{
+    int64_t cout = 0;
+    for (const auto& [x0, x1] : spans)
+        cout += CoutRectangle + int64_t(x1 - x0 + 1) * hauteur;
+    return cout;
+}
+
+// Spans less than a few pixels apart, for that height, become one: the gap costs less than a rectangle.
+void Joint(TSpans& spans, int64_t hauteur)
+{
+    size_t n = 0;
+    for (size_t i = 0; i < spans.size(); ++i) {
+        if (n > 0 && int64_t(spans[i].first - spans[n - 1].second - 1) * hauteur < CoutRectangle)
+            spans[n - 1].second = std::max(spans[n - 1].second, spans[i].second);
+        else
+            spans[n++] = spans[i];
+    }
+    spans.resize(n);
+}
+
+void Reunit(const TSpans& a, const TSpans& b, TSpans& vers, int64_t hauteur)
+{
+    vers.clear();
+    std::merge(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(vers));
+    // Overlapping or touching spans first, then the close ones.
+    size_t n = 0;
+    for (size_t i = 0; i < vers.size(); ++i) {
+        if (n > 0 && vers[i].first <= vers[n - 1].second + 1)
+            vers[n - 1].second = std::max(vers[n - 1].second, vers[i].second);
+        else
+            vers[n++] = vers[i];
+    }
+    vers.resize(n);
+    Joint(vers, hauteur);
+}
+
+}  // namespace
 
 QRegion RegionEnBandes(std::vector<TMorceauBande>& morceaux, QSize taille)
 {
     if (!std::is_sorted(morceaux.begin(), morceaux.end()))
         std::sort(morceaux.begin(), morceaux.end());
-    // Within a band, pieces less than a few pixels apart are one: a row copy
-    // costs less than a rectangle more.
-    constexpr int Ecart = 32;
     std::vector<QRect> rects;
-    std::vector<std::pair<int, int>> bande, precedente;
-    size_t debutPrecedente = 0;
-    int numPrecedente = -2;
-    auto ferme = [&](int b) {
-        const int haut = b * HauteurBande, hauteur = std::min(HauteurBande, taille.height() - haut);
-        if (hauteur > 0) {
-            if (b == numPrecedente + 1 && bande == precedente) {
-                for (size_t i = debutPrecedente; i < rects.size(); ++i)
-                    rects[i].setBottom(haut + hauteur - 1);
-            } else {
-                debutPrecedente = rects.size();
-                for (const auto& [x0, x1] : bande)
-                    rects.emplace_back(QPoint(x0, haut), QPoint(x1, haut + hauteur - 1));
-                precedente = bande;
-            }
-            numPrecedente = b;
-        }
+    // The band being built (rows haut .. bas), and the next band of rows.
+    TSpans bande, suivante, reunie;
+    int haut = 0, bas = -1;
+    auto ferme = [&] {
+        for (const auto& [x0, x1] : bande)
+            rects.emplace_back(QPoint(x0, haut), QPoint(x1, bas));
         bande.clear();
     };
-    for (size_t i = 0; i < morceaux.size(); ++i) {
-        const TMorceauBande& m = morceaux[i];
-        if (!bande.empty() && m.x0 <= bande.back().second + Ecart)
-            bande.back().second = std::max(bande.back().second, m.x1);
-        else
-            bande.emplace_back(m.x0, m.x1);
-        if (i + 1 == morceaux.size() || morceaux[i + 1].bande != m.bande)
-            ferme(m.bande);
+    for (size_t i = 0; i < morceaux.size();) {
+        const int b = morceaux[i].bande;
+        suivante.clear();
+        for (; i < morceaux.size() && morceaux[i].bande == b; ++i) {
+            const TMorceauBande& m = morceaux[i];
+            if (!suivante.empty() && m.x0 <= suivante.back().second + 1)
+                suivante.back().second = std::max(suivante.back().second, m.x1);
+            else
+                suivante.emplace_back(m.x0, m.x1);
+        }
+        const int h0 = b * HauteurBande, h1 = std::min(h0 + HauteurBande, taille.height()) - 1;
+        if (h1 < h0)
+            continue;
+        Joint(suivante, h1 - h0 + 1);
+        // Joined to the band above when one rectangle set costs less than two.
+        if (!bande.empty() && h0 == bas + 1) {
+            Reunit(bande, suivante, reunie, h1 - haut + 1);
+            if (Cout(reunie, h1 - haut + 1) <= Cout(bande, bas - haut + 1) + Cout(suivante, h1 - h0 + 1)) {
+                bande.swap(reunie);
+                bas = h1;
+                continue;
+            }
+        }
+        ferme();
+        bande.swap(suivante);
+        haut = h0, bas = h1;
     }
+    ferme();
     QRegion zone;
     zone.setRects(rects.data(), int(rects.size()));
     return zone;

@@ -5,7 +5,7 @@
 #include <QSize>
 #include <vector>
 
-inline constexpr int HauteurBande = 16;  // the screen's region is cut in bands of rows
+inline constexpr int HauteurBande = 8;  // the screen's region is made of bands of rows
 
 // A part of band `bande` (rows bande × HauteurBande onwards) that changed,
 // from column x0 to x1 inclusive.
@@ -15,6 +15,7 @@ struct TMorceauBande {
 };
 
 // The pieces widened to whole bands (cut to `taille`), joined within a band
-// where they lie less than a few pixels apart, a band cut as the one above it
-// extending it. The pieces come back sorted.
+// where they lie less than a few pixels apart, and a band joined to the one
+// above it when the rectangles of both together cost the screen less than
+// those of each. The pieces come back sorted.
 QRegion RegionEnBandes(std::vector<TMorceauBande>& morceaux, QSize taille);

@@ -83,7 +83,7 @@ public:
     {
         if (xa > xb)
             return;
-        if (py == 0) {  // the centre's row: the centre itself is always inside
+        if (py == 0 || xb - xa < 8) {  // the centre's row, or a few pixels of an outline: each one tested
             int64_t debut = -1;
             for (int64_t x = xa; x <= xb + 1; ++x) {
                 const bool dedans = x <= xb && Contient({2 * x + 1 - cx2, py});

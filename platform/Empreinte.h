@@ -47,6 +47,17 @@ private:
     std::vector<TAppel> appels_;
     std::vector<TSegment> segments_;
     std::vector<uint32_t> debuts_;
+    // A segment after the row's others (from debutRangee_ on).
+    void Pose(const TSegment& s);
+    // A segment anywhere in the row (from debutRangee_ on), over what it reaches.
+    void Insere(const TSegment& s);
+    // The row's calls k0 .. k1 of appelsRangee_, which overlap or come out of order.
+    void PoseEnDesordre(uint32_t k0, uint32_t k1);
+    // Kept from frame to frame: laying the calls out allocates nothing once warm.
+    std::vector<uint32_t> debutAppels_, appelsRangee_, place_;
+    std::vector<uint64_t> parLaGauche_;
+    std::vector<TSegment> rangee_, groupe_;
+    size_t debutRangee_ = 0;
     int largeur_ = 0, hauteur_ = 0;
     bool sure_ = false;
 };

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QShowEvent>
 #include <optional>
+#include <utility>
 
 #include "modules/framework/Dessin.h"
 #include "modules/framework/Mesure.h"
@@ -255,15 +256,14 @@ void TModuleF::ComposeImage()
     aComposer_ = false;
     // What this frame paints, pixel for pixel: beside what the last one
     // painted, it tells the pixels to write, the rest being right already.
-    TEmpreinte empreinte;
     {
-        TCanvas c(empreinte, taille, qRound(imageBmp_.devicePixelRatio()));
+        TCanvas c(prochaine_, taille, qRound(imageBmp_.devicePixelRatio()));
         DessineMobiles(c);
     }
     if (!entier) {
-        if (std::optional<QRegion> change = Remplace(empreinte_, empreinte, imageBmp_, fondBmp_)) {
+        if (std::optional<QRegion> change = Remplace(empreinte_, prochaine_, imageBmp_, fondBmp_)) {
             change_ = std::move(*change);
-            empreinte_ = std::move(empreinte);
+            std::swap(empreinte_, prochaine_);
             zonesSures_ = false;
             return;
         }
@@ -288,7 +288,7 @@ void TModuleF::ComposeImage()
     change_ = partiel ? ZoneChangee(zones_, c.Zones(), taille) : QRegion(QRect(QPoint(0, 0), taille));
     zones_ = c.PrendsZones();
     zonesSures_ = true;
-    empreinte_ = std::move(empreinte);
+    std::swap(empreinte_, prochaine_);
 }
 
 void TModuleF::CanevasPaint()

@@ -208,6 +208,7 @@ private:
     // Where the last frame painted: pixel for pixel when its footprint is
     // sure, else its zones (kept only while frames are drawn on the canvas).
     TEmpreinte empreinte_;
+    TEmpreinte prochaine_;  // the frame being composed, then the one before the last, its room kept
     std::vector<TZone> zones_;
     bool zonesSures_ = false;
     QRegion change_;
