@@ -16,6 +16,8 @@
 #include <utility>
 #include <vector>
 
+#include <sys/mman.h>
+
 #include "platform/Couleurs.h"
 
 namespace {
@@ -26,6 +28,7 @@ constexpr int Limite = 1 << 28;
 int Borne(int v) { return std::clamp(v, -Limite, Limite); }
 
 constexpr std::size_t TaillePage = 4096;
+constexpr std::size_t GrandePage = std::size_t(2) << 20;
 
 // A plain colour (0x00BBGGRR) is turned round here, without a QColor: shapes take it run by run.
 QRgb Rgb(TColor c)
@@ -283,10 +286,19 @@ TBitmap NouveauBitmap(int largeur, int hauteur, int ratio)
         return TBitmap();
     const int w = largeur * ratio, h = hauteur * ratio;
     const qsizetype ligne = qsizetype(w) * 4;
-    const std::size_t taille = (std::size_t(ligne) * std::size_t(h) + TaillePage - 1) / TaillePage * TaillePage;
-    void* pixels = std::aligned_alloc(TaillePage, taille);
+    const std::size_t octets = std::size_t(ligne) * std::size_t(h);
+    // A large picture's rows each lie on a page of their own: on pages of
+    // 2 MiB where the system gives them, a frame that touches a few hundred
+    // rows looks up a handful of pages, not hundreds.
+    const std::size_t alignement = octets >= GrandePage ? GrandePage : TaillePage;
+    const std::size_t taille = (octets + alignement - 1) / alignement * alignement;
+    void* pixels = std::aligned_alloc(alignement, taille);
     if (!pixels)
         return TBitmap();
+#ifdef MADV_HUGEPAGE
+    if (alignement == GrandePage)
+        madvise(pixels, taille, MADV_HUGEPAGE);
+#endif
     TBitmap bitmap(static_cast<uchar*>(pixels), w, h, ligne, QImage::Format_RGB32, std::free, pixels);
     if (bitmap.isNull()) {
         std::free(pixels);
@@ -1170,6 +1182,49 @@ void TCanvas::Draw(const QRegion& zone, const QImage& image)
         }
     }
     painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+bool TCanvas::CopieDirecte(const std::vector<QRect>& rectangles, const QImage& image)
+{
+    if (!painter_.isActive() || image.isNull())
+        return false;
+    const std::optional<TCible> cible = CibleDirecte(painter_, image);
+    if (!cible)
+        return false;
+    const int e = qRound(image.devicePixelRatio());
+    const QRect cadre = cible->clip.boundingRect();
+    const uchar* depuis = image.constBits();
+    const qsizetype ligneDepuis = image.bytesPerLine();
+    // Each row lies on a page of its own, on both sides, seldom in any cache:
+    // the rows a few rectangles on are asked for ahead, so that their fetches overlap.
+    constexpr size_t Avance = 8;
+    auto demande = [&](const QRect& logique) {
+        const QPoint p = logique.topLeft() * e;
+        if (!image.rect().contains(p))
+            return;
+        const QPoint q = p + cible->decalage;
+        if (cadre.contains(q)) {
+            __builtin_prefetch(depuis + p.y() * ligneDepuis + qsizetype(p.x()) * 4);
+            __builtin_prefetch(cible->bits + q.y() * cible->ligne + qsizetype(q.x()) * 4, 1);
+        }
+    };
+    for (size_t i = 0; i < std::min(Avance, rectangles.size()); ++i)
+        demande(rectangles[i]);
+    for (size_t i = 0; i < rectangles.size(); ++i) {
+        if (i + Avance < rectangles.size())
+            demande(rectangles[i + Avance]);
+        const QRect& logique = rectangles[i];
+        const QRect source = QRect(logique.topLeft() * e, logique.size() * e) & image.rect();
+        const QRect r = source.translated(cible->decalage) & cadre;
+        if (r.isEmpty())
+            continue;
+        const QPoint depart = r.topLeft() - cible->decalage;
+        const size_t octets = size_t(r.width()) * 4;
+        for (int y = 0; y < r.height(); ++y)
+            std::memcpy(cible->bits + (r.top() + y) * cible->ligne + qsizetype(r.left()) * 4,
+                        depuis + (depart.y() + y) * ligneDepuis + qsizetype(depart.x()) * 4, octets);
+    }
+    return true;
 }
 
 void TCanvas::Restaure(const std::vector<TZone>& zones, const QImage& source)

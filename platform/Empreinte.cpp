@@ -145,7 +145,7 @@ void TEmpreinte::PoseEnDesordre(uint32_t k0, uint32_t k1)
 }
 
 std::optional<QRegion> Remplace(const TEmpreinte& avant, const TEmpreinte& apres, QImage& image,
-                                const QImage& fond)
+                                const QImage& fond, std::vector<QRect>* exacts)
 {
     const int e = qRound(image.devicePixelRatio());
     if (!avant.Sure() || !apres.Sure() || image.isNull() || image.depth() != 32 || fond.format() != image.format() ||
@@ -159,7 +159,14 @@ std::optional<QRegion> Remplace(const TEmpreinte& avant, const TEmpreinte& apres
     uchar* vers = image.bits();
     const uchar* depuis = fond.constBits();
     const qsizetype ligne = image.bytesPerLine(), ligneFond = fond.bytesPerLine();
+    if (exacts)
+        exacts->clear();
     std::vector<TMorceauBande> morceaux;
+    auto ajoute = [&](int bande, int y, int x0, int x1) {
+        morceaux.push_back({bande, x0 / e, x1 / e});
+        if (exacts)
+            exacts->emplace_back(x0 / e, y / e, x1 / e - x0 / e + 1, 1);
+    };
     size_t debutBande = 0;
     int bandeCourante = -1;
     for (int y = 0, hauteur = image.height(); y < hauteur; ++y) {
@@ -171,6 +178,19 @@ std::optional<QRegion> Remplace(const TEmpreinte& avant, const TEmpreinte& apres
         if (bande != bandeCourante) {  // each band's pieces in order, so that the region need not sort them all
             std::sort(morceaux.begin() + qsizetype(debutBande), morceaux.end());
             debutBande = morceaux.size(), bandeCourante = bande;
+        }
+        // The rows a few on, where they are likely to change (the ends of what
+        // either frame paints there), asked for ahead: each is a page of its own.
+        if (const int z = y + 6; z < hauteur) {
+            for (const TEmpreinte* t : {&avant, &apres}) {
+                const TEmpreinte::TSegment *d = t->DebutRangee(z), *f = t->FinRangee(z);
+                if (d != f) {
+                    __builtin_prefetch(vers + z * ligne + qsizetype(d->x0) * 4, 1);
+                    __builtin_prefetch(depuis + z * ligneFond + qsizetype(d->x0) * 4);
+                    __builtin_prefetch(vers + z * ligne + qsizetype((f - 1)->x1) * 4, 1);
+                    __builtin_prefetch(depuis + z * ligneFond + qsizetype((f - 1)->x1) * 4);
+                }
+            }
         }
         auto* pixels = reinterpret_cast<QRgb*>(vers + y * ligne);
         const auto* pixelsFond = reinterpret_cast<const QRgb*>(depuis + y * ligneFond);
@@ -201,7 +221,7 @@ std::optional<QRegion> Remplace(const TEmpreinte& avant, const TEmpreinte& apres
             if (change) {
                 if (debut > changeX1 + 1) {
                     if (changeX1 >= changeX0)
-                        morceaux.push_back({bande, changeX0 / e, changeX1 / e});
+                        ajoute(bande, y, changeX0, changeX1);
                     changeX0 = debut;
                 }
                 changeX1 = fin;
@@ -213,7 +233,7 @@ std::optional<QRegion> Remplace(const TEmpreinte& avant, const TEmpreinte& apres
                 ++b;
         }
         if (changeX1 >= changeX0)
-            morceaux.push_back({bande, changeX0 / e, changeX1 / e});
+            ajoute(bande, y, changeX0, changeX1);
     }
     std::sort(morceaux.begin() + qsizetype(debutBande), morceaux.end());
     return RegionEnBandes(morceaux, QSize(image.width() / e, image.height() / e));

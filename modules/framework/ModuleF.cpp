@@ -254,6 +254,7 @@ void TModuleF::ComposeImage()
                         imageBmp_.devicePixelRatio() != fondBmp_.devicePixelRatio();
     fondNeuf_ = false;
     aComposer_ = false;
+    exactsValides_ = false;
     // What this frame paints, pixel for pixel: beside what the last one
     // painted, it tells the pixels to write, the rest being right already.
     {
@@ -261,8 +262,9 @@ void TModuleF::ComposeImage()
         DessineMobiles(c);
     }
     if (!entier) {
-        if (std::optional<QRegion> change = Remplace(empreinte_, prochaine_, imageBmp_, fondBmp_)) {
+        if (std::optional<QRegion> change = Remplace(empreinte_, prochaine_, imageBmp_, fondBmp_, &exacts_)) {
             change_ = std::move(*change);
+            exactsValides_ = true;
             std::swap(empreinte_, prochaine_);
             zonesSures_ = false;
             return;
@@ -295,6 +297,7 @@ void TModuleF::CanevasPaint()
 {
     if (aComposer_) {
         ComposeImage();
+        exactsValides_ = false;
         // A new picture goes on the screen whole, whatever asked for this paint.
         if (Canevas->Zone() != QRegion(Canevas->rect()))
             Canevas->update();
@@ -302,7 +305,12 @@ void TModuleF::CanevasPaint()
     if (imageBmp_.isNull())
         return;
     TCanvas c(Canevas);
-    c.Draw(Canevas->Zone(), imageBmp_);
+    // The screen showed the last image here; of the new one it needs only the
+    // pixels that changed, unless the measuring tool's read-out (text, drawn
+    // over itself) lies on it.
+    const bool exacte = copieExacte_ && Canevas->Zone() == change_ && !mesure_->Montre();
+    if (!exacte || !c.CopieDirecte(exacts_, imageBmp_))
+        c.Draw(Canevas->Zone(), imageBmp_);
     // Drawn whole, clipped to the part painted.
     ApresCopie(c);
     mesure_->Dessine(c);
@@ -310,8 +318,12 @@ void TModuleF::CanevasPaint()
 
 void TModuleF::PeintEcran(const QRegion& zone)
 {
+    // Only the repaint that follows a composition from footprints may copy the changed pixels alone.
+    copieExacte_ = exactsValides_ && &zone == &change_;
+    exactsValides_ = false;
     if (Canevas->isVisible() && !zone.isEmpty())
         Canevas->repaint(zone);
+    copieExacte_ = false;
 }
 
 void TModuleF::DessineFond()

@@ -212,6 +212,12 @@ private:
     std::vector<TZone> zones_;
     bool zonesSures_ = false;
     QRegion change_;
+    // The pixels that changed, row by row, when the last composition went by
+    // footprints and the screen has not been given them yet; set while the
+    // screen's repaint that follows may copy those alone.
+    std::vector<QRect> exacts_;
+    bool exactsValides_ = false;
+    bool copieExacte_ = false;
     bool fondNeuf_ = true;
     bool aComposer_ = true;  // the image is not yet composed on this background
     bool verrouApplique_ = false;

@@ -173,6 +173,10 @@ TEST(CanvasBitmap, PixelsStartOnAPageAndStayThere)
         TBitmap bitmap = NouveauBitmap(taille.width(), taille.height());
         const uchar* pixels = bitmap.constBits();
         EXPECT_EQ(reinterpret_cast<std::uintptr_t>(pixels) % 4096, 0u) << taille.width() << " x " << taille.height();
+        // A picture of 2 MiB and more starts on a large page's boundary, as the system's large pages do.
+        if (4 * taille.width() * taille.height() >= (2 << 20)) {
+            EXPECT_EQ(reinterpret_cast<std::uintptr_t>(pixels) % (2 << 20), 0u) << taille.width();
+        }
         EXPECT_EQ(bitmap.bytesPerLine(), 4 * taille.width());
         EXPECT_EQ(bitmap.pixel(taille.width() - 1, taille.height() - 1), qRgb(255, 255, 255));
         const TBitmap source = Bitmap(taille.width(), taille.height(), Rouge);
