@@ -11,7 +11,9 @@
 # on a 1920 × 1080 screen, for S seconds once it plays. Prints the whole
 # program's share of one core from /proc beside its goal (1 % for the wheel,
 # 1.5 % for the disk), and the X server's share beside it.
-#   bench/endurance.sh processeur [roue|disque (roue)] [SECONDS (30)] [path/to/kinovex]
+# Then its floor: a bare Qt window maximised the same way that repaints one
+# 32 × 32 square 20 times a second (bench/repeint_nu.cpp), over as long.
+#   bench/endurance.sh processeur [roue|disque (roue)] [SECONDS (30)] [path/to/kinovex] [path/to/repeint_nu]
 set -euo pipefail
 racine=$(cd "$(dirname "$0")/.." && pwd)
 mode=endurance
@@ -20,6 +22,7 @@ if [ "${1:-}" = processeur ]; then
   module=${2:-roue}
   secondes=${3:-30}
   prog=${4:-$racine/build-release/kinovex}
+  nu=${5:-$(dirname "$prog")/bench/repeint_nu}
   case $module in
     roue) lettre=r titre="^ Roue de bicyclette$" section=RoueF but=1 ;;
     disque) lettre=d titre="^ Disque en rotation$" section=DisqueF but=1.5 ;;
@@ -86,12 +89,31 @@ if [ $mode = processeur ]; then
   bouge || echec "$module ne joue plus"
   kill -TERM "$pid"
   attend_fin "$pid" || echec "fin en erreur"
+  plancher=""
+  if [ -x "$nu" ]; then
+    "$nu" & PIDS+=($!); pnu=$!
+    fnu=$(attend_fenetre "^Repeint nu$")
+    attend_que "repeint_nu : la fenêtre n'est pas gérée" geree "$fnu"
+    wmctrl -i -r "$fnu" -b add,maximized_vert,maximized_horz
+    attend_que "repeint_nu : pas agrandie" agrandie "$fnu"
+    sleep 2
+    n0=$(ticks "$pnu"); u0=$(date +%s.%N)
+    sleep "$secondes"
+    n1=$(ticks "$pnu"); u1=$(date +%s.%N)
+    kill -TERM "$pnu"
+    wait "$pnu" 2>/dev/null || true
+    plancher=$(awk -v n="$((n1 - n0))" -v tic="$tic" -v u0="$u0" -v u1="$u1" 'BEGIN { printf "%.2f", 100 * n / tic / (u1 - u0) }')
+  fi
   awk -v m="$module" -v w="$WIDTH" -v h="$HEIGHT" -v t0="$t0" -v t1="$t1" -v p="$((p1 - p0))" \
-      -v x="$((x1 - x0))" -v tic="$tic" -v but="$but" 'BEGIN {
+      -v x="$((x1 - x0))" -v tic="$tic" -v but="$but" -v plancher="$plancher" 'BEGIN {
     d = t1 - t0
     printf "%s agrandie (%dx%d, openbox, 1920x1080), \" 20 ips\", traces : %.0f s\n", m, w, h, d
     printf "processeur, Kinovex : %.2f %% d'\''un cœur (but <= %s %%)\n", 100 * p / tic / d, but
     printf "processeur, serveur X : %.2f %% d'\''un cœur\n", 100 * x / tic / d
+    if (plancher != "")
+      printf "plancher, une fenêtre Qt nue agrandie qui repeint un carré de 32 × 32 à 20 ips : %s %% d'\''un cœur\n", plancher
+    else
+      printf "plancher : pas de repeint_nu à côté du programme\n"
   }'
   exit 0
 fi
