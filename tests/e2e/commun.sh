@@ -37,6 +37,17 @@ enfants() {
   pgrep -P "$1" -x "$2" || true
 }
 
+# Right-clicks at a point of a window's picture until its menu opens: a
+# click sent while a window just shown is still taking its place can land
+# beside it, on a loaded machine. One that opens within two seconds is not clicked again.
+menu_image() {
+  for _ in 1 2 3 4 5; do
+    xdotool mousemove --window "$2" "$3" "$4" click 3
+    for _ in $(seq 40); do menu_ouvert "$1" && return 0; sleep 0.05; done
+  done
+  echec "pas de menu sur l'image"
+}
+
 # Whether one of the program's menus is showing: a window of its own that the
 # window manager never handles (override-redirect), and no hint bubble.
 menu_ouvert() {

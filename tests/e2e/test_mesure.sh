@@ -17,8 +17,7 @@ pixel() {
 avant=$(pixel 200 100)
 [ -n "$avant" ] || echec "pas de pixel lu"
 
-xdotool mousemove --window "$balle" 150 100 click 3
-attend_que "pas de menu sur l'image" menu_ouvert "$pid"
+menu_image "$pid" "$balle" 150 100
 xdotool key Down Down Down Down Down Return   # the fifth item
 menu_ferme() { ! menu_ouvert "$pid"; }
 attend_que "le menu reste ouvert" menu_ferme

@@ -11,8 +11,7 @@ fen=$(attend_fenetre "^Kinovex version 1.0$")
 clic "$fen" 100 $((40 + 10 + 25))      # " Mouvement d'un projectile "
 balle=$(attend_fenetre "^ Mouvement d'un projectile$")
 
-xdotool mousemove --window "$balle" 150 100 click 3
-attend_que "pas de menu sur l'image" menu_ouvert "$pid"
+menu_image "$pid" "$balle" 150 100
 capture tableau-menu.png
 xdotool key Down Down Down Down Return   # the fourth item
 tableau=$(attend_fenetre "^Tableau des positions")
