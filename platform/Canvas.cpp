@@ -991,8 +991,7 @@ void TCanvas::TextOut(int x, int y, const QString& texte)
     y = Borne(y);
     // Where the text ends depends on the device's fonts: the keys that follow are not to be trusted.
     clesSures_ = clesSures_ && !seulementCles_;
-    if (empreinte_)
-        empreinte_->Incertaine();
+    Incertaine();
     if (!painter_.isActive())
         return;
     const Forme forme(*this, CleUnique());
@@ -1135,6 +1134,17 @@ std::optional<TCible> CibleDirecte(QPainter& p, const QImage& source)
     clip = clip.isEmpty() ? QRegion(image->rect()) : clip & image->rect();
     return TCible{image->bits(), image->bytesPerLine(), QPoint(int(t.dx()), int(t.dy())), clip};
 }
+// The image's device pixels of r (in the target's pixels) copied row by row into the target.
+void CopieLignes(const TCible& cible, const QImage& image, const QRect& r)
+{
+    const QPoint source = r.topLeft() - cible.decalage;
+    const size_t octets = size_t(r.width()) * 4;
+    const uchar* depuis = image.constBits();
+    const qsizetype ligneDepuis = image.bytesPerLine();
+    for (int y = 0; y < r.height(); ++y)
+        std::memcpy(cible.bits + (r.top() + y) * cible.ligne + qsizetype(r.left()) * 4,
+                    depuis + (source.y() + y) * ligneDepuis + qsizetype(source.x()) * 4, octets);
+}
 }  // namespace
 
 void TCanvas::Draw(const QRegion& zone, const QImage& image)
@@ -1144,20 +1154,13 @@ void TCanvas::Draw(const QRegion& zone, const QImage& image)
         return;
     const Forme forme(*this, CleUnique());
     if (const std::optional<TCible> cible = CibleDirecte(painter_, image)) {
-        const uchar* depuis = image.constBits();
-        const qsizetype ligneDepuis = image.bytesPerLine();
         // The zone in the target's device pixels, cut to the source and to the
         // part being painted at once: one cut per rectangle would cost as
         // many passes over the clip's rectangles.
         const int ratio = qRound(image.devicePixelRatio());
         const QRegion vers = (ratio == 1 ? zone : QTransform::fromScale(ratio, ratio).map(zone)) & image.rect();
-        for (const QRect& r : vers.translated(cible->decalage) & cible->clip) {
-            const QPoint source = r.topLeft() - cible->decalage;
-            const size_t octets = size_t(r.width()) * 4;
-            for (int y = 0; y < r.height(); ++y)
-                std::memcpy(cible->bits + (r.top() + y) * cible->ligne + qsizetype(r.left()) * 4,
-                            depuis + (source.y() + y) * ligneDepuis + qsizetype(source.x()) * 4, octets);
-        }
+        for (const QRect& r : vers.translated(cible->decalage) & cible->clip)
+            CopieLignes(*cible, image, r);
         for (const QRect& r : zone) {
             QRectF d;
             QRect s;
@@ -1215,14 +1218,8 @@ bool TCanvas::CopieDirecte(const std::vector<QRect>& rectangles, const QImage& i
             demande(rectangles[i + Avance]);
         const QRect& logique = rectangles[i];
         const QRect source = QRect(logique.topLeft() * e, logique.size() * e) & image.rect();
-        const QRect r = source.translated(cible->decalage) & cadre;
-        if (r.isEmpty())
-            continue;
-        const QPoint depart = r.topLeft() - cible->decalage;
-        const size_t octets = size_t(r.width()) * 4;
-        for (int y = 0; y < r.height(); ++y)
-            std::memcpy(cible->bits + (r.top() + y) * cible->ligne + qsizetype(r.left()) * 4,
-                        depuis + (depart.y() + y) * ligneDepuis + qsizetype(depart.x()) * 4, octets);
+        if (const QRect r = source.translated(cible->decalage) & cadre; !r.isEmpty())
+            CopieLignes(*cible, image, r);
     }
     return true;
 }

@@ -116,30 +116,11 @@ void TEmpreinte::PoseEnDesordre(uint32_t k0, uint32_t k1)
         // The group in the order of the calls.
         std::sort(parLaGauche_.begin() + qsizetype(debut), parLaGauche_.begin() + qsizetype(fin),
                   [](uint64_t i, uint64_t j) { return uint32_t(i) < uint32_t(j); });
-        groupe_.clear();
+        // Right of every segment the row has yet: each laid over the others as a call anywhere is.
         for (size_t k = debut; k < fin; ++k) {
             const TAppel& a = appel(k);
-            const TSegment s{a.x0, a.x1, a.couleur};
-            rangee_.clear();
-            bool pose = false;
-            for (const TSegment& r : groupe_) {
-                if (r.x1 < s.x0) {
-                    rangee_.push_back(r);
-                    continue;
-                }
-                if (r.x0 < s.x0)
-                    rangee_.push_back({r.x0, s.x0 - 1, r.couleur});
-                if (!pose)
-                    rangee_.push_back(s), pose = true;
-                if (r.x1 > s.x1)
-                    rangee_.push_back({std::max(r.x0, s.x1 + 1), r.x1, r.couleur});
-            }
-            if (!pose)
-                rangee_.push_back(s);
-            groupe_.swap(rangee_);
+            Insere({a.x0, a.x1, a.couleur});
         }
-        for (const TSegment& s : groupe_)
-            Pose(s);
         debut = fin;
     }
 }

@@ -57,7 +57,6 @@ private:
     // Kept from frame to frame: laying the calls out allocates nothing once warm.
     std::vector<uint32_t> debutAppels_, appelsRangee_, place_;
     std::vector<uint64_t> parLaGauche_;
-    std::vector<TSegment> rangee_, groupe_;
     size_t debutRangee_ = 0;
     int largeur_ = 0, hauteur_ = 0;
     bool sure_ = false;

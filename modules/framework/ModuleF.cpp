@@ -254,7 +254,7 @@ void TModuleF::ComposeImage()
                         imageBmp_.devicePixelRatio() != fondBmp_.devicePixelRatio();
     fondNeuf_ = false;
     aComposer_ = false;
-    exactsValides_ = false;
+    exacts_.clear();
     // What this frame paints, pixel for pixel: beside what the last one
     // painted, it tells the pixels to write, the rest being right already.
     {
@@ -264,7 +264,6 @@ void TModuleF::ComposeImage()
     if (!entier) {
         if (std::optional<QRegion> change = Remplace(empreinte_, prochaine_, imageBmp_, fondBmp_, &exacts_)) {
             change_ = std::move(*change);
-            exactsValides_ = true;
             std::swap(empreinte_, prochaine_);
             zonesSures_ = false;
             return;
@@ -297,7 +296,7 @@ void TModuleF::CanevasPaint()
 {
     if (aComposer_) {
         ComposeImage();
-        exactsValides_ = false;
+        exacts_.clear();
         // A new picture goes on the screen whole, whatever asked for this paint.
         if (Canevas->Zone() != QRegion(Canevas->rect()))
             Canevas->update();
@@ -319,11 +318,11 @@ void TModuleF::CanevasPaint()
 void TModuleF::PeintEcran(const QRegion& zone)
 {
     // Only the repaint that follows a composition from footprints may copy the changed pixels alone.
-    copieExacte_ = exactsValides_ && &zone == &change_;
-    exactsValides_ = false;
+    copieExacte_ = !exacts_.empty() && &zone == &change_;
     if (Canevas->isVisible() && !zone.isEmpty())
         Canevas->repaint(zone);
     copieExacte_ = false;
+    exacts_.clear();
 }
 
 void TModuleF::DessineFond()
