@@ -33,4 +33,7 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-wayland, fonts-liberation2, qt6-translatio
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "gnome-calculator | kcalc | mate-calc | galculator, xdotool")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+# CPack's own maintainer scripts run ldconfig, because the print module is a
+# shared object under /usr/lib (lintian warns of it); ldconfig does nothing for
+# a folder of the program's own, and the scripts do nothing else.
 include(CPack)

@@ -9,8 +9,9 @@ paquets=(cmake g++ make qt6-base-dev qt6-translations-l10n libgl-dev libx11-dev 
          # marco needs MATE's settings schemas, xfwm4 a session bus, kwin its usual decoration.
          xfwm4 dbus-daemon metacity marco mate-settings-daemon-common mutter kwin-x11 kwin-style-breeze fluxbox icewm
          # The Debian package: dpkg-dev and file find the packages of its libraries;
-         # desktop-file-utils and appstream validate its desktop entry and its description.
-         dpkg-dev file desktop-file-utils appstream)
+         # desktop-file-utils and appstream validate its desktop entry and its description;
+         # lintian checks the package as Debian's archive would.
+         dpkg-dev file desktop-file-utils appstream lintian)
 manquants=()
 for p in "${paquets[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || manquants+=("$p")

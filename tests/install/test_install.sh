@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # cmake --install puts the executable with its help file and read-me, a link
-# in bin/, the desktop entry, the icons, the software centres' description and the
-# licence under the prefix given, and nothing elsewhere; the print module beside
-# the executable, which alone needs Qt's print library. The Debian package holds
-# the same tree under /usr, owned by root, with its dependencies declared.
+# in bin/, the desktop entry, the icons, the software centres' description, the
+# licence, the change log and the manual pages under the prefix given, and nothing
+# elsewhere; the print module beside the executable, which alone needs Qt's print
+# library. The Debian package holds the same tree under /usr, owned by root, with
+# its dependencies declared, and lintian finds no fault in it.
 # The installed program then starts headless in private folders, ends on SIGTERM
 # and SIGINT as on closing its home window (code 0, settings written) and writes
 # nothing beside itself nor in the build tree; so does the package's, unpacked.
@@ -23,7 +24,8 @@ cmake --install "$build" --prefix "$prefixe" >/dev/null
 tailles=(16 22 24 32 48 64 128 256)
 for f in bin/kinovex lib/kinovex/kinovex lib/kinovex/libkinovex_impression.so lib/kinovex/Kinovex.html lib/kinovex/lisezmoi.txt \
          share/applications/fr.kinovex.Kinovex.desktop share/metainfo/fr.kinovex.Kinovex.metainfo.xml \
-         share/doc/kinovex/copyright share/icons/hicolor/scalable/apps/kinovex.svg; do
+         share/doc/kinovex/copyright share/doc/kinovex/changelog.gz share/man/man1/kinovex.1.gz \
+         share/man/fr/man1/kinovex.1.gz share/icons/hicolor/scalable/apps/kinovex.svg; do
   [ -e "$prefixe/$f" ] || echec "manque : $f"
 done
 for n in "${tailles[@]}"; do
@@ -32,6 +34,11 @@ for n in "${tailles[@]}"; do
   taille=$(python3 -c 'import struct, sys; d = open(sys.argv[1], "rb").read(24); print("%dx%d" % struct.unpack(">II", d[16:24]))' "$png")
   [ "$taille" = "${n}x${n}" ] || echec "icône ${n}x${n} : $taille"
 done
+for f in share/doc/kinovex/changelog.gz share/man/man1/kinovex.1.gz share/man/fr/man1/kinovex.1.gz; do
+  gzip -t "$prefixe/$f" || echec "$f n'est pas un fichier gzip"
+done
+zcat "$prefixe/share/doc/kinovex/changelog.gz" | dpkg-parsechangelog -l- -SVersion >"$tmp/version" ||
+  echec "journal des changements illisible"
 [ "$(readlink -f "$prefixe/bin/kinovex")" = "$(readlink -f "$prefixe/lib/kinovex/kinovex")" ] || echec "lien faux"
 readelf -d "$prefixe/lib/kinovex/kinovex" | grep -q 'libQt6PrintSupport' && echec "le programme charge l'impression au démarrage"
 readelf -d "$prefixe/lib/kinovex/libkinovex_impression.so" | grep -q 'NEEDED.*libQt6PrintSupport' || echec "module d'impression sans Qt Print Support"
@@ -61,6 +68,11 @@ done
 for champ in Section Maintainer Description; do
   [ -n "$(dpkg-deb -f "$deb" "$champ")" ] || echec "champ $champ vide"
 done
+[ "$(cat "$tmp/version")" = "$version" ] || echec "journal des changements en version $(cat "$tmp/version"), paquet en $version"
+# Errors fail; of the warnings, only the one about CPack's own ldconfig call passes.
+lintian --allow-root "$deb" >"$tmp/lintian" 2>&1 || true
+grep -v -e '^W: kinovex: maintscript-calls-ldconfig ' -e '^running with root privileges' "$tmp/lintian" | grep . &&
+  echec "lintian"
 racine=$tmp/racine
 dpkg -x "$deb" "$racine"
 echo "paquet : OK"
