@@ -43,7 +43,7 @@ std::vector<TSplashF::TLigne> TSplashF::Lignes()
         {102, QStringLiteral("pour Linux")},
         {118, QStringLiteral("Mouvements et trajectoires en classe de 3ème.")},
         {150, QStringLiteral("Un logiciel du projet Kinovex, 2026")},
-        {166, QStringLiteral("Site web : https://kinovex.example.org")},
+        {166, QStringLiteral("Logiciel libre, licence GNU GPL 3 ou ultérieure")},
         {182, QStringLiteral("Aide : menu Aide, ou le bouton Aide des modules")},
     };
 }

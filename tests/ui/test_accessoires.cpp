@@ -138,11 +138,11 @@ TEST_F(Accessoires, TheSplashStaysSevenSecondsToTheMillisecond)
     EXPECT_LE(fin, 7150);
 }
 
-TEST_F(Accessoires, NoTextGivesAMailAddressOrAsksForMail)
+TEST_F(Accessoires, NoTextGivesAMailOrWebAddressOrAsksForMail)
 {
-    // The project has no mailbox that anybody reads.
+    // The project has no mailbox that anybody reads, nor a web site.
     Demarre("SplashFlag=0\r\nTipFlag=0\r\n");
-    const QRegularExpression courrier(QStringLiteral("@|courriel|e-?mail|\\bmel\\b|[ée]crive[zr]"),
+    const QRegularExpression courrier(QStringLiteral("@|courriel|e-?mail|\\bmel\\b|[ée]crive[zr]|https?:|www\\.|site web"),
                                       QRegularExpression::CaseInsensitiveOption);
     std::vector<std::pair<QString, QString>> textes;
     for (const auto& ligne : TSplashF::Lignes())
