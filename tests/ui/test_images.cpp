@@ -192,6 +192,68 @@ TEST_F(ImagesTest, TheScreenAfterPartialUpdatesIsAWholeRepaint)
     EcranApresMisesAJourPartielles();
 }
 
+namespace {
+// A module of the test's own whose moving parts write text: a label beside a
+// disc, both going right. No footprint holds text, so each frame is composed
+// by restoring the background where the last one drew.
+constexpr TDescriptionModule DescriptionTexte = {
+    .Nom = "TexteF",
+    .Titre = " Texte",
+    .Largeur = 477,
+    .Hauteur = 328,
+    .Regle = TRegle::UneImageBornee,
+    .Boucle = TBoucle::Absente,
+    .Points = Points::B,
+    .MotCleAide = "Texte",
+    .NbImages = 12,
+    .Echelle = [](int16_t, int16_t) { return int32_t{64}; },
+};
+
+class TTexteF : public TModuleF {
+public:
+    TTexteF() : TModuleF(DescriptionTexte) {}
+    void Mobiles(TCanvas& c) { DessineMobiles(c); }
+
+protected:
+    void DessineMobiles(TCanvas& c) override
+    {
+        const int n = Lecture().NumImage, x = 20 + 30 * n;
+        c.Pen.Color = 0;
+        c.Brush.Color = RGBCouleur(200, 0, 0);
+        c.Ellipse(x, 40, x + 25, 65);
+        c.BkMode = TBkMode::Transparent;
+        c.TextOut(x, 70, QStringLiteral("image %1").arg(n));
+    }
+};
+}  // namespace
+
+TEST_F(ImagesTest, MovingPartsThatWriteTextShowEachFrameWhole)
+{
+    Demarre();
+    Settings.Ips = 30000;  // the ticks below are the test's own
+    TTexteF f;
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    f.resize(760, 560);
+    QApplication::processEvents();
+    auto* canevas = Controle<TPaintBox>(&f, "Canevas");
+    Clic(&f, "PlayBout");
+    for (int i = 0; i < 6; ++i) {
+        f.PlayTimerTimer();
+        SCOPED_TRACE(f.Lecture().NumImage);
+        TBitmap attendue = NouveauBitmap(f.FondBmp().width(), f.FondBmp().height());
+        {
+            TCanvas c(&attendue);
+            c.Draw(0, 0, f.FondBmp());
+            f.Mobiles(c);
+        }
+        EXPECT_TRUE(f.ImageBmp() == attendue) << "the last frame's label and disc are gone";
+        const QImage partiel = EcranDuCanevas(&f);
+        canevas->repaint();
+        EXPECT_TRUE(partiel == EcranDuCanevas(&f)) << "the screen is a whole repaint";
+    }
+}
+
 // A picture is a function of the module's tables, its scale and the view:
 // drawn without any window, from a view made by hand, it is the window's image.
 TEST_F(ImagesTest, APictureIsDrawnFromTheModelAlone)

@@ -26,6 +26,18 @@ void ClicSiPresent(TModuleF* f, const char* nom)
         Clic(f, nom);
 }
 
+QImage EcranDuCanevas(TModuleF* f)
+{
+    // The whole window's backing store, cut to the canvas in its device pixels.
+    const auto* canevas = Controle<TPaintBox>(f, "Canevas");
+    QImage fenetre = f->screen()->grabWindow(f->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    const qreal ratio = fenetre.devicePixelRatio();
+    const QRect r(canevas->mapTo(f, QPoint(0, 0)) * ratio, canevas->size() * ratio);
+    QImage image = fenetre.copy(r);
+    image.setDevicePixelRatio(ratio);
+    return image;
+}
+
 namespace {
 // The paint events a widget receives, and the region they covered.
 class TPeintures : public QObject {
@@ -61,15 +73,7 @@ void EcranTest::EcranApresMisesAJourPartielles()
         f->resize(760, 560);
         QApplication::processEvents();
         auto* canevas = Controle<TPaintBox>(f, "Canevas");
-        auto ecran = [&] {
-            // The whole window's backing store, cut to the canvas in its device pixels.
-            QImage fenetre = f->screen()->grabWindow(f->winId()).toImage().convertToFormat(QImage::Format_RGB32);
-            const qreal ratio = fenetre.devicePixelRatio();
-            const QRect r(canevas->mapTo(f, QPoint(0, 0)) * ratio, canevas->size() * ratio);
-            QImage image = fenetre.copy(r);
-            image.setDevicePixelRatio(ratio);
-            return image;
-        };
+        auto ecran = [f] { return EcranDuCanevas(f); };
         int etape = 0;
         auto compare = [&](const char* quoi) {
             const QImage partiel = ecran();

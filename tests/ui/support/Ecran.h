@@ -1,5 +1,6 @@
 #pragma once
 // What is really on the screen after playback's partial updates.
+#include <QImage>
 #include <vector>
 
 #include "Formes.h"
@@ -10,6 +11,8 @@ class TModuleF;
 std::vector<TModuleF*> FenetresModules();
 // A click on a control the window may not have (a trace box of a point it does not trace).
 void ClicSiPresent(TModuleF* f, const char* nom);
+// The window's backing store, cut to its picture, in device pixels: what is on the screen.
+QImage EcranDuCanevas(TModuleF* f);
 
 class EcranTest : public FormesTest {
 protected:
