@@ -6,8 +6,6 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_SOURCE_DIR}/LICENSE)
-set(KINOVEX_MAINTAINER "Kinovex maintainers <maintainers@users.noreply.c-seed-d3b4cfd2.example>"
-    CACHE STRING "The package's Maintainer field")
 set(CPACK_PACKAGE_CONTACT ${KINOVEX_MAINTAINER})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "motions and trajectories for lower secondary school physics")
 set(CPACK_PACKAGE_DESCRIPTION
