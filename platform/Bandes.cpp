@@ -34,19 +34,25 @@ void Joint(TSpans& spans, int64_t hauteur)
     spans.resize(n);
 }
 
+// Spans sorted by their left column that overlap or touch become one.
+void Fond(TSpans& spans)
+{
+    size_t n = 0;
+    for (size_t i = 0; i < spans.size(); ++i) {
+        if (n > 0 && spans[i].first <= spans[n - 1].second + 1)
+            spans[n - 1].second = std::max(spans[n - 1].second, spans[i].second);
+        else
+            spans[n++] = spans[i];
+    }
+    spans.resize(n);
+}
+
 void Reunit(const TSpans& a, const TSpans& b, TSpans& vers, int64_t hauteur)
 {
     vers.clear();
     std::merge(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(vers));
     // Overlapping or touching spans first, then the close ones.
-    size_t n = 0;
-    for (size_t i = 0; i < vers.size(); ++i) {
-        if (n > 0 && vers[i].first <= vers[n - 1].second + 1)
-            vers[n - 1].second = std::max(vers[n - 1].second, vers[i].second);
-        else
-            vers[n++] = vers[i];
-    }
-    vers.resize(n);
+    Fond(vers);
     Joint(vers, hauteur);
 }
 
@@ -68,13 +74,9 @@ QRegion RegionEnBandes(std::vector<TMorceauBande>& morceaux, QSize taille)
     for (size_t i = 0; i < morceaux.size();) {
         const int b = morceaux[i].bande;
         suivante.clear();
-        for (; i < morceaux.size() && morceaux[i].bande == b; ++i) {
-            const TMorceauBande& m = morceaux[i];
-            if (!suivante.empty() && m.x0 <= suivante.back().second + 1)
-                suivante.back().second = std::max(suivante.back().second, m.x1);
-            else
-                suivante.emplace_back(m.x0, m.x1);
-        }
+        for (; i < morceaux.size() && morceaux[i].bande == b; ++i)
+            suivante.emplace_back(morceaux[i].x0, morceaux[i].x1);
+        Fond(suivante);
         const int h0 = b * HauteurBande, h1 = std::min(h0 + HauteurBande, taille.height()) - 1;
         if (h1 < h0)
             continue;

@@ -1198,27 +1198,26 @@ bool TCanvas::CopieDirecte(const std::vector<QRect>& rectangles, const QImage& i
     const QRect cadre = cible->clip.boundingRect();
     const uchar* depuis = image.constBits();
     const qsizetype ligneDepuis = image.bytesPerLine();
+    // The target's pixels of a logical rectangle, cut to the image and to the part painted.
+    auto morceau = [&](const QRect& logique) {
+        return (QRect(logique.topLeft() * e, logique.size() * e) & image.rect()).translated(cible->decalage) & cadre;
+    };
     // Each row lies on a page of its own, on both sides, seldom in any cache:
     // the rows a few rectangles on are asked for ahead, so that their fetches overlap.
     constexpr size_t Avance = 8;
-    auto demande = [&](const QRect& logique) {
-        const QPoint p = logique.topLeft() * e;
-        if (!image.rect().contains(p))
+    auto demande = [&](const QRect& r) {
+        if (r.isEmpty())
             return;
-        const QPoint q = p + cible->decalage;
-        if (cadre.contains(q)) {
-            __builtin_prefetch(depuis + p.y() * ligneDepuis + qsizetype(p.x()) * 4);
-            __builtin_prefetch(cible->bits + q.y() * cible->ligne + qsizetype(q.x()) * 4, 1);
-        }
+        const QPoint p = r.topLeft() - cible->decalage;
+        __builtin_prefetch(depuis + p.y() * ligneDepuis + qsizetype(p.x()) * 4);
+        __builtin_prefetch(cible->bits + r.top() * cible->ligne + qsizetype(r.left()) * 4, 1);
     };
     for (size_t i = 0; i < std::min(Avance, rectangles.size()); ++i)
-        demande(rectangles[i]);
+        demande(morceau(rectangles[i]));
     for (size_t i = 0; i < rectangles.size(); ++i) {
         if (i + Avance < rectangles.size())
-            demande(rectangles[i + Avance]);
-        const QRect& logique = rectangles[i];
-        const QRect source = QRect(logique.topLeft() * e, logique.size() * e) & image.rect();
-        if (const QRect r = source.translated(cible->decalage) & cadre; !r.isEmpty())
+            demande(morceau(rectangles[i + Avance]));
+        if (const QRect r = morceau(rectangles[i]); !r.isEmpty())
             CopieLignes(*cible, image, r);
     }
     return true;
