@@ -30,7 +30,7 @@ std::string Debut(const std::string& s, int n)
 
 std::string DeuxChiffres(int32_t n)
 {
-    return (n < 10 ? "0" : "") + std::to_string(n);
+    return std::string(n < 10 ? "0" : "").append(std::to_string(n));
 }
 
 std::string LigneUsage(int32_t minutes)

@@ -26,7 +26,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # ask for (Arial, Courier New and Liberation Mono resolve to Liberation through
 # fontconfig) and Qt's French translations.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-wayland, fonts-liberation2, qt6-translations-l10n")
+# Liberation 2 is fonts-liberation from Debian 13 (fonts-liberation2 is then a
+# transitional package), fonts-liberation2 before (fonts-liberation being 1.x).
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-wayland, fonts-liberation (>= 1:2) | fonts-liberation2, qt6-translations-l10n")
 # The read-me opens in the desktop's text viewer; the calculator button starts the desktop's own.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "gnome-calculator | kcalc | mate-calc | galculator, xdotool")

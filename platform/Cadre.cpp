@@ -1,9 +1,11 @@
 #include "platform/Cadre.h"
 
 #include <QGuiApplication>
+#include <QTimer>
 #include <QVariant>
 #include <QWidget>
 #include <QWindow>
+#include <utility>
 
 #if defined(KINOVEX_XCB) && QT_CONFIG(xcb)
 #define KINOVEX_X11 1
@@ -204,6 +206,8 @@ private:
 // Kept for one native window; forgotten when it is shown or when the window
 // manager writes either.
 class TAbsences : public QObject {
+    Q_OBJECT
+
 public:
     static constexpr const char* Nom = "AbsencesX";
 
@@ -410,6 +414,48 @@ std::optional<QMargins> CadreConnu(QWidget* fenetre)
     return std::nullopt;
 }
 
+namespace {
+class TSuiviCadre : public QObject {
+public:
+    TSuiviCadre(QWidget* w, QMargins utilise, std::function<void(QMargins)> repose)
+        : QObject(w), cadre_(utilise), posee_(w->geometry()), repose_(std::move(repose))
+    {
+        w->installEventFilter(this);
+        QTimer::singleShot(2000, this, [this] { delete this; });
+    }
+
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() != EvenementCadre())
+            return false;
+        QWidget* w = Fenetre();
+        const std::optional<QMargins> m = CadreConnu(w);
+        if (!m || *m == cadre_ || !Geree(w))
+            return false;
+        if (w->geometry() != posee_ || (w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+            deleteLater();
+            return false;
+        }
+        cadre_ = *m;
+        repose_(cadre_);
+        posee_ = w->geometry();
+        return false;
+    }
+
+private:
+    QWidget* Fenetre() const { return static_cast<QWidget*>(parent()); }
+
+    QMargins cadre_;
+    QRect posee_;
+    std::function<void(QMargins)> repose_;
+};
+}  // namespace
+
+void SuitCadre(QWidget* fenetre, QMargins utilise, std::function<void(QMargins)> repose)
+{
+    new TSuiviCadre(fenetre, utilise, std::move(repose));
+}
+
 bool CadreAttendu(QWidget* fenetre)
 {
 #ifdef KINOVEX_X11
@@ -462,3 +508,5 @@ void DemandeCadre(QWidget* fenetre)
     Q_UNUSED(fenetre);
 #endif
 }
+
+#include "Cadre.moc"

@@ -4,6 +4,7 @@
 // frame Qt itself reports for the window.
 #include <QEvent>
 #include <QMargins>
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -28,3 +29,10 @@ bool Geree(QWidget* fenetre);
 // and when the window manager takes it in hand.
 void DemandeCadre(QWidget* fenetre);
 QEvent::Type EvenementCadre();
+// A window just placed by the frame `utilise`, which its window manager may
+// declare anew once it has mapped the window (mutter answers the request for a
+// frame with none, then frames the window with a title bar; fluxbox changes its
+// bottom edge): for two seconds, each new frame declared once the window is in
+// hand is given to `repose`, while the window is where it was last put. A window
+// moved, resized or maximised meanwhile, by the user or the program, is left so.
+void SuitCadre(QWidget* fenetre, QMargins utilise, std::function<void(QMargins)> repose);

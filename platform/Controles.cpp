@@ -241,7 +241,7 @@ void TDialogue::showEvent(QShowEvent* e)
         centreSansCadre_ = !CadreConnu(this);
         if (centreSansCadre_)
             DemandeCadre(this);
-        CentreEcran(this);
+        Centre();
         // Transient for its opener rather than for the whole program, so that a
         // window manager minimises them together: the opener, blocked while
         // the dialog is up, is never left on screen without it.
@@ -252,11 +252,20 @@ void TDialogue::showEvent(QShowEvent* e)
     QDialog::showEvent(e);
 }
 
+// Centred by the frame known now, and again if the window manager frames it
+// otherwise once it has it in hand.
+void TDialogue::Centre()
+{
+    CentreEcran(this);
+    if (const std::optional<QMargins> m = CadreConnu(this))
+        SuitCadre(this, *m, [this](QMargins) { CentreEcran(this); });
+}
+
 bool TDialogue::event(QEvent* e)
 {
     if (e->type() == EvenementCadre() && centreSansCadre_ && isVisible() && CadreConnu(this)) {
         centreSansCadre_ = false;
-        CentreEcran(this);
+        Centre();
     }
     return QDialog::event(e);
 }

@@ -72,6 +72,8 @@ public:
 // A filled square or rounded rectangle, outlined in black; a square in the
 // panel's own colour (the trace lock's) vanishes into it, outline included.
 class TShape : public QWidget {
+    Q_OBJECT
+
 public:
     enum Forme { Carre, RectangleArrondi };
     TShape(const QString& nom, Forme forme, QWidget* parent);
@@ -136,6 +138,8 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    void Centre();
+
     QPointer<QWidget> ouvreur_;
     bool centreSansCadre_ = false;
 };

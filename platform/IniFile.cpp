@@ -139,13 +139,13 @@ fs::path DossierDe(const fs::path& cible)
 // can be told from a save in progress.
 std::string NomTemporaire(const fs::path& cible, long pid, unsigned n)
 {
-    return "." + cible.filename().string() + "." + std::to_string(pid) + "-" + std::to_string(n) + ".tmp";
+    return std::string(".").append(cible.filename().string()).append(".").append(std::to_string(pid)).append("-").append(std::to_string(n)).append(".tmp");
 }
 
 // The pid a temporary name of ours holds; nothing for any other name.
 std::optional<long> PidTemporaire(const fs::path& cible, const std::string& nom)
 {
-    const std::string prefixe = "." + cible.filename().string() + ".";
+    const std::string prefixe = std::string(".").append(cible.filename().string()).append(".");
     if (!nom.starts_with(prefixe) || !nom.ends_with(".tmp"))
         return std::nullopt;
     const std::string_view milieu =

@@ -1,5 +1,6 @@
 #include "settings/Placement.h"
 
+#include <QDeadlineTimer>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QTimer>
@@ -62,8 +63,11 @@ QPoint CoinExterieur(QWidget* w)
 
 // A remembered window hidden by the program is shown again where it was,
 // maximised if it was: a window manager may move it by its frame on the way
-// out (mutter, metacity, marco) and forget its state (xfwm4, icewm).
+// out (mutter, metacity, marco) and forget its state (xfwm4, icewm), or map it
+// maximised and drop the state at once (mutter 48): asked again then, once.
 class TPlaceRetenue : public QObject {
+    Q_OBJECT
+
 public:
     static constexpr const char* Nom = "PlaceRetenue";
 
@@ -92,6 +96,7 @@ private:
     std::optional<QPoint> coin_;
     bool agrandie_ = false;
     bool cachee_ = false;
+    QDeadlineTimer reagrandie_;  // shown again maximised: the state dropped before this is asked again
 };
 
 // An outer size, and perhaps a place, waiting for the window's own frame.
@@ -105,6 +110,8 @@ private:
 // windows, the frame Qt draws is there once show() has returned: a posted
 // event comes after that.
 class TPlacementDiffere : public QObject {
+    Q_OBJECT
+
 public:
     static constexpr const char* Nom = "PlacementDiffere";
 
@@ -188,8 +195,10 @@ public:
             return;
         // Hidden, the window takes its place too: it is mapped there.
         Pose(w, position_, taille_, *m);
-        if (affichee)
+        if (affichee) {
+            SuitCadre(w, *m, [w, coin = position_, taille = taille_](QMargins nouveau) { Pose(w, coin, taille, nouveau); });
             Fin();
+        }
     }
 
 private:
@@ -243,10 +252,15 @@ void Dimensionne(QWidget* w, QSize taille, std::optional<QPoint> position, TPlac
 
 bool TPlaceRetenue::eventFilter(QObject*, QEvent* e)
 {
+    QWidget* w = Fenetre();
+    if (e->type() == QEvent::WindowStateChange && !reagrandie_.hasExpired() && !Agrandie(w) && Geree(w)) {
+        reagrandie_ = QDeadlineTimer();  // expired: asked once
+        QMetaObject::invokeMethod(
+            this, [w] { w->setWindowState(w->windowState() | Qt::WindowMaximized); }, Qt::QueuedConnection);
+    }
     // A minimised window is hidden and shown by the window manager: spontaneously.
     if (e->spontaneous())
         return false;
-    QWidget* w = Fenetre();
     if (e->type() == QEvent::Hide) {
         cachee_ = true;
         agrandie_ = Agrandie(w);
@@ -255,9 +269,10 @@ bool TPlaceRetenue::eventFilter(QObject*, QEvent* e)
             coin_ = CoinExterieur(w);
     } else if (e->type() == QEvent::Show && std::exchange(cachee_, false)) {
         // Before the window is mapped: the window manager takes it so.
-        if (agrandie_)
+        if (agrandie_) {
             w->setWindowState(w->windowState() | Qt::WindowMaximized);
-        else if (coin_ && !TPlacementDiffere::De(w))
+            reagrandie_ = QDeadlineTimer(2000);
+        } else if (coin_ && !TPlacementDiffere::De(w))
             Pose(w, coin_, TailleExterieure(w), CadreConnu(w).value_or(QMargins()));
     }
     return false;
@@ -330,3 +345,5 @@ void AppliquePlacement(QWidget* fenetre, const TPlacement& p, TPlaces places)
     }
     Dimensionne(fenetre, voulue, position, places);
 }
+
+#include "Placement.moc"

@@ -52,12 +52,12 @@ void CalculeBalle(TTablesBalle& t, int16_t v0, int16_t alpha)
 
 std::string TexteVitesse(int16_t v0)
 {
-    return " " + std::to_string(v0) + " m/s";
+    return std::string(" ").append(std::to_string(v0)).append(" m/s");
 }
 
 std::string TexteAngle(int16_t alpha)
 {
-    return " " + std::to_string(alpha) + " °";
+    return std::string(" ").append(std::to_string(alpha)).append(" °");
 }
 
 std::string Coupe30(const std::string& ligne)
@@ -106,7 +106,7 @@ TTableauPositions TableauBalle(const TTablesBalle& t, int16_t v0, int16_t alpha)
 {
     TTableauPositions tableau = TableauPasFixe(std::span(t.Positions).subspan(1, static_cast<std::size_t>(t.NbImages)),
                                                0.05, DureeBalle(v0, alpha), 1000, 3);
-    tableau.Unite = "m";
+    tableau.Unite = std::string("m");  // moved in: GCC 12 at -O3 warns wrongly on a short literal assigned
     tableau.Repere = "Origine au point de lancement ; x vers la droite, y vers le haut.";
     return tableau;
 }

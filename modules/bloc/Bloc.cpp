@@ -77,7 +77,7 @@ TTableauPositions TableauBloc(const TTablesBalle& t, int16_t alpha)
 {
     TTableauPositions tableau = TableauPasFixe(std::span(t.Positions).subspan(1, static_cast<std::size_t>(t.NbImages)),
                                                0.05, DureeBloc(alpha), 1000000, 4);
-    tableau.Unite = "m";
+    tableau.Unite = std::string("m");  // moved in: GCC 12 at -O3 warns wrongly on a short literal assigned
     tableau.Repere = "Origine au pied du côté vertical de la pente ; x vers la droite, y vers le haut.";
     return tableau;
 }

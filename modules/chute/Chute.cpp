@@ -31,7 +31,7 @@ void CalculeChute(TTablesChute& t, int32_t hauteurUm)
 
 std::string TexteHauteur(int32_t hauteurUm)
 {
-    return " " + std::to_string(hauteurUm / 10000) + " cm";
+    return std::string(" ").append(std::to_string(hauteurUm / 10000)).append(" cm");
 }
 
 int16_t LongRegle(int16_t hauteurCanevas)

@@ -10,6 +10,9 @@ them (a Wayland compositor). Usage:
                                        reached by these names (menu, item);
                                        what follows is the caller's to wait for
   accessibilite.py taille TITRE        prints the window's width and height
+  accessibilite.py centre TITRE NOM... prints the screen point at the centre
+                                       of the control reached by these names,
+                                       for a real click there
 Each waits up to 10 s and fails with a message."""
 import sys
 import time
@@ -48,6 +51,10 @@ class Noeud:
         _, _, largeur, hauteur = self.objet.GetExtents(dbus.UInt32(0), dbus_interface='org.a11y.atspi.Component')
         return int(largeur), int(hauteur)
 
+    def centre(self):
+        x, y, largeur, hauteur = self.objet.GetExtents(dbus.UInt32(0), dbus_interface='org.a11y.atspi.Component')
+        return int(x) + int(largeur) // 2, int(y) + int(hauteur) // 2
+
     def presse(self):
         actions = self.objet.GetActions(dbus_interface='org.a11y.atspi.Action')
         noms = [str(a[0]).lower() for a in actions]
@@ -60,7 +67,7 @@ class Noeud:
 
     def cherche(self, titre, profondeur=8):
         for e in self.enfants():
-            if e.titre() == titre:
+            if e.titre().strip() == titre.strip():  # a label's text may have spaces around it
                 return e
             if profondeur:
                 trouve = e.cherche(titre, profondeur - 1)
@@ -104,13 +111,17 @@ def main():
         attend(f'pas de fenêtre « {titre} »', lambda: fenetre(a11y, titre))
     elif commande == 'absente':
         attend(f'la fenêtre « {titre} » reste', lambda: not fenetre(a11y, titre))
-    elif commande == 'active':
+    elif commande in ('active', 'centre'):
         def controle():
             n = fenetre(a11y, titre)
             for nom in noms:
                 n = n and n.cherche(nom)
             return n
-        attend(f'pas de « {"/".join(noms)} » dans « {titre} »', controle).presse()
+        trouve = attend(f'pas de « {"/".join(noms)} » dans « {titre} »', controle)
+        if commande == 'active':
+            trouve.presse()
+        else:
+            print(*trouve.centre())
     elif commande == 'taille':
         print(*attend(f'pas de fenêtre « {titre} »', lambda: fenetre(a11y, titre)).taille())
     else:

@@ -12,11 +12,23 @@ for _ in $(seq 200); do [ -s "$TMP/affichage" ] && break; sleep 0.05; done
 export DISPLAY=":$(head -n 1 "$TMP/affichage")"
 for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
 
-# Waits for a visible window whose title matches, prints its id.
-attend_fenetre() {
+# The visible windows of a class (the program's, Kinovex, unless told) whose
+# title matches: a window manager may draw frames from a client of its own
+# whose frame window takes the title of the window it frames (mutter's
+# mutter-x11-frames).
+fenetres() {  # TITRE [CLASSE]
+  local w
+  for w in $(xdotool search --onlyvisible --name "$1" 2>/dev/null || true); do
+    [[ $(xprop -id "$w" WM_CLASS 2>/dev/null || true) == *"\"${2:-Kinovex}\"" ]] && echo "$w"
+  done
+  return 0
+}
+
+# Waits for a visible window of a class (Kinovex unless told) whose title matches, prints its id.
+attend_fenetre() {  # TITRE [CLASSE]
   local titre=$1 id
   for _ in $(seq 200); do
-    id=$(xdotool search --onlyvisible --name "$titre" 2>/dev/null | head -n 1 || true)
+    id=$(fenetres "$titre" "${2:-Kinovex}" | head -n 1)
     [ -n "$id" ] && { echo "$id"; return 0; }
     sleep 0.05
   done
@@ -25,6 +37,25 @@ attend_fenetre() {
 
 capture() {
   xwd -root -silent | convert xwd:- "$ARTEFACTS/$1" 2>/dev/null || true
+}
+
+# The program's accessibility tree, read as a screen reader would: a session bus
+# of the test's own and its accessibility bus, up before the program starts.
+bus_accessibilite() {
+  dbus-daemon --session --nofork --print-address 3 3>"$TMP/bus" >/dev/null 2>&1 & PIDS+=($!)
+  attend_que "pas de bus de session" test -s "$TMP/bus"
+  export DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$TMP/bus") QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+  "$(dirname "${BASH_SOURCE[0]}")/accessibilite.py" bus
+}
+
+# Clicks a control where it lies on the screen, found by its window's title and
+# its accessible name (a label's text): a place never worked out from a font's
+# size, which differs from one release to the next. Needs bus_accessibilite.
+clic_controle() {  # TITRE NOM
+  local x y
+  read -r x y < <("$(dirname "${BASH_SOURCE[0]}")/accessibilite.py" centre "$1" "$2")
+  [ -n "$y" ] || echec "pas de « $2 » dans « $1 »"
+  xdotool mousemove --sync "$x" "$y" click 1
 }
 
 # Clicks at a point of a window's client area.

@@ -3,7 +3,11 @@
 # Usage: source gestionnaire.sh PROGRAM ARTEFACTS
 source "$(dirname "${BASH_SOURCE[0]}")/commun.sh" "$@"
 
-saute() { echo "$* : test sauté"; exit 0; }
+# CI sets KINOVEX_TOUS_GESTIONNAIRES=1: there, a window manager missing fails.
+saute() {
+  [ "${KINOVEX_TOUS_GESTIONNAIRES:-0}" = 1 ] && echec "$* (KINOVEX_TOUS_GESTIONNAIRES=1)"
+  echo "$* : test sauté"; exit 0
+}
 
 # Whether a window manager runs and declares frames: the window it names
 # names itself, and it says it sets _NET_FRAME_EXTENTS.
@@ -224,7 +228,7 @@ rang() {
   echo -1
 }
 dessus() { [ "$(rang "$1")" -gt "$(rang "$2")" ]; }
-disparue() { ! xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
+disparue() { [ -z "$(fenetres "$1")" ]; }
 # The work area, "X Y W H": the screen less the panels, or the whole screen
 # from a window manager that says nothing of it (kwin alone).
 zone() {

@@ -14,7 +14,7 @@ deux_fenetres_calc() { [ "$(fenetres_calc)" -ge 2 ]; }
 
 # The user's own calculator, in the bottom right corner, out of the way of the clicks.
 xcalc -geometry -0-0 & PIDS+=($!); sienne=$!
-attend_fenetre "^Calculator$" >/dev/null
+attend_fenetre "^Calculator$" XCalc >/dev/null
 
 printf '[General]\r\nTipFlag=0\r\nSplashFlag=0\r\n' > "$INI"
 "$PROG" & PIDS+=($!); pid=$!

@@ -5,10 +5,10 @@
 source "$(dirname "$0")/commun.sh" "$@"
 
 printf '[General]\r\nTipFlag=0\r\nSplashFlag=0\r\n[ChuteF]\r\nX=10\r\nY=10\r\nW=433\r\nH=374\r\n' > "$INI"
+bus_accessibilite
 "$PROG" & PIDS+=($!); pid=$!
 fen=$(attend_fenetre "^Kinovex version 1.0$")
-# The launcher label " Chute libre d'une bille " lies at 56, 88 of the window's surface, under the menu bar.
-clic "$fen" 100 $((88 + 10 + 25))
+clic_controle "Kinovex version 1.0" " Chute libre d'une bille "
 chute=$(attend_fenetre "^ Chute libre d'une bille$")
 
 # The colour of a pixel of the window, as ImageMagick names it.
@@ -47,7 +47,7 @@ sleep 0.3
 capture chute-75.png
 clic "$chute" $((panx + 2 + 16)) $((pany + 172 + 14))   # CloseBout
 fen=$(attend_fenetre "^Kinovex version 1.0$")
-clic "$fen" 80 $((292 + 8 + 22))                          # " Quitter"
+clic_controle "Kinovex version 1.0" " Quitter"
 attend_fin "$pid" || echec "fin en erreur"
 grep -q '^HauteurUm=750000' "$INI" || echec "hauteur non gardée : $(grep HauteurUm "$INI")"
 grep -q '^\[ChuteF\]' "$INI" || echec "pas de section ChuteF"

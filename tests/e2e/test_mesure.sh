@@ -5,9 +5,10 @@
 source "$(dirname "$0")/commun.sh" "$@"
 
 printf '[General]\r\nTipFlag=0\r\nSplashFlag=0\r\n[BalleF]\r\nX=10\r\nY=10\r\nW=427\r\nH=300\r\n' > "$INI"
+bus_accessibilite
 "$PROG" & PIDS+=($!); pid=$!
 fen=$(attend_fenetre "^Kinovex version 1.0$")
-clic "$fen" 100 $((40 + 10 + 25))      # " Mouvement d'un projectile "
+clic_controle "Kinovex version 1.0" " Mouvement d'un projectile "
 balle=$(attend_fenetre "^ Mouvement d'un projectile$")
 
 # One pixel of the window as the screen shows it.

@@ -5,6 +5,7 @@
 source "$(dirname "$0")/commun.sh" "$@"
 
 printf '[General]\r\nTipFlag=0\r\nSplashFlag=0\r\n[RoueF]\r\nX=10\r\nY=10\r\nW=477\r\nH=328\r\n' > "$INI"
+bus_accessibilite
 "$PROG" & PIDS+=($!); pid=$!
 fen=$(attend_fenetre "^Kinovex version 1.0$")
 # A picture of one window, as the X server holds it.
@@ -49,8 +50,7 @@ xdotool windowfocus --sync "$opt" key --clearmodifiers alt+o   # "&Ok"
 fermees() { ! xdotool search --onlyvisible --name "^ Options de Kinovex$" >/dev/null 2>&1; }
 attend_que "les options restent ouvertes" fermees
 
-# The launcher label " Roue de bicyclette " lies at 56, 16 of the window's surface, under the menu bar.
-clic "$fen" 100 $((16 + 10 + 25))
+clic_controle "Kinovex version 1.0" " Roue de bicyclette "
 roue=$(attend_fenetre "^ Roue de bicyclette$")
 pixel() {
   xwd -id "$roue" -silent | convert xwd:- -format "%[pixel:p{$1,$2}]" info:
@@ -62,7 +62,7 @@ capture_fenetre "$roue" roue-bleue.png
 eval "$(xdotool getwindowgeometry --shell "$roue")"
 clic "$roue" $((3 + 16)) $((HEIGHT - 63 + 32 + 14))   # CloseBout
 fen=$(attend_fenetre "^Kinovex version 1.0$")
-clic "$fen" 80 $((292 + 8 + 22))                      # " Quitter"
+clic_controle "Kinovex version 1.0" " Quitter"
 attend_fin "$pid" || echec "fin en erreur"
 grep -q '^clFond=16711680' "$INI" || echec "fond non gardé : $(grep clFond "$INI")"
 echo "e2e options : OK"

@@ -5,10 +5,10 @@
 source "$(dirname "$0")/commun.sh" "$@"
 
 printf '[General]\r\nTipFlag=0\r\nSplashFlag=0\r\nIps=50\r\n[BalleF]\r\nX=10\r\nY=10\r\nW=427\r\nH=300\r\n' > "$INI"
+bus_accessibilite
 "$PROG" & PIDS+=($!); pid=$!
 fen=$(attend_fenetre "^Kinovex version 1.0$")
-# The launcher label " Mouvement d'un projectile " lies at 56, 40 of the window's surface, under the menu bar.
-clic "$fen" 100 $((40 + 10 + 25))
+clic_controle "Kinovex version 1.0" " Mouvement d'un projectile "
 balle=$(attend_fenetre "^ Mouvement d'un projectile$")
 eval "$(xdotool getwindowgeometry --shell "$balle")"
 [ "$WIDTH" = 427 ] && [ "$HEIGHT" = 300 ] || echec "fenêtre de $WIDTH x $HEIGHT"
@@ -35,7 +35,7 @@ capture projectile-fin.png
 
 clic "$balle" $((3 + 16)) $((panel + 32 + 14))     # CloseBout
 fen=$(attend_fenetre "^Kinovex version 1.0$")
-clic "$fen" 80 $((292 + 8 + 22))                    # " Quitter"
+clic_controle "Kinovex version 1.0" " Quitter"
 attend_fin "$pid" || echec "fin en erreur"
 grep -q '^\[BalleF\]' "$INI" || echec "pas de section BalleF"
 echo "e2e projectile : OK"

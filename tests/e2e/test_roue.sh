@@ -3,12 +3,11 @@
 source "$(dirname "$0")/commun.sh" "$@"
 
 printf '[General]\r\nTipFlag=0\r\nSplashFlag=0\r\nIps=50\r\n[RoueF]\r\nX=10\r\nY=10\r\nW=477\r\nH=328\r\n' > "$INI"
+bus_accessibilite
 "$PROG" & PIDS+=($!); pid=$!
 fen=$(attend_fenetre "^Kinovex version 1.0$")
 capture accueil.png
-# The launcher label " Roue de bicyclette " lies at 56, 16 of the window's surface, under the menu bar.
-eval "$(xdotool getwindowgeometry --shell "$fen")"
-clic "$fen" 100 $((16 + 10 + 25))
+clic_controle "Kinovex version 1.0" " Roue de bicyclette "
 roue=$(attend_fenetre "^ Roue de bicyclette$")
 eval "$(xdotool getwindowgeometry --shell "$roue")"
 haut=$((HEIGHT - 63))
@@ -19,7 +18,7 @@ capture roue-fin.png
 clic "$roue" $((3 + 16)) $((haut + 32 + 14))    # CloseBout
 fen=$(attend_fenetre "^Kinovex version 1.0$")
 capture accueil-retour.png
-clic "$fen" 80 $((292 + 8 + 22))          # the launcher label " Quitter"
+clic_controle "Kinovex version 1.0" " Quitter"
 attend_fin "$pid" || echec "fin en erreur"
 grep -q '^\[RoueF\]' "$INI" || echec "pas de section RoueF"
 grep -q '^Ips=50' "$INI" || echec "Ips perdu"

@@ -303,7 +303,8 @@ TEST_F(HidpiTest, GlyphsAndLogoAreTheirDrawingsAtTwiceTheSize)
     for (const char* nom : {"Debut", "Stop", "Arriere", "Play", "Avant", "Boucle", "Fin", "Close", "Aide", "Copier",
                             "Calc", "NoCurs"}) {
         SCOPED_TRACE(nom);
-        const TGlyphe& glyphe = Glyphe(QLatin1String(nom));
+        const QString cle = QLatin1String(nom);  // a named key: the glyph outlives any temporary
+        const TGlyphe& glyphe = Glyphe(cle);
         const QImage fine = ChargeBitmap(QStringLiteral("glyphes/") + QLatin1String(nom), 2);
         if (fine.devicePixelRatio() != 2.0) {
             ADD_FAILURE() << "no drawing at twice the size";

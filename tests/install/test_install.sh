@@ -61,57 +61,47 @@ diff <(cd "$prefixe" && find . -not -type d | sed 's|^\./||' | sort) \
 awk '$2 != "root/root" { print }' "$tmp/liste" | grep . && echec "fichiers du paquet hors de root"
 grep -q '^-rwxr-xr-x .* \./usr/lib/kinovex/kinovex$' "$tmp/liste" || echec "programme non exécutable dans le paquet"
 grep -q ' \./usr/bin/kinovex -> \.\./lib/kinovex/kinovex$' "$tmp/liste" || echec "lien faux dans le paquet"
+# Every library the program and its print module link, by the package that holds
+# it here (the names differ between releases: libqt6core6, libqt6core6t64), and
+# what the program loads by name: the Wayland plugin, Qt's French texts, and the
+# Liberation fonts 2, named fonts-liberation from Debian 13, fonts-liberation2 before.
 dependances=$(dpkg-deb -f "$deb" Depends)
-for d in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 qt6-wayland fonts-liberation2 qt6-translations-l10n; do
+declare -A paquets=()
+for binaire in "$prefixe/lib/kinovex/kinovex" "$prefixe/lib/kinovex/libkinovex_impression.so"; do
+  # Its own NEEDED entries (not their own), each where the loader finds it.
+  while read -r nom; do
+    [[ $nom == libkinovex* ]] && continue
+    bibliotheque=$(ldd "$binaire" | awk -v n="$nom" '$1 == n && $2 == "=>" { print $3 }')
+    [ -n "$bibliotheque" ] || echec "$nom introuvable pour $binaire"
+    p=$(dpkg -S "$bibliotheque" 2>/dev/null || dpkg -S "$(readlink -f "$bibliotheque")" 2>/dev/null) ||
+      echec "aucun paquet ne tient $bibliotheque"
+    paquets[${p%%:*}]=1
+  done < <(readelf -d "$binaire" | sed -n 's/.*(NEEDED).*\[\(.*\)\]$/\1/p')
+done
+[ -n "${paquets[*]:-}" ] || echec "ldd ne trouve aucune bibliothèque"
+for d in "${!paquets[@]}" qt6-wayland qt6-translations-l10n; do
   [[ ", $dependances," == *", $d"[\ ,]* ]] || echec "dépendance manquante : $d ($dependances)"
 done
+[[ ", $dependances," == *", fonts-liberation (>= 1:2) | fonts-liberation2,"* ]] ||
+  echec "polices Liberation 2 non demandées ($dependances)"
 for champ in Section Maintainer Description; do
   [ -n "$(dpkg-deb -f "$deb" "$champ")" ] || echec "champ $champ vide"
 done
 [ "$(cat "$tmp/version")" = "$version" ] || echec "journal des changements en version $(cat "$tmp/version"), paquet en $version"
-# Errors fail; of the warnings, only the one about CPack's own ldconfig call passes.
+# Errors fail; of the warnings, only two pass: the one about CPack's own ldconfig
+# call, and Debian 13's AppStream check of the description, which warns that it
+# names no homepage (the project has none): test_metadonnees.sh validates the
+# description on its own, strictly, with only that waived. (An override in the
+# package cannot say so: Debian 12's lintian rejects the tag as unknown.)
 lintian --allow-root "$deb" >"$tmp/lintian" 2>&1 || true
-grep -v -e '^W: kinovex: maintscript-calls-ldconfig ' -e '^running with root privileges' "$tmp/lintian" | grep . &&
+grep -v -e '^W: kinovex: maintscript-calls-ldconfig ' -e '^running with root privileges' \
+        -e '^W: kinovex: appstream-metadata-validation-failed ' "$tmp/lintian" | grep . &&
   echec "lintian"
 racine=$tmp/racine
 dpkg -x "$deb" "$racine"
 echo "paquet : OK"
 
-# A private home, configuration, runtime and temporary folder, and an empty current folder.
-export XDG_CONFIG_HOME=$tmp/config XDG_RUNTIME_DIR=$tmp/run HOME=$tmp/home TMPDIR=$tmp/tmp
-export QT_QPA_PLATFORM=offscreen
-unset DISPLAY WAYLAND_DISPLAY
-mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" "$HOME" "$TMPDIR" "$tmp/courant"
-chmod 700 "$XDG_RUNTIME_DIR"
-ini=$XDG_CONFIG_HOME/Kinovex.ini
-repere=$tmp/repere
-touch "$repere"
-
-# Starts the program installed at $1 with its settings written down, sends it the signal $2.
-lance() {
-  local programme=$1 signal=$2 code=0
-  printf '[General]\r\nTipFlag=0\r\nSplashFlag=0\r\n' >"$ini"
-  (cd "$tmp/courant" && exec "$programme") &
-  pid=$!
-  # The lock is taken once the program answers the signal.
-  for _ in $(seq 600); do
-    compgen -G "$XDG_RUNTIME_DIR/kinovex-*.lock" >/dev/null && break
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.05
-  done
-  compgen -G "$XDG_RUNTIME_DIR/kinovex-*.lock" >/dev/null || echec "$programme ne démarre pas"
-  kill -"$signal" "$pid"
-  for _ in $(seq 600); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
-  kill -0 "$pid" 2>/dev/null && echec "le programme ne se termine pas sur SIG$signal"
-  wait "$pid" || code=$?
-  pid=
-  [ "$code" -eq 0 ] || echec "code de sortie $code sur SIG$signal"
-  compgen -G "$XDG_RUNTIME_DIR/kinovex-*.lock" >/dev/null && echec "verrou laissé après SIG$signal"
-
-  tr -d '\r' <"$ini" | grep -qx 'Minutes=[0-9]*' || echec "options non écrites à la sortie (SIG$signal)"
-  tr -d '\r' <"$ini" | grep -qx '\[MainF\]' || echec "placement de la fenêtre principale non écrit"
-  tr -d '\r' <"$ini" | grep -qx 'TipFlag=0' || echec "options lues perdues"
-}
+source "$(dirname "$0")/demarre.sh"
 
 # A desktop logout sends SIGTERM, Ctrl+C in a terminal SIGINT.
 for signal in TERM INT; do

@@ -12,8 +12,21 @@ meta=$source/resources/$id.metainfo.xml
 # desktop-file-validate ends with 0 on a hint too: any output fails.
 sortie=$(desktop-file-validate "$entree" 2>&1) || echec "desktop-file-validate : $sortie"
 [ -z "$sortie" ] || echec "desktop-file-validate : $sortie"
-# --strict: warnings and remarks fail as errors do; only the pedantic ones pass.
-appstreamcli validate --no-net --strict --explain "$meta" || echec "appstreamcli validate"
+# --strict: warnings and remarks fail as errors do; only the pedantic ones pass,
+# and two that no one form of the file can avoid on both Debian 12 (AppStream 0.16)
+# and Debian 13 (AppStream 1.0), each said only by one of them:
+# - url-homepage-missing (1.0): the project has no web address, and invents none;
+# - unknown-tag developer (0.16): the `developer` block, which 1.0 asks for in
+#   place of the `developer_name` that 0.16 knows, came after 0.16.
+# Anything else fails, whatever the validator's version.
+code=0
+sortie=$(appstreamcli validate --no-net --strict "$meta" 2>&1) || code=$?
+reste=$(grep -E '^[EWI]: ' <<<"$sortie" |
+        grep -v -E -e "^W: $id:~: url-homepage-missing\$" -e "^I: $id:[0-9]+: unknown-tag developer\$" || true)
+if [ -n "$reste" ] || { [ "$code" -ne 0 ] && ! grep -q -E '^[EWI]: ' <<<"$sortie"; }; then
+  appstreamcli validate --no-net --strict --explain "$meta" || true
+  echec "appstreamcli validate"
+fi
 echo "validateurs : OK"
 
 champ() { sed -n "s/^$1=//p" "$entree"; }
