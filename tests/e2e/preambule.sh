@@ -13,6 +13,9 @@ chmod 700 "$XDG_RUNTIME_DIR"
 # unset, the bus library forks at each start to launch one, and a fork while
 # another thread allocates leaves the child stuck under AddressSanitizer.
 export DBUS_SESSION_BUS_ADDRESS=unix:path=$TMP/pas-de-bus
+# In a sanitized build, leaks are traced through libraries built without frame
+# pointers too (Qt, Mesa's EGL), so that tests/lsan.supp can name them.
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0
 INI=$XDG_CONFIG_HOME/Kinovex.ini
 PIDS=()
 SERVEURS=()  # display servers: ended last

@@ -49,9 +49,6 @@ weston_pret() {
 attend_que "weston ne démarre pas" weston_pret
 unset DISPLAY AT_SPI_BUS_ADDRESS
 export WAYLAND_DISPLAY=$PRISE QT_QPA_PLATFORM=wayland QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-# In a sanitized build, leaks are traced through libraries built without frame
-# pointers too (Mesa's EGL), so that tests/lsan.supp can name them.
-export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0
 
 # A session bus of the test's own; the accessibility bus runs before the program starts.
 dbus-daemon --session --nofork --print-address 3 3>"$TMP/bus" >/dev/null 2>&1 & PIDS+=($!)
