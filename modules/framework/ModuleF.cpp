@@ -349,8 +349,13 @@ void TModuleF::Redimensionne()
     if (description_.Echelle)
         echelle_.Valeur = description_.Echelle(largeurCanevas_, hauteurCanevas_);
     ApresMiseEnPage();
-    if (affichee_)
+    if (affichee_) {
         RefaitBitmaps();
+        // The new picture goes on the screen whole: a paint that the layout
+        // brought about already (a control repainted at once flushes the
+        // window's pending paints) showed the old one.
+        Canevas->update();
+    }
 }
 
 void TModuleF::RefaitBitmaps()

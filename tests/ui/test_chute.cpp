@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "Ecran.h"
 #include "Formes.h"
 #include "Outils.h"
 #include "app/Mainu.h"
@@ -278,4 +279,22 @@ TEST_F(ChuteTest, ASpinClickWithoutTypingStartsFromTheHeightHeld)
     Controle<QLineEdit>(ChuteF, "HautEd")->setFocus();
     QTest::mouseClick(Controle<TSpinButton>(ChuteF, "HauteurSpin")->Haut(), Qt::LeftButton);
     EXPECT_EQ(Settings.HauteurUm, 1694500);
+}
+
+// Opened, grown and shrunk, the screen (the backing store, not a repaint asked
+// for) shows the picture at the new size: the layout repaints the read-out at
+// once, which flushed the picture's paint with the old bitmaps before the new ones.
+TEST_F(ChuteTest, TheScreenShowsThePictureAtEachNewSize)
+{
+    Demarre();
+    Ouvre(ChuteF);
+    for (const QSize client : {QSize(433, 374), QSize(800, 700), QSize(433, 300)}) {
+        SCOPED_TRACE(client.width());
+        ChuteF->resize(client);
+        QApplication::processEvents();
+        const QImage ecran = EcranDuCanevas(ChuteF);
+        ChuteF->DessineImage();
+        QApplication::processEvents();
+        EXPECT_TRUE(ecran == EcranDuCanevas(ChuteF)) << "the screen shows a stale picture";
+    }
 }
