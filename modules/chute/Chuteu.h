@@ -17,7 +17,7 @@ inline constexpr TDescriptionModule DescriptionChute = {
     .ShiftAvance = true,
     .Points = Points::B,
     .Barre = TPlaceBarre::ColonneDroite,
-    .MotCleAide = "Balle",
+    .MotCleAide = "Chute",
     .Section = "ChuteF",
     .HautCanevas = 3,
 };

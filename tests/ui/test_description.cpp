@@ -3,10 +3,13 @@
 // with the module's hooks in their places.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QTest>
 
 #include "Formes.h"
 #include "app/Mainu.h"
+#include "app/Modules.h"
+#include "platform/Aide.h"
 #include "modules/balle/Balleu.h"
 #include "modules/bloc/Blocu.h"
 #include "modules/chute/Chuteu.h"
@@ -217,4 +220,30 @@ TEST_F(DescriptionTest, AnOpenWindowTakesNewColoursAndANewLockAtOnce)
     RoueF->Recolore();
     EXPECT_FALSE(RoueF->Lecture().Trace(Flag::TraceA)) << "a new lock unticks them";
     EXPECT_EQ(Controle<TShape>(RoueF, "CarreB")->Couleur(), clBtnFace);
+}
+
+// F1 and the help button open each module's own topic, an anchor of the help file.
+TEST_F(DescriptionTest, EachModuleOpensItsOwnHelpTopic)
+{
+    Demarre();
+    QFile fichier(QStringLiteral(KINOVEX_TEST_DATA "/../../resources/aide/Kinovex.html"));
+    ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
+    const QString aide = QString::fromUtf8(fichier.readAll());
+    const std::pair<TModuleF*, const char*> cas[] = {
+        {RoueF, "Roue"}, {DisqueF, "Disque"}, {BalleF, "Balle"}, {BlocF, "Pente"}, {ChuteF, "Chute"},
+    };
+    for (const auto& [f, rubrique] : cas) {
+        SCOPED_TRACE(rubrique);
+        EXPECT_TRUE(aide.contains(QStringLiteral("name=\"%1\"").arg(QLatin1String(rubrique))));
+        Ouvre(f);
+        QTest::keyClick(f, Qt::Key_F1);
+        EXPECT_EQ(Aide().RubriqueAffichee(), QLatin1String(rubrique)) << "F1";
+        Clic(f, "AideBout");
+        EXPECT_EQ(Aide().RubriqueAffichee(), QLatin1String(rubrique)) << "the help button";
+        Aide().Ferme();
+        Clic(f, "CloseBout");
+    }
+    for (const TModule& m : Modules())
+        EXPECT_TRUE(aide.contains(QStringLiteral("name=\"%1\"").arg(QLatin1String(m.Description->MotCleAide))))
+            << m.Description->MotCleAide;
 }
