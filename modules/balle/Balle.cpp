@@ -108,5 +108,8 @@ TTableauPositions TableauBalle(const TTablesBalle& t, int16_t v0, int16_t alpha)
                                                0.05, DureeBalle(v0, alpha), 1000, 3);
     tableau.Unite = std::string("m");  // moved in: GCC 12 at -O3 warns wrongly on a short literal assigned
     tableau.Repere = "Origine au point de lancement ; x vers la droite, y vers le haut.";
+    // Thrown flat along the ground, the ball lands where it starts.
+    if (DureeBalle(v0, alpha) <= 0)
+        tableau.SansMouvement = "La balle ne quitte pas le sol : il n'y a pas de vol à étudier.";
     return tableau;
 }

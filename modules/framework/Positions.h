@@ -22,6 +22,7 @@ struct TTableauPositions {
     std::vector<std::string> Points;  // one name a point; "" for a module's only point
     std::string SensY;                // said in y's heading where its sign would surprise
     std::string Repere;               // where the origin lies and where the axes point
+    std::string SansMouvement;        // said in place of the verdicts when there is no motion to study
     // The time between two rows and the time of the last one, which closes the
     // motion less than a step after the row before it, both unrounded, so
     // that distances can be divided by times. No time step: no time column.

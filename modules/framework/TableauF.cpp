@@ -293,7 +293,8 @@ void TTableauF::ComposanteClick()
     const TTableauPositions& t = modele_->Tableau();
     for (std::size_t p = 0; p < t.Points.size(); ++p)
         lignes << QString::fromStdString(PhraseVerdict(t, p, c)) + QLatin1Char('.');
-    VerdictLab->setText(lignes.join(QLatin1Char('\n')));
+    VerdictLab->setText(t.SansMouvement.empty() ? lignes.join(QLatin1Char('\n'))
+                                                : QString::fromStdString(t.SansMouvement));
 }
 
 void TTableauF::CopierGraphiqueBoutClick()

@@ -83,6 +83,23 @@ TEST(Graphique, TheProjectilesSpeedItsComponentsAndItsVerdict)
     SauveArtefact(f.grab().toImage(), QStringLiteral("graphique-projectile.png"));
 }
 
+// Thrown flat, the ball never leaves the ground: one row, and the graph says
+// there is no flight, where a verdict would call the ball motionless.
+TEST(Graphique, AThrowAlongTheGroundHasNoFlightToStudy)
+{
+    TTablesBalle tables;
+    CalculeBalle(tables, 30, 0);
+    const TTableauPositions t = TableauBalle(tables, 30, 0);
+    ASSERT_EQ(t.Lignes.size(), 1u);
+    TTableauF f(QStringLiteral(" Mouvement d'un projectile"), "projectile", t, 1);
+    MontreGraphique(f);
+    EXPECT_EQ(Controle<QLabel>(&f, "VerdictLab")->text().toStdString(),
+              "La balle ne quitte pas le sol : il n'y a pas de vol à étudier.");
+    Clic(&f, "VxRadio");
+    EXPECT_EQ(Controle<QLabel>(&f, "VerdictLab")->text().toStdString(),
+              "La balle ne quitte pas le sol : il n'y a pas de vol à étudier.");
+}
+
 TEST(Graphique, TheFreeFallHasNoComponentChoice)
 {
     TTableauF f(QStringLiteral(" Chute libre"), "chute", Chute(), 1);
