@@ -151,7 +151,7 @@ bool TMesure::eventFilter(QObject* objet, QEvent* e)
         if (!tire_)
             return false;
         const QPointF p = static_cast<QMouseEvent*>(e)->position();
-        Pose({p.x(), p.y(), std::nullopt}, false);
+        Pose({p.x(), p.y(), {}}, false);
         return true;
     }
     case QEvent::MouseButtonRelease: {
@@ -160,7 +160,7 @@ bool TMesure::eventFilter(QObject* objet, QEvent* e)
             return false;
         tire_ = false;
         const QPointF p = souris->position();
-        Pose({p.x(), p.y(), std::nullopt}, true);
+        Pose({p.x(), p.y(), {}}, true);
         return true;
     }
     default:

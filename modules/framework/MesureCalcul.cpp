@@ -1,6 +1,9 @@
 #include "modules/framework/MesureCalcul.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 std::optional<TMarqueEcran> Accroche(std::span<const TMarqueEcran> marques, double x, double y)
@@ -19,11 +22,14 @@ std::optional<TMarqueEcran> Accroche(std::span<const TMarqueEcran> marques, doub
 
 TBoutMesure BoutMesure(std::span<const TMarqueEcran> marques, double x, double y)
 {
-    TBoutMesure bout{x, y, Accroche(marques, x, y)};
-    if (bout.Marque) {
-        bout.X = bout.Marque->X;
-        bout.Y = bout.Marque->Y;
-    }
+    const std::optional<TMarqueEcran> proche = Accroche(marques, x, y);
+    if (!proche)
+        return {x, y, {}};
+    TBoutMesure bout{proche->X, proche->Y, {*proche}};
+    // Marks are drawn on whole pixels: those on the same one are one place.
+    for (const TMarqueEcran& m : marques)
+        if (std::hypot(m.X - proche->X, m.Y - proche->Y) < 0.5 && (m.Point != proche->Point || m.Ligne != proche->Ligne))
+            bout.Marques.push_back(m);
     return bout;
 }
 
@@ -40,12 +46,6 @@ std::optional<std::pair<double, double>> Valeurs(const TTableauPositions& t, con
     return std::pair{v[i], v[i + 1]};
 }
 
-bool MemePoint(const TTableauPositions& t, const TBoutMesure& a, const TBoutMesure& b)
-{
-    return a.Marque && b.Marque && a.Marque->Point == b.Marque->Point && a.Marque->Ligne != b.Marque->Ligne &&
-           Valeurs(t, *a.Marque) && Valeurs(t, *b.Marque);
-}
-
 // 0.25 -> "0,25", 0.217 -> "0,217": two decimals at least, the millisecond at most.
 std::string TexteDuree(double s)
 {
@@ -55,13 +55,70 @@ std::string TexteDuree(double s)
         texte.pop_back();
     return texte;
 }
+
+// d is never written finer than this, the tenth of a micrometre in a table of metres.
+constexpr int DecimalesLongueurMax = 7;
+
+// d ÷ duree worked out as a pupil does, on the decimals written, to one
+// decimal, a half rounded up: "6,96" ÷ 0,25 -> "27,8". The time is written
+// to the millisecond, or counts whole intervals.
+std::string QuotientEcrit(const std::string& longueur, double duree)
+{
+    std::string chiffres = longueur;
+    const std::size_t virgule = chiffres.find(',');
+    const int decimales = static_cast<int>(chiffres.size() - virgule - 1);
+    chiffres.erase(virgule, 1);
+    int64_t numerateur = 0;
+    std::from_chars(chiffres.data(), chiffres.data() + chiffres.size(), numerateur);
+    // In tenths: longueur × 10^(4 − decimales) / millisecondes, since 10^4 = 10 × 1000.
+    int64_t millisecondes = std::max<int64_t>(1, std::llround(duree * 1000));
+    for (int i = decimales; i < 4; ++i)
+        numerateur *= 10;
+    for (int i = 4; i < decimales; ++i)
+        millisecondes *= 10;
+    const int64_t dixiemes = (2 * numerateur + millisecondes) / (2 * millisecondes);
+    return std::to_string(dixiemes / 10) + "," + std::to_string(dixiemes % 10);
+}
+
+// d and v as the read-out writes them: d with the fewest decimals, one at
+// least, whose quotient by duree is the speed of the unrounded d. A speed
+// within a hair of a half may need more decimals than the table has: d then
+// stops at the table's and v is its quotient.
+std::pair<std::string, std::string> LongueurEtVitesse(double d, double duree, int decimalesTableau)
+{
+    const std::string v = EcritNombre(d / duree, 1);
+    const int decimalesMax = std::clamp(decimalesTableau, 1, DecimalesLongueurMax);
+    for (int decimales = 1;; ++decimales) {
+        const std::string longueur = EcritNombre(d, decimales);
+        const std::string quotient = QuotientEcrit(longueur, duree);
+        if (quotient == v || decimales == decimalesMax)
+            return {longueur, quotient};
+    }
+}
 }  // namespace
+
+std::optional<TPaireMesure> PaireMesure(const TTableauPositions& t, const TBoutMesure& a, const TBoutMesure& b)
+{
+    std::optional<TPaireMesure> paire;
+    for (const TMarqueEcran& ma : a.Marques)
+        for (const TMarqueEcran& mb : b.Marques) {
+            if (ma.Point != mb.Point || !Valeurs(t, ma) || !Valeurs(t, mb))
+                continue;
+            const TLignePositions& la = t.Lignes[static_cast<std::size_t>(ma.Ligne)];
+            const TLignePositions& lb = t.Lignes[static_cast<std::size_t>(mb.Ligne)];
+            const double duree = ATemps(t) ? std::abs(lb.Temps - la.Temps) : std::abs(lb.Image - la.Image);
+            if (!paire || duree < paire->Duree)
+                paire = TPaireMesure{ma, mb, duree};
+        }
+    return paire;
+}
 
 double LongueurMesure(const TTableauPositions& t, double uniteParPixel, const TBoutMesure& a, const TBoutMesure& b)
 {
-    if (a.Marque && b.Marque) {
-        const auto va = Valeurs(t, *a.Marque);
-        const auto vb = Valeurs(t, *b.Marque);
+    if (!a.Marques.empty() && !b.Marques.empty()) {
+        const std::optional<TPaireMesure> paire = PaireMesure(t, a, b);
+        const auto va = Valeurs(t, paire ? paire->A : a.Marques.front());
+        const auto vb = Valeurs(t, paire ? paire->B : b.Marques.front());
         if (va && vb)
             return std::hypot(vb->first - va->first, vb->second - va->second);
     }
@@ -71,24 +128,18 @@ double LongueurMesure(const TTableauPositions& t, double uniteParPixel, const TB
 std::string TexteMesure(const TTableauPositions& t, double uniteParPixel, const TBoutMesure& a, const TBoutMesure& b)
 {
     const double d = LongueurMesure(t, uniteParPixel, a, b);
-    std::string texte = "d = " + EcritNombre(d, 1) + " " + t.Unite;
-    if (!MemePoint(t, a, b))
-        return texte;
-    const TLignePositions& la = t.Lignes[static_cast<std::size_t>(a.Marque->Ligne)];
-    const TLignePositions& lb = t.Lignes[static_cast<std::size_t>(b.Marque->Ligne)];
+    const std::optional<TPaireMesure> paire = PaireMesure(t, a, b);
+    // One position under both ends: no time between them.
+    if (!paire || paire->Duree <= 0)
+        return "d = " + EcritNombre(d, 1) + " " + t.Unite;
+    const auto [longueur, vitesse] = LongueurEtVitesse(d, paire->Duree, t.Decimales);
     constexpr const char* blanc = "   ";
-    if (ATemps(t)) {
-        const double dt = std::abs(lb.Temps - la.Temps);
-        if (dt <= 0)
-            return texte;
-        texte += blanc + std::string("Δt = ") + TexteDuree(dt) + " s" + blanc + "v = " + EcritNombre(d / dt, 1) +
-                 " " + t.Unite + "/s";
-    } else {
-        const int n = std::abs(lb.Image - la.Image);
-        texte += blanc + std::string("Δt = ") + std::to_string(n) + (n == 1 ? " intervalle" : " intervalles") + blanc +
-                 "v = " + EcritNombre(d / n, 1) + " " + t.Unite + "/intervalle";
-    }
-    return texte;
+    std::string texte = "d = " + longueur + " " + t.Unite + blanc + "Δt = ";
+    if (ATemps(t))
+        return texte + TexteDuree(paire->Duree) + " s" + blanc + "v = " + vitesse + " " + t.Unite + "/s";
+    const int n = static_cast<int>(paire->Duree);
+    return texte + std::to_string(n) + (n == 1 ? " intervalle" : " intervalles") + blanc + "v = " + vitesse + " " +
+           t.Unite + "/intervalle";
 }
 
 std::vector<TMarqueEcran> MarquesTrajectoires(std::span<const TTrajectoireMarquee> points, int n, int derniere,

@@ -6,7 +6,6 @@
 #include <QCheckBox>
 #include <QTest>
 #include <array>
-#include <cmath>
 
 #include "Formes.h"
 #include "Outils.h"
@@ -74,17 +73,8 @@ TEST_F(MesureTest, BetweenTwoCrossesOfTheProjectileTheTableGivesLengthTimeAndSpe
 
     // Released a few pixels off crosses 5 and 10: both ends snap.
     Tire(canevas, Croix(5) + QPoint(2, 1), Croix(10) + QPoint(3, -2));
-    const TTableauPositions t = TableauBalle(BalleF->Tables(), 30, 45);
-    const std::vector<double>& a = t.Lignes[4].Valeurs;
-    const std::vector<double>& b = t.Lignes[9].Valeurs;
-    const double d = std::hypot(b[0] - a[0], b[1] - a[1]);
-    const double dt = t.Lignes[9].Temps - t.Lignes[4].Temps;
-    EXPECT_NEAR(dt, 0.25, 1e-9);
-    const QString attendu = QStringLiteral("d = %1 m   Δt = 0,25 s   v = %2 m/s")
-                                .arg(QString::fromStdString(EcritNombre(d, 1)),
-                                     QString::fromStdString(EcritNombre(d / dt, 1)));
-    EXPECT_EQ(mesure->Texte(), attendu);
-    EXPECT_EQ(mesure->Texte(), QStringLiteral("d = 7,0 m   Δt = 0,25 s   v = 27,8 m/s"));
+    // 6.9595 m in 0.25 s: 6,96 ÷ 0,25 gives the 27,8 shown.
+    EXPECT_EQ(mesure->Texte(), QStringLiteral("d = 6,96 m   Δt = 0,25 s   v = 27,8 m/s"));
     EXPECT_EQ(QPoint(int(mesure->Fin().X), int(mesure->Fin().Y)), Croix(10));
 
     // The line is on the screen, never in the image that is copied, saved and printed.
@@ -107,6 +97,29 @@ TEST_F(MesureTest, BetweenTwoCrossesOfTheProjectileTheTableGivesLengthTimeAndSpe
     EXPECT_FALSE(mesure->Actif());
     EXPECT_FALSE(Controle<QAction>(BalleF, "MesurerItem")->isChecked());
     EXPECT_FALSE(TraitPres(canevas->grab().toImage(), QPoint(180, 30)));
+}
+
+// After a turn, the marker at image 41 lies on cross 1: a drag from it to
+// cross 7 is six intervals, not thirty-four.
+TEST_F(MesureTest, OnTheDiskAfterATurnTheMarkerCountsAsCrossOne)
+{
+    OuvreActive(DisqueF);
+    QWidget* canevas = Controle(DisqueF, "Canevas");
+    QTest::mouseClick(Controle<QCheckBox>(DisqueF, "TraceACheck"), Qt::LeftButton);
+    Clic(DisqueF, "FinBout");
+    ASSERT_EQ(DisqueF->Lecture().NumImage, 41);
+    QTest::keyClick(DisqueF, Qt::Key_M, Qt::ControlModifier);
+    auto a = [](int image) {
+        const TPointLog& p = DisqueF->Tables().TrajA[static_cast<std::size_t>(image)];
+        return QPoint(DisqueF->Echelle().EnPixels(p.X), DisqueF->Echelle().EnPixels(p.Y));
+    };
+    ASSERT_EQ(a(41), a(1));
+    TMesure* mesure = DisqueF->Mesure();
+    Tire(canevas, a(41) + QPoint(1, 2), a(7) + QPoint(-2, 1));
+    EXPECT_EQ(mesure->Texte(), QStringLiteral("d = 8,6 cm   Δt = 6 intervalles   v = 1,4 cm/intervalle"));
+    // And back: cross 39 is two intervals before the marker.
+    Tire(canevas, a(39), a(41) + QPoint(-1, -1));
+    EXPECT_TRUE(mesure->Texte().contains(QStringLiteral("Δt = 2 intervalles"))) << mesure->Texte().toStdString();
 }
 
 TEST_F(MesureTest, AResizeOrANewInputClearsTheMeasurement)
