@@ -1,5 +1,7 @@
 #include "platform/Controles.h"
 
+#include <QAbstractItemView>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -112,8 +114,67 @@ void TSpeedButton::paintEvent(QPaintEvent*)
     p.drawPixmap(coin, glyphe);
 }
 
+namespace {
+// Qt names a drop-down list after its current item on Linux, as GTK does,
+// whatever name it was given, so a screen reader said " 10 ips" and never
+// what it sets. Here the name is the one given (the item without one), the
+// item is the value, and the list opens and closes as Qt's own does.
+class TListeAccessible : public QAccessibleWidget {
+public:
+    explicit TListeAccessible(QComboBox* liste) : QAccessibleWidget(liste, QAccessible::ComboBox) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return Liste()->currentText();
+        const QString texte = QAccessibleWidget::text(t);
+        return t == QAccessible::Name && texte.isEmpty() ? Liste()->currentText() : texte;
+    }
+    // Its items, in the list that drops down.
+    int childCount() const override { return 1; }
+    QAccessibleInterface* child(int i) const override
+    {
+        return i == 0 ? QAccessible::queryAccessibleInterface(Liste()->view()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* enfant) const override
+    {
+        return enfant && enfant->object() == Liste()->view() ? 0 : -1;
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State etat = QAccessibleWidget::state();
+        etat.expandable = true;
+        etat.expanded = Liste()->view()->isVisible();
+        etat.collapsed = !etat.expanded;
+        return etat;
+    }
+    QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
+    void doAction(const QString& action) override
+    {
+        if (action != showMenuAction() && action != pressAction())
+            return QAccessibleWidget::doAction(action);
+        if (Liste()->view()->isVisible())
+            Liste()->hidePopup();
+        else
+            Liste()->showPopup();
+    }
+
+private:
+    QComboBox* Liste() const { return static_cast<QComboBox*>(widget()); }
+};
+
+QAccessibleInterface* FabriqueListe(const QString& classe, QObject* objet)
+{
+    if (classe == QLatin1String(TComboBox::staticMetaObject.className()) && objet && objet->isWidgetType())
+        return new TListeAccessible(static_cast<QComboBox*>(objet));
+    return nullptr;
+}
+}  // namespace
+
 TComboBox::TComboBox(const QString& nom, QWidget* parent) : QComboBox(parent)
 {
+    static const bool accessible = (QAccessible::installFactory(FabriqueListe), true);
+    Q_UNUSED(accessible);
     setObjectName(nom);
     // The wheel alone must not give it the focus.
     setFocusPolicy(Qt::StrongFocus);
@@ -175,6 +236,27 @@ void TPaintBox::paintEvent(QPaintEvent* e)
     zone_ = e->region();
     if (OnPaint)
         OnPaint();
+    // As the style shows every control's focus: once the keyboard has moved
+    // it in this window, not for a click or the window's first focus.
+    if (hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange))
+        DessineAnneau();
+}
+
+// Over what the owner drew, inside the picture's frame: the picture itself,
+// as copied, saved or printed, never holds it. A dotted line of black and
+// white pixels shows on any picture (Fusion's own focus frame tints all it
+// surrounds). A widget's focus change repaints it whole (QWidget's own focus
+// events), which draws or removes the ring.
+void TPaintBox::DessineAnneau()
+{
+    QPainter p(this);
+    const QRect r = rect().adjusted(2, 2, -3, -3);
+    p.setPen(QPen(Qt::white, 1));
+    p.drawRect(r);
+    QPen points(Qt::black, 1);
+    points.setDashPattern({1.0, 1.0});
+    p.setPen(points);
+    p.drawRect(r);
 }
 
 void TPaintBox::keyPressEvent(QKeyEvent* e)
@@ -328,6 +410,13 @@ TSpinButton::TSpinButton(const QString& nom, QWidget* parent) : QWidget(parent)
             boite_->AppliqueSaisie();
         emit DownClick();
     });
+}
+
+void TSpinButton::SetGrandeur(const QString& grandeur)
+{
+    setAccessibleName(QStringLiteral("Réglage de ") + grandeur);
+    haut_->setAccessibleName(QStringLiteral("Augmenter ") + grandeur);
+    bas_->setAccessibleName(QStringLiteral("Diminuer ") + grandeur);
 }
 
 void TSpinButton::resizeEvent(QResizeEvent*)

@@ -90,8 +90,9 @@ private:
 
 // A paint box: the owner draws it through OnPaint, inside the paint event.
 // It reports the mouse; with a focus policy it takes keys, which OnKeyDown
-// uses (true) or lets go on to the window (false). Its menu is Qt's own
-// context menu request (Qt::CustomContextMenu).
+// uses (true) or lets go on to the window (false), and shows a focus
+// ring inside its edge while it has them, on the screen alone. Its menu
+// is Qt's own context menu request (Qt::CustomContextMenu).
 class TPaintBox : public QWidget {
     Q_OBJECT
 public:
@@ -114,6 +115,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
+    void DessineAnneau();
     QRegion zone_;
 };
 
@@ -175,6 +177,9 @@ public:
     // typed there is applied first, as leaving the box would, and the step
     // starts from the value typed.
     void SetBoite(TEdit* boite) { boite_ = boite; }
+    // What it sets, for a screen reader ("l'angle de tir"): the arrows read
+    // "Augmenter l'angle de tir" and "Diminuer l'angle de tir".
+    void SetGrandeur(const QString& grandeur);
 
 signals:
     void UpClick();

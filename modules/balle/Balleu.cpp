@@ -11,6 +11,10 @@ TBalleF::TBalleF() : TBalleF(DescriptionBalle, 45)
 {
     AlphaEd->setToolTip(QStringLiteral(" Angle de tir, en degrés (0 à 90)"));
     V0Ed->setToolTip(QStringLiteral(" Vitesse initiale, en mètres par seconde (5 à 30)"));
+    AlphaEd->setAccessibleName(QStringLiteral("Angle de tir"));
+    AlphaSpin->SetGrandeur(QStringLiteral("l'angle de tir"));
+    V0Ed->setAccessibleName(QStringLiteral("Vitesse initiale"));
+    V0Spin->SetGrandeur(QStringLiteral("la vitesse initiale"));
     connect(V0Spin, &TSpinButton::UpClick, this, &TBalleF::V0SpinUpClick);
     connect(V0Spin, &TSpinButton::DownClick, this, &TBalleF::V0SpinDownClick);
     connect(V0Ed, &TEdit::Sortie, this, &TBalleF::V0EdExit);

@@ -9,6 +9,11 @@ TBlocF::TBlocF() : TBalleF(DescriptionBloc, 30)
 {
     AlphaEd->setToolTip(QStringLiteral(" Angle de la pente, en degrés (5 à 90)"));
     V0Ed->setToolTip(QStringLiteral(" Un mobile lâché sans vitesse : rien à régler ici"));
+    AlphaEd->setAccessibleName(QStringLiteral("Angle de la pente"));
+    AlphaSpin->SetGrandeur(QStringLiteral("l'angle de la pente"));
+    // Read as what they are here: in place, but with nothing to set.
+    V0Ed->setAccessibleName(QStringLiteral("Vitesse initiale, sans objet ici"));
+    V0Spin->SetGrandeur(QStringLiteral("la vitesse initiale, sans objet ici"));
 }
 
 void TBlocF::ApresVerrou()

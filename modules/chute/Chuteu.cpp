@@ -30,6 +30,8 @@ TChuteF::TChuteF() : TModuleF(DescriptionChute)
     HautEd = new TEdit(QStringLiteral("HautEd"), 7, Panneau);
     HautEd->setGeometry(28, 121, 45, 22);
     HautEd->setToolTip(QStringLiteral(" Hauteur de chute, en centimètres (50 à 300)"));
+    HautEd->setAccessibleName(QStringLiteral("Hauteur de chute"));
+    HauteurSpin->SetGrandeur(QStringLiteral("la hauteur de chute"));
     HauteurSpin->SetBoite(HautEd);
     Canevas->installEventFilter(this);
 

@@ -95,6 +95,7 @@ void TModuleF::ConstruitBarre()
     IpsCombo->addItems({QStringLiteral(" 2,5 ips"), QStringLiteral(" 5 ips"), QStringLiteral(" 10 ips"),
                         QStringLiteral(" 20 ips")});
     IpsCombo->setGeometry(places.Ips.x, places.Ips.y, 61, 22);
+    IpsCombo->setAccessibleName(QStringLiteral("Vitesse de lecture"));
 
     // The points traced take the rows in order, from the first.
     int rang = 0;
@@ -108,11 +109,17 @@ void TModuleF::ConstruitBarre()
         boite->setGeometry(places.Trace.x, y, 85, 17);
         // The caption fits the designed 85 pixels only with a narrow gap after the box.
         boite->setStyleSheet(QStringLiteral("QCheckBox { spacing: 1px; }"));
-        connect(boite, &QCheckBox::clicked, this, &TModuleF::TraceCheckClick);
+        // The caption is the same on every row: a screen reader, like a pupil
+        // who cannot tell the squares' colours apart, needs the point's letter.
+        boite->setAccessibleName(QStringLiteral("Suivi du point %1").arg(QLatin1Char(lettre)));
+        // Ticked by a click, a key or a screen reader's toggle alike; the
+        // trace lock unticks it with its signals blocked.
+        connect(boite, &QCheckBox::toggled, this, &TModuleF::TraceCheckClick);
         this->*p.boite = boite;
         auto* carre = new TShape(QStringLiteral("Carre%1").arg(QLatin1Char(lettre)), TShape::Carre, barre);
         carre->setGeometry(places.Trace.x + places.CarreDx, y + places.CarreDy, 12, 12);
         carre->setEnabled(false);
+        carre->setAccessibleName(QStringLiteral("Couleur du point %1").arg(QLatin1Char(lettre)));
         this->*p.carre = carre;
     }
 
@@ -126,7 +133,7 @@ void TModuleF::ConstruitBarre()
     connect(PlayBout, &QToolButton::clicked, this, &TModuleF::PlayBoutClick);
     connect(AvantBout, &QToolButton::clicked, this, &TModuleF::AvantBoutClick);
     if (BoucleBout)
-        connect(BoucleBout, &QToolButton::clicked, this, &TModuleF::BoucleBoutClick);
+        connect(BoucleBout, &QToolButton::toggled, this, &TModuleF::BoucleBoutClick);  // a screen reader's toggle too
     connect(FinBout, &QToolButton::clicked, this, &TModuleF::FinBoutClick);
     connect(IpsCombo, &QComboBox::activated, this, &TModuleF::IpsComboChange);
 }

@@ -45,6 +45,7 @@ TGraphiqueVitesse::TGraphiqueVitesse(TTableauPositions tableau, std::vector<TCol
 {
     setObjectName(QStringLiteral("Graphique"));
     setAutoFillBackground(false);
+    setAccessibleName(QStringLiteral("Graphique des vitesses"));
     Recalcule();
 }
 
@@ -81,6 +82,8 @@ void TGraphiqueVitesse::Recalcule()
     // From the start: t = 0, or the image before the first.
     ex_ = temps_.empty() ? TEchelleGraphique{} : Echelle(ATemps(tableau_) ? 0.0 : temps_.front() - 1, temps_.back());
     ey_ = Echelle(vmin, vmax);
+    // What a screen reader says of the picture it cannot show.
+    setAccessibleDescription(TitreVertical() + QStringLiteral(" en fonction de ") + TitreHorizontal());
 }
 
 QString TGraphiqueVitesse::TitreVertical() const

@@ -13,6 +13,14 @@ them (a Wayland compositor). Usage:
   accessibilite.py centre TITRE NOM... prints the screen point at the centre
                                        of the control reached by these names,
                                        for a real click there
+  accessibilite.py cadre TITRE NOM...  prints the control's place and size
+                                       on the screen: x y width height
+  accessibilite.py controles TITRE     lists the window's controls that are
+                                       shown, one a line, tab-separated: role,
+                                       name, value (a box's text, a number, a
+                                       list's choices joined by |), and
+                                       "atteint" when a pupil can reach it
+                                       (it takes the focus or has an action)
 Each waits up to 10 s and fails with a message."""
 import sys
 import time
@@ -21,6 +29,11 @@ import dbus
 
 ACC = 'org.a11y.atspi.Accessible'
 VISIBLE, SHOWING = 30, 25
+FOCUSABLE = 11
+# Lines and frames that only separate or hold other objects.
+DECORS = {'frame', 'separator'}
+# What holds its items as its value, not controls of their own.
+LISTES = {'combo box', 'list', 'table', 'tree table'}
 
 
 def bus():
@@ -51,9 +64,12 @@ class Noeud:
         _, _, largeur, hauteur = self.objet.GetExtents(dbus.UInt32(0), dbus_interface='org.a11y.atspi.Component')
         return int(largeur), int(hauteur)
 
+    def cadre(self):
+        return tuple(int(v) for v in self.objet.GetExtents(dbus.UInt32(0), dbus_interface='org.a11y.atspi.Component'))
+
     def centre(self):
-        x, y, largeur, hauteur = self.objet.GetExtents(dbus.UInt32(0), dbus_interface='org.a11y.atspi.Component')
-        return int(x) + int(largeur) // 2, int(y) + int(hauteur) // 2
+        x, y, largeur, hauteur = self.cadre()
+        return x + largeur // 2, y + hauteur // 2
 
     def presse(self):
         actions = self.objet.GetActions(dbus_interface='org.a11y.atspi.Action')
@@ -64,6 +80,49 @@ class Noeud:
                 return self.objet.DoAction(noms.index(voulu), dbus_interface='org.a11y.atspi.Action',
                                            ignore_reply=True)
         raise LookupError(f'aucune action sur « {self.titre()} » : {noms}')
+
+    def etats(self):
+        bas, _ = self.objet.GetState(dbus_interface=ACC)
+        return int(bas)
+
+    def role(self):
+        return str(self.objet.GetRoleName(dbus_interface=ACC))
+
+    def actions(self):
+        try:
+            return [str(a[0]) for a in self.objet.GetActions(dbus_interface='org.a11y.atspi.Action')]
+        except dbus.DBusException:
+            return []  # no action interface
+
+    def valeur(self):
+        """What the control shows as its value: a box's text, a number, a list's choices."""
+        try:
+            texte = str(self.objet.GetText(0, -1, dbus_interface='org.a11y.atspi.Text'))
+            if texte:
+                return texte
+        except dbus.DBusException:
+            pass
+        try:
+            return str(self.objet.Get('org.a11y.atspi.Value', 'CurrentValue',
+                                      dbus_interface='org.freedesktop.DBus.Properties'))
+        except dbus.DBusException:
+            pass
+        if self.role() == 'combo box':  # its choices: the one shown is among them
+            return '|'.join(item.titre() for liste in self.enfants() for item in liste.enfants())
+        return ''
+
+    def controles(self, profondeur=12):
+        """The shown controls below this node: (role, name, value, reached). A
+        control is what a pupil can reach, or a leaf that is more than a line."""
+        for e in self.enfants():
+            if not e.montre():
+                continue
+            role, enfants = e.role(), e.enfants()
+            atteint = bool(e.etats() >> FOCUSABLE & 1) or bool(e.actions())
+            if atteint or (not enfants and role not in DECORS):
+                yield role, e.titre(), e.valeur(), atteint
+            if profondeur and role not in LISTES:
+                yield from e.controles(profondeur - 1)
 
     def cherche(self, titre, profondeur=8):
         for e in self.enfants():
@@ -111,7 +170,7 @@ def main():
         attend(f'pas de fenêtre « {titre} »', lambda: fenetre(a11y, titre))
     elif commande == 'absente':
         attend(f'la fenêtre « {titre} » reste', lambda: not fenetre(a11y, titre))
-    elif commande in ('active', 'centre'):
+    elif commande in ('active', 'centre', 'cadre'):
         def controle():
             n = fenetre(a11y, titre)
             for nom in noms:
@@ -120,8 +179,14 @@ def main():
         trouve = attend(f'pas de « {"/".join(noms)} » dans « {titre} »', controle)
         if commande == 'active':
             trouve.presse()
-        else:
+        elif commande == 'centre':
             print(*trouve.centre())
+        else:
+            print(*trouve.cadre())
+    elif commande == 'controles':
+        f = attend(f'pas de fenêtre « {titre} »', lambda: fenetre(a11y, titre))
+        for role, nom, valeur, atteint in attend(f'arbre de « {titre} » illisible', lambda: list(f.controles())):
+            print(role, nom, valeur, 'atteint' if atteint else '', sep='\t')
     elif commande == 'taille':
         print(*attend(f'pas de fenêtre « {titre} »', lambda: fenetre(a11y, titre)).taille())
     else:
