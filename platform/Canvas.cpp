@@ -1,6 +1,7 @@
 #include "platform/Canvas.h"
 
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QTransform>
@@ -1189,7 +1190,13 @@ void TCanvas::Draw(const QRegion& zone, const QImage& image)
 
 bool TCanvas::CopieDirecte(const std::vector<QRect>& rectangles, const QImage& image)
 {
-    if (!painter_.isActive() || image.isNull())
+    // Only X11's backing store (and the offscreen one) is one image of the
+    // window that a paint finds as the last one left it; under Wayland a paint
+    // may get another buffer, or the part to paint cleared to transparent
+    // (the moving parts then left bands of transparent pixels).
+    static const bool gardeSesPixels = QGuiApplication::platformName() == QLatin1String("xcb") ||
+                                       QGuiApplication::platformName() == QLatin1String("offscreen");
+    if (!gardeSesPixels || !painter_.isActive() || image.isNull())
         return false;
     const std::optional<TCible> cible = CibleDirecte(painter_, image);
     if (!cible)

@@ -121,9 +121,12 @@ public:
     // The image's pixels at the same places, on the zone's rectangles only.
     void Draw(const QRegion& zone, const QImage& image);
     // The image's pixels at the same places on those rectangles, written
-    // straight into the pixels of the part of a window being painted; false,
-    // doing nothing, where they cannot be (the painter's own clip or transform,
-    // another format). Rectangles outside the part painted are left out.
+    // straight into the pixels of the part of a window being painted, the
+    // rest of that part left as the last paint made it; false, doing nothing,
+    // where that is not the same as a repaint: a backing store that may hand
+    // over another buffer or clear the part first (Wayland's), another format,
+    // the painter's own clip or transform. Rectangles outside the part
+    // painted are left out.
     bool CopieDirecte(const std::vector<QRect>& rectangles, const QImage& image);
     // The source's pixels put back on every zone's box (a frame's restore).
     void Restaure(const std::vector<TZone>& zones, const QImage& source);
