@@ -134,8 +134,14 @@ void TOptionF::FormShow()
     // Its ground left out rather than painted: the style paints the page in
     // a colour of its own, not the button face.
     logoBmp_ = ChargeBitmap(QStringLiteral("LogoG"), RatioBitmap(this)).convertToFormat(QImage::Format_ARGB32);
-    if (!logoBmp_.isNull())
+    if (!logoBmp_.isNull()) {
+        // The mask is laid pixel for pixel: on a picture of ratio 2, Qt would
+        // lay it over the picture's logical size, and so twice too large.
+        const qreal ratio = logoBmp_.devicePixelRatio();
+        logoBmp_.setDevicePixelRatio(1);
         logoBmp_.setAlphaChannel(logoBmp_.createMaskFromColor(logoBmp_.pixel(0, 0), Qt::MaskOutColor));
+        logoBmp_.setDevicePixelRatio(ratio);
+    }
     apercu_ = NouveauBitmap(180, 100, RatioBitmap(this));
     Radios[0]->setChecked(true);
     sauvegarde_ = Sauvegarde(Settings);

@@ -28,6 +28,7 @@
 #include "platform/Controles.h"
 #include "platform/Ressources.h"
 #include "settings/Options.h"
+#include "settings/Optionu.h"
 #include "settings/Settings.h"
 
 namespace {
@@ -437,4 +438,37 @@ TEST_F(HidpiTest, TheScreenAfterPartialUpdatesIsAWholeRepaint)
 {
     Demarre();
     EcranApresMisesAJourPartielles();
+}
+
+// The options dialog's logo is its drawing at twice the size, its ground left
+// out: at ratios 1.5 and 2 its mask was laid twice too large, which left grey
+// discs, clipped. As the screen shows it, it is the ratio-1 logo enlarged, but
+// for the finer drawing's smoothing. Run at 2 with the rest, and at 1.5 alone.
+class LogoOptionsTest : public FormesTest {};
+
+TEST_F(LogoOptionsTest, TheOptionsLogoIsItsDrawingAtTheScreensRatio)
+{
+    Demarre();
+    OptionF->Classeur->setCurrentIndex(0);
+    OptionF->open();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(OptionF));
+    const QImage ecran = Controle(OptionF, "Logo")->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    OptionF->reject();
+    ASSERT_GT(qApp->devicePixelRatio(), 1.0) << "run with QT_SCALE_FACTOR=1.5 or 2";
+    ASSERT_EQ(ecran.size(), (QSizeF(125, 113) * qApp->devicePixelRatio()).toSize());
+    // The ratio-1 logo over the same ground, doubled.
+    QImage simple = ChargeBitmap(QStringLiteral("LogoG")).convertToFormat(QImage::Format_RGB32);
+    const QRgb fond = simple.pixel(0, 0), page = ecran.pixel(0, 0);
+    for (int y = 0; y < simple.height(); ++y)
+        for (int x = 0; x < simple.width(); ++x)
+            if (simple.pixel(x, y) == fond)
+                simple.setPixel(x, y, page);
+    const QImage attendu = simple.scaled(ecran.size());
+    int loin = 0;
+    for (int y = 0; y < ecran.height(); ++y)
+        for (int x = 0; x < ecran.width(); ++x) {
+            const QColor a(ecran.pixel(x, y)), b(attendu.pixel(x, y));
+            loin += std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) > 120;
+        }
+    EXPECT_LT(loin, ecran.width() * ecran.height() / 20) << "pixels far from the ratio-1 logo";
 }
