@@ -96,7 +96,12 @@ private:
     std::optional<QPoint> coin_;
     bool agrandie_ = false;
     bool cachee_ = false;
-    QDeadlineTimer reagrandie_;  // shown again maximised: the state dropped before this is asked again
+    // Shown again maximised, the window waits for the window manager to take
+    // it in hand; a state dropped within two seconds of that is asked again.
+    void SuitEtat(QEvent::Type t);
+    bool suitEtat_ = false;
+    QDeadlineTimer plafond_;  // the wait ends, whatever happened
+    QDeadlineTimer delai_;    // from the moment the window manager has the window
 };
 
 // An outer size, and perhaps a place, waiting for the window's own frame.
@@ -250,14 +255,29 @@ void Dimensionne(QWidget* w, QSize taille, std::optional<QPoint> position, TPlac
         Pose(w, position, taille, m.value_or(QMargins()));
 }
 
+void TPlaceRetenue::SuitEtat(QEvent::Type t)
+{
+    QWidget* w = Fenetre();
+    if (plafond_.hasExpired() || !Geree(w)) {
+        suitEtat_ = !plafond_.hasExpired();
+        return;
+    }
+    if (delai_.isForever())
+        delai_ = QDeadlineTimer(2000);
+    if (t == QEvent::WindowStateChange && !Agrandie(w)) {
+        suitEtat_ = false;  // asked once
+        QMetaObject::invokeMethod(
+            this, [w] { w->setWindowState(w->windowState() | Qt::WindowMaximized); }, Qt::QueuedConnection);
+    } else if (delai_.hasExpired()) {
+        suitEtat_ = false;
+    }
+}
+
 bool TPlaceRetenue::eventFilter(QObject*, QEvent* e)
 {
     QWidget* w = Fenetre();
-    if (e->type() == QEvent::WindowStateChange && !reagrandie_.hasExpired() && !Agrandie(w) && Geree(w)) {
-        reagrandie_ = QDeadlineTimer();  // expired: asked once
-        QMetaObject::invokeMethod(
-            this, [w] { w->setWindowState(w->windowState() | Qt::WindowMaximized); }, Qt::QueuedConnection);
-    }
+    if (suitEtat_ && (e->type() == QEvent::WindowStateChange || e->type() == EvenementCadre()))
+        SuitEtat(e->type());
     // A minimised window is hidden and shown by the window manager: spontaneously.
     if (e->spontaneous())
         return false;
@@ -271,7 +291,9 @@ bool TPlaceRetenue::eventFilter(QObject*, QEvent* e)
         // Before the window is mapped: the window manager takes it so.
         if (agrandie_) {
             w->setWindowState(w->windowState() | Qt::WindowMaximized);
-            reagrandie_ = QDeadlineTimer(2000);
+            suitEtat_ = true;
+            plafond_ = QDeadlineTimer(10000);
+            delai_ = QDeadlineTimer(QDeadlineTimer::Forever);
         } else if (coin_ && !TPlacementDiffere::De(w))
             Pose(w, coin_, TailleExterieure(w), CadreConnu(w).value_or(QMargins()));
     }
