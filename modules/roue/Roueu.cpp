@@ -53,9 +53,12 @@ void TRoueF::ChoisitReferentiel(TReferentielRoue r)
 
 void TRoueF::DessineDecor(TCanvas& c)
 {
-    // From the bicycle the ground moves: it is drawn with each image.
+    // From the bicycle the road's marks move: they are drawn with each image,
+    // over the band's outline and the view's name.
     if (referentiel_ == TReferentielRoue::Route)
         DessineFondRoue(c, Echelle(), Vue());
+    else
+        DessineFondVelo(c, Echelle(), Vue());
 }
 
 void TRoueF::DessineMobiles(TCanvas& c)
@@ -64,9 +67,9 @@ void TRoueF::DessineMobiles(TCanvas& c)
         DessineMobilesRoue(c, tables_, Echelle(), Vue());
         return;
     }
-    const TEchelle& e = Echelle();
-    DessineSolRoue(c, e.EnPixels(tables_.TrajC[Vue().NumImage].X) - e.EnPixels(tables_.TrajC[1].X), e, Vue());
-    DessineMobilesRoue(c, vuesVelo_, e, Vue());
+    const TVue v = Vue();
+    DessineSolRoue(c, tables_.TrajC[v.NumImage].X, Echelle(), v);
+    DessineMobilesRoue(c, vuesVelo_, Echelle(), v);
 }
 
 QString TRoueF::TexteEntrees() const

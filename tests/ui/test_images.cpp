@@ -301,7 +301,7 @@ TEST_F(ImagesTest, APictureIsDrawnFromTheModelAlone)
 }
 
 // Seen from the bicycle: the hub stays at the picture's centre, A's crosses
-// draw a circle round it, and the ground slides back under the wheel.
+// draw a circle round it, and the road's marks slide back under the wheel.
 TEST_F(ImagesTest, WheelSeenFromTheBicycle)
 {
     Demarre();
@@ -354,20 +354,30 @@ TEST_F(ImagesTest, WheelSeenFromTheBicycle)
         {5, 170, Settings.clTexte, "ground, left edge"},
     }));
 
-    // Image 2: the hub has gone 598 / 64 = 9 pixels along the road; the hatch goes 9 back.
+    // The road's mark under the hub: a stripe 192 / 64 = 3 pixels wide at the
+    // hatch's slant, from column 234 of the rolling line (row 156), so on row
+    // 170 at columns 248 to 250.
+    EXPECT_TRUE(PixelsAttendus(velo1, {
+        {247, 170, Settings.clFond, "left of the mark under the hub"},
+        {248, 170, Settings.clContour, "the mark under the hub"},
+        {250, 170, Settings.clContour, "the mark under the hub, its right side"},
+        {251, 170, Settings.clFond, "right of the mark under the hub"},
+    }));
+
+    // Image 2: the hub has gone 598 / 64 = 9 pixels along the road; that mark goes 9 back
+    // (every mark at every size: test_vue_velo.cpp).
     Clic(RoueF, "AvantBout");
     ASSERT_EQ(RoueF->Lecture().NumImage, 2);
     const QImage velo2 = RoueF->ImageBmp().copy();
     EXPECT_EQ(PixelDe(velo2, 234, 125), Settings.clTraceC) << "the hub stays";
-    const int recul = RoueF->Echelle().EnPixels(RoueF->Tables().TrajC[2].X);
-    ASSERT_EQ(recul, 9);
-    int hachures = 0;
-    for (int x = 20; x < 440; ++x) {
-        const bool avant = PixelDe(velo1, x + recul, 170) == Settings.clContour;
-        EXPECT_EQ(PixelDe(velo2, x, 170) == Settings.clContour, avant) << x;
-        hachures += avant;
-    }
-    EXPECT_GT(hachures, 40);
+    ASSERT_EQ(RoueF->Echelle().EnPixels(RoueF->Tables().TrajC[2].X), 9);
+    EXPECT_TRUE(PixelsAttendus(velo2, {
+        {238, 170, Settings.clFond, "left of the mark, 9 pixels back"},
+        {239, 170, Settings.clContour, "the mark, 9 pixels back"},
+        {241, 170, Settings.clContour, "the mark's right side, 9 pixels back"},
+        {242, 170, Settings.clFond, "right of the mark, 9 pixels back"},
+        {248, 170, Settings.clFond, "where the mark was"},
+    }));
     EXPECT_NE(velo1.copy(0, 160, 467, 20), velo2.copy(0, 160, 467, 20)) << "the ground moves";
 
     // Every image with A's trace: its crosses lie on a circle of the radius round the hub.
