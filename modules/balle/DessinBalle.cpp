@@ -15,12 +15,17 @@ int16_t OrigineY(int16_t hauteur)
 
 void DessineRegles(TCanvas& c, const TGraduation& hauteur, const TVue& v)
 {
+    DessineRegles(c, GraduationDistance(v.Largeur, v.Hauteur), QStringLiteral("Distance ( m )"), hauteur,
+                  QStringLiteral("Hauteur ( m )"), v);
+}
+
+void DessineRegles(TCanvas& c, const TGraduation& distance, const QString& titreDistance,
+                   const TGraduation& hauteur, const QString& titreHauteur, const TVue& v)
+{
     const int16_t y0 = OrigineY(v.Hauteur);
-    DessineGraduation(c, GraduationDistance(v.Largeur, v.Hauteur),
-                      {QStringLiteral("Distance ( m )"), QPoint(v.Largeur - 5, y0 - 1), Qt::AlignRight | Qt::AlignBottom},
+    DessineGraduation(c, distance, {titreDistance, QPoint(v.Largeur - 5, y0 - 1), Qt::AlignRight | Qt::AlignBottom},
                       v.Couleurs);
-    DessineGraduation(c, hauteur,
-                      {QStringLiteral("Hauteur ( m )"), QPoint(OrigineXBalle + 4, 3), Qt::AlignLeft | Qt::AlignTop},
+    DessineGraduation(c, hauteur, {titreHauteur, QPoint(OrigineXBalle + 4, 3), Qt::AlignLeft | Qt::AlignTop},
                       v.Couleurs);
 }
 

@@ -2,6 +2,8 @@
 // The projectile's pictures, and the parts the slope draws alike: the
 // distance ruler along the ground, a height ruler at the launch point, the
 // lines of figures in the top right corner, the body and its crosses.
+#include <QString>
+
 #include "modules/balle/Balle.h"
 #include "modules/framework/Echelle.h"
 #include "modules/framework/Graduation.h"
@@ -10,6 +12,11 @@
 
 // The distance ruler and the given height ruler, with their titles.
 void DessineRegles(TCanvas& c, const TGraduation& hauteur, const TVue& v);
+// Two rulers of another graduation and unit, with those titles at the same
+// places: the distance's just above the ground line, ending 5 pixels before
+// the right edge; the height's right of the top of its axis.
+void DessineRegles(TCanvas& c, const TGraduation& distance, const QString& titreDistance,
+                   const TGraduation& hauteur, const QString& titreHauteur, const TVue& v);
 // The lines of figures, left-aligned at the column where the widest ends two
 // spaces before the right edge.
 void DessineInfos(TCanvas& c, const std::array<std::string, 5>& infos, const TVue& v);

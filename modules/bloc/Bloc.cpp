@@ -42,14 +42,15 @@ void CalculeBloc(TTablesBalle& t, int16_t alpha)
     t.Positions[n + 1] = {ArrondiReel(h * c / s * 1000000.0L), 0};
     t.NbImages = static_cast<int16_t>(n + 1);
 
-    // The slide's own figures under the projectile's labels: the slope's
-    // length on the ground, its height, the time down.
+    // The slide's own figures, in metres and seconds, one decimal as the
+    // projectile writes its own: the length along the slope, the height the
+    // body starts from, the time it takes down.
     t.Infos = {
-        Coupe30("Angle de tir : " + std::to_string(alpha) + "° "),
+        Coupe30("Angle de la pente : " + std::to_string(alpha) + "° "),
+        Coupe30("Longueur de la pente : " + UneDecimale(h / s, 3) + " m "),
+        Coupe30("Hauteur de départ : " + UneDecimale(h, 3) + " m "),
+        Coupe30("Durée de la descente : " + UneDecimale(duree, 3) + " s "),
         std::string(),
-        Coupe30("Distance atteinte : " + UneDecimale(h * c / s, 3) + " m "),
-        Coupe30("Hauteur atteinte : " + UneDecimale(h, 3) + " m "),
-        Coupe30("Temps de vol : " + UneDecimale(duree, 3) + " s "),
     };
 }
 
@@ -58,11 +59,38 @@ int32_t EchelleBloc(int16_t, int16_t hauteurCanevas)
     return 1100000 / std::max(hauteurCanevas - MargeBasBalle, 1);
 }
 
-TGraduation GraduationHauteurPente(int16_t hauteur)
+int32_t EchellePente(int16_t largeurCanevas, int16_t hauteurCanevas, int16_t alpha)
+{
+    alpha = std::clamp<int16_t>(alpha, ChiffresPente.Min, ChiffresPente.Max);
+    // The pixels the foot may lie right of the vertical side. It lies at
+    // pied div e, at most `place` for every e above pied / (place + 1).
+    const int place = std::max(largeurCanevas - MargeDroitePente - OrigineXBalle, 0);
+    const int32_t ajustee = PiedPenteUm(alpha) / (place + 1) + 1;
+    return std::max(EchelleBloc(largeurCanevas, hauteurCanevas), ajustee);
+}
+
+int PasPente(int32_t echelle)
+{
+    const double parCm = 10000.0 / std::max(echelle, 1);
+    for (int pas : {20, 50, 100, 200})
+        if (pas * parCm >= FiguresPente)
+            return pas;
+    return 500;
+}
+
+TGraduation GraduationDistancePente(int16_t largeur, int16_t hauteur, int32_t echelle)
+{
+    return {.X0 = OrigineXBalle, .Y0 = hauteur - MargeBasBalle, .Sens = TSensRegle::Droite,
+            .Longueur = largeur - OrigineXBalle, .ParUnite = 10000.0 / std::max(echelle, 1),
+            .Pas = PasPente(echelle), .FinNumeros = TFinNumeros::ArrondiJusquAuBout};
+}
+
+TGraduation GraduationHauteurPente(int16_t hauteur, int32_t echelle)
 {
     const int y0 = hauteur - MargeBasBalle;
-    return {.X0 = OrigineXBalle, .Y0 = y0, .Sens = TSensRegle::Haut, .Longueur = y0, .ParUnite = y0 / 110.0,
-            .Pas = 20, .FinNumeros = TFinNumeros::JusquAuBout};
+    return {.X0 = OrigineXBalle, .Y0 = y0, .Sens = TSensRegle::Haut, .Longueur = y0,
+            .ParUnite = 10000.0 / std::max(echelle, 1), .Pas = PasPente(echelle),
+            .FinNumeros = TFinNumeros::JusquAuBout};
 }
 
 double DureeBloc(int16_t alpha)

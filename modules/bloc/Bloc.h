@@ -17,13 +17,34 @@ void CalculeBloc(TTablesBalle& t, int16_t alpha);
 inline constexpr TChiffres ChiffresPente = {2, 45, 5, 90};
 
 // The picture: the foot of the vertical side 25 pixels from the left and 20
-// above the bottom; 1.1 m span the height above the ground line.
+// above the bottom. The designed scale, micrometres a pixel: 1.1 m span the
+// height above the ground line.
 int32_t EchelleBloc(int16_t largeurCanevas, int16_t hauteurCanevas);
 // The foot of the slope, in micrometres right of the vertical side.
 int32_t PiedPenteUm(int16_t alpha);
-// The height ruler: 110 units (centimetres) over the height above the ground
-// line, figures every 20, the last, 100, level with the top of the slope.
-TGraduation GraduationHauteurPente(int16_t hauteur);
+
+// The foot of the slope stands at least this many pixels left of the
+// picture's right edge: room for the body at the foot (4 pixels right of it),
+// a free column, and the distance ruler's title "Distance ( cm )" (67 pixels
+// in Arial 7 bold) ending 5 pixels before the edge. A foot further right
+// would run under the title, or off the picture.
+inline constexpr int MargeDroitePente = 78;
+// The scale of the slope's picture at `alpha` degrees: the designed one where
+// the foot fits by it, else the largest picture in which it fits, so that the
+// whole slope and the whole slide are seen at every angle.
+int32_t EchellePente(int16_t largeurCanevas, int16_t hauteurCanevas, int16_t alpha);
+
+// Both rulers count centimetres at the picture's scale (micrometres a pixel):
+// figures every 20 cm, or every 50, 100, 200 or 500 when they would stand
+// closer than FiguresPente pixels apart (the widest, 1100, is 20 wide).
+inline constexpr int FiguresPente = 25;
+int PasPente(int32_t echelle);
+// The distance ruler along the ground line to the right edge, its figures
+// stopping as the projectile's do (the last may stand on the edge).
+TGraduation GraduationDistancePente(int16_t largeur, int16_t hauteur, int32_t echelle);
+// The height ruler up the vertical side to the top edge; 100 stands level
+// with the top of the slope, within the rounding of a pixel.
+TGraduation GraduationHauteurPente(int16_t hauteur, int32_t echelle);
 
 // The time to slide down, in seconds, computed as the table computes it: the
 // foot of the slope closes the table at that time.

@@ -23,6 +23,16 @@ void TBlocF::ApresVerrou()
     LitAngle(false);
 }
 
+void TBlocF::ApresMiseEnPage()
+{
+    PoseEchelle();
+}
+
+void TBlocF::PoseEchelle()
+{
+    EchelleModule().Valeur = EchellePente(LargeurCanevas(), HauteurCanevas(), alpha_);
+}
+
 void TBlocF::DessineDecor(TCanvas& c)
 {
     DessineFondBloc(c, tables_, alpha_, Echelle(), Vue());
@@ -36,6 +46,8 @@ QString TBlocF::TexteEntrees() const
 void TBlocF::Calcule()
 {
     CalculeBloc(tables_, alpha_);
+    // Another angle, another foot: the background drawn next follows it.
+    PoseEchelle();
     PoseNbImages();
 }
 

@@ -24,7 +24,10 @@ inline constexpr TDescriptionModule DescriptionBloc = {
 
 // A body sliding from rest down a slope 1 m high: the projectile's window
 // turned to another motion, with the slope under its rulers. It has no speed:
-// the speed's spin button and box are there and do nothing.
+// the speed's spin button and box are there and do nothing. Its scale follows
+// the angle as well as the picture's size (EchellePente): the description
+// gives the designed one, which each layout and each new angle widen when the
+// foot would not fit by it.
 class TBlocF : public TBalleF {
     Q_OBJECT
 public:
@@ -33,11 +36,15 @@ public:
 protected:
     TTableauPositions TableauPositions() const override;
     void ApresVerrou() override;
+    void ApresMiseEnPage() override;
     void DessineDecor(TCanvas& c) override;
     void Calcule() override;
     QString TexteEntrees() const override;
     const TChiffres& RegleAngle() const override { return ChiffresPente; }
     double UniteParPixel() const override { return Echelle().Valeur / 1000000.0; }  // micrometres to metres
+
+private:
+    void PoseEchelle();
 };
 
 extern TReferenceForme<TBlocF> BlocF;

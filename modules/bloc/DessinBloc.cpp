@@ -14,6 +14,8 @@ void DessineFondBloc(TCanvas& c, const TTablesBalle& t, int16_t alpha, const TEc
     c.Brush.Style = TBrushStyle::Solid;
     c.Polygon({QPoint(OrigineXBalle, y0 - e.EnPixels(HauteurPenteUm)), QPoint(OrigineXBalle, y0),
                QPoint(OrigineXBalle + e.EnPixels(PiedPenteUm(alpha)), y0)});
-    DessineRegles(c, GraduationHauteurPente(v.Hauteur), v);
+    // Both rulers in centimetres at the picture's own scale.
+    DessineRegles(c, GraduationDistancePente(v.Largeur, v.Hauteur, e.Valeur), QStringLiteral("Distance ( cm )"),
+                  GraduationHauteurPente(v.Hauteur, e.Valeur), QStringLiteral("Hauteur ( cm )"), v);
     DessineInfos(c, t.Infos, v);
 }

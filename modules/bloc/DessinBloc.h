@@ -1,6 +1,6 @@
 #pragma once
-// The slope's background: the slope itself, then the projectile's rulers
-// over it (the height in centimetres, 0 to 100 every 20) and its figures.
+// The slope's background at the scale `e`: the slope itself, then rulers in
+// centimetres at that scale over it, placed as the projectile's, and its figures.
 #include "modules/balle/Balle.h"
 #include "modules/framework/Echelle.h"
 #include "modules/framework/Graduation.h"

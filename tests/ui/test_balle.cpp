@@ -3,13 +3,16 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QTest>
+#include <vector>
 
 #include "Formes.h"
 #include "Outils.h"
 #include "app/Mainu.h"
 #include "modules/balle/Balleu.h"
 #include "modules/bloc/Blocu.h"
+#include "platform/Canvas.h"
 #include "platform/Controles.h"
+#include "platform/Couleurs.h"
 #include "settings/Settings.h"
 
 namespace {
@@ -30,6 +33,94 @@ void Pas(TModuleF* f, const char* spin, bool haut)
 {
     auto* s = Controle<TSpinButton>(f, spin);
     QTest::mouseClick(haut ? s->Haut() : s->Bas(), Qt::LeftButton);
+}
+
+QFont PoliceRegles()
+{
+    return Police(QStringLiteral("Arial"), PointsVersPixels(7), true);
+}
+
+QFont PoliceInfos()
+{
+    return Police(QStringLiteral("Arial"), PointsVersPixels(8));
+}
+
+// A text where the picture puts it: its box holds the pixels the canvas
+// writes there in that font, on the background. The anchor is the corner or
+// the middle of the box that the alignment names.
+::testing::AssertionResult Ecrit(const QImage& im, const QString& texte, QPoint ancre, Qt::Alignment alignement,
+                                 const QFont& police)
+{
+    TBitmap seul = NouveauBitmap(im.width(), im.height());
+    seul.fill(VersQColor(Settings.clFond));
+    TCanvas c(&seul);
+    c.Font = police;
+    c.TextColor = Settings.clTexte;
+    c.BkColor = Settings.clFond;
+    const int w = c.TextWidth(texte), h = c.TextHeight(texte);
+    int x = ancre.x(), y = ancre.y();
+    x -= alignement & Qt::AlignRight ? w : alignement & Qt::AlignHCenter ? w / 2 : 0;
+    y -= alignement & Qt::AlignBottom ? h : alignement & Qt::AlignVCenter ? h / 2 : 0;
+    c.TextOut(x, y, texte);
+    if (!im.rect().contains(QRect(x, y, w, h)))
+        return ::testing::AssertionFailure() << texte.toStdString() << " leaves the picture";
+    int encre = 0;
+    for (int j = y; j < y + h; ++j)
+        for (int i = x; i < x + w; ++i) {
+            if (PixelDe(im, i, j) != PixelDe(seul, i, j))
+                return ::testing::AssertionFailure() << texte.toStdString() << " differs at (" << i << ", " << j << ")";
+            encre += PixelDe(seul, i, j) != Settings.clFond;
+        }
+    if (encre == 0)
+        return ::testing::AssertionFailure() << texte.toStdString() << ": no ink in its box";
+    return ::testing::AssertionSuccess();
+}
+
+// The slope's picture read from its pixels: the ground line 20 pixels above
+// the bottom, the vertical side at column 25.
+struct TPente {
+    const QImage& im;
+    int y0 = im.height() - 20;
+
+    // The 6-pixel marks, where the figures stand: below the distance axis,
+    // left to right, and left of the height axis, bottom to top.
+    std::vector<int> NumerosDistance() const
+    {
+        std::vector<int> x;
+        for (int i = 25; i < im.width() - 1; ++i)
+            if (PixelDe(im, i, y0 + 5) == Settings.clTexte)
+                x.push_back(i);
+        return x;
+    }
+    std::vector<int> NumerosHauteur() const
+    {
+        std::vector<int> y;
+        for (int j = y0; j > 0; --j)
+            if (PixelDe(im, 25 - 6, j) == Settings.clTexte)
+                y.push_back(j);
+        return y;
+    }
+    // Where the slope's outline comes down to the ground line: one past its
+    // last pixel on the row above it (a shallow slope's last few pixels run
+    // under the axis, the body at the foot still covers this one); 0 when
+    // the slope leaves the picture on the right.
+    int Pied() const
+    {
+        for (int i = im.width() - 2; i > 25; --i)
+            if (PixelDe(im, i, y0 - 1) == Settings.clCadre)
+                return i + 1;
+        return 0;
+    }
+};
+
+// The pixels of the body's colour: the whole body, or what of it the picture shows.
+int PixelsDuMobile(const QImage& im)
+{
+    int n = 0;
+    for (int j = 0; j < im.height(); ++j)
+        for (int i = 0; i < im.width(); ++i)
+            n += PixelDe(im, i, j) == Settings.clTraceB;
+    return n;
 }
 }  // namespace
 
@@ -231,4 +322,159 @@ TEST_F(BalleTest, TheSlopeSlidesAndItsSpeedControlsDoNothing)
     EXPECT_EQ(BlocF->Alpha(), 46);
     Clic(BlocF, "CloseBout");
     EXPECT_TRUE(MainF->isVisible());
+}
+
+// Both rulers count centimetres at the picture's own scale: the same length
+// is as many pixels on either, and the slope stands on them where its
+// lengths say, 1 m high and its foot 173.2 cm out at 30°.
+TEST_F(BalleTest, TheSlopesRulersShareTheirUnitAndThePicturesScale)
+{
+    OuvreA(BlocF);
+    const QImage& fond = BlocF->FondBmp();
+    SauveArtefact(fond, QStringLiteral("pente-regles.png"));
+    const TPente pente{fond};
+    const int y0 = pente.y0;
+    EXPECT_TRUE(Ecrit(fond, QStringLiteral("Hauteur ( cm )"), {29, 3}, Qt::AlignLeft | Qt::AlignTop, PoliceRegles()));
+    EXPECT_TRUE(Ecrit(fond, QStringLiteral("Distance ( cm )"), {fond.width() - 5, y0 - 1},
+                      Qt::AlignRight | Qt::AlignBottom, PoliceRegles()));
+
+    const std::vector<int> distance = pente.NumerosDistance(), hauteur = pente.NumerosHauteur();
+    ASSERT_GE(distance.size(), 3u);
+    ASSERT_GE(hauteur.size(), 3u);
+    EXPECT_EQ(distance[0], 25);
+    EXPECT_EQ(hauteur[0], y0);
+    // The same figures: 0, 20, 40 … on either ruler.
+    for (int k = 0; k < 3; ++k) {
+        const QString figure = QString::number(20 * k);
+        SCOPED_TRACE(figure.toStdString());
+        EXPECT_TRUE(Ecrit(fond, figure, {distance[k], y0 + 7}, Qt::AlignHCenter | Qt::AlignTop, PoliceRegles()));
+        EXPECT_TRUE(Ecrit(fond, figure, {25 - 7, hauteur[k]}, Qt::AlignRight | Qt::AlignVCenter, PoliceRegles()));
+    }
+    // As many pixels from 0 on either ruler, each mark rounded on its own.
+    for (std::size_t k = 1; k < std::min(distance.size(), hauteur.size()); ++k)
+        EXPECT_NEAR(distance[k] - 25, y0 - hauteur[k], 1) << "the mark " << k;
+
+    // Pixels per centimetre as the distance ruler reads, over all its figures.
+    const double parCm = (distance.back() - distance.front()) / (20.0 * double(distance.size() - 1));
+    EXPECT_NEAR(pente.Pied(), 25 + 173.2 * parCm, 1.5) << "the foot of the slope, 173.2 cm out";
+    ASSERT_GE(hauteur.size(), 6u);
+    EXPECT_NEAR(hauteur[5], y0 - 100 * parCm, 1.5) << "100 cm up on the same scale";
+    EXPECT_EQ(PixelDe(fond, 26, hauteur[5] - 2), Settings.clFond) << "above the top of the slope";
+    EXPECT_EQ(PixelDe(fond, 26, hauteur[5] + 2), Settings.clFond) << "inside the slope";
+    bool sommet = false;
+    for (int j = hauteur[5] - 1; j <= hauteur[5] + 1; ++j)
+        sommet = sommet || PixelDe(fond, 26, j) == Settings.clCadre;
+    EXPECT_TRUE(sommet) << "the top of the slope, level with 100";
+}
+
+// At every angle from 90 down to 5 the whole slope and the whole body, from
+// its start to the foot, lie inside the picture, clear of the distance
+// ruler's title; the designed scale stays wherever the foot fits by it.
+TEST_F(BalleTest, TheWholeSlopeAndSlideInThePictureAtEveryAngle)
+{
+    OuvreA(BlocF);
+    const int w = BlocF->LargeurCanevas(), y0 = BlocF->HauteurCanevas() - 20;
+    const int conception = 1100000 / y0;
+    const int corps = PixelsDuMobile(BlocF->ImageBmp());
+    TBitmap mesure = NouveauBitmap(1, 1);
+    TCanvas c(&mesure);
+    c.Font = PoliceRegles();
+    const int titre = w - 5 - c.TextWidth(QStringLiteral("Distance ( cm )"));  // its first column
+    ASSERT_GT(corps, 80) << "the body at the top of the slope, whole";
+    Tape(BlocF, "AlphaEd", "90");
+    for (int alpha = 90; alpha >= 5; --alpha) {
+        SCOPED_TRACE(std::to_string(alpha) + "°");
+        ASSERT_EQ(BlocF->Alpha(), alpha);
+        Clic(BlocF, "FinBout");
+        const QImage& im = BlocF->ImageBmp();
+        EXPECT_EQ(PixelsDuMobile(im), corps) << "the body at the foot, whole";
+        if (alpha == 60 || alpha == 20 || alpha == 5)
+            SauveArtefact(im, QStringLiteral("pente-%1.png").arg(alpha));
+        if (alpha <= 80) {
+            const int pied = TPente{BlocF->FondBmp()}.Pied();
+            EXPECT_GT(pied, 25) << "the foot of the slope in the picture";
+            EXPECT_EQ(PixelDe(im, pied, y0), Settings.clTraceB) << "the body on it";
+            EXPECT_LT(pied + 4, titre) << "the body at the foot left of the distance ruler's title";
+        }
+        if (alpha >= 30) {
+            EXPECT_EQ(BlocF->Echelle().Valeur, conception) << "the designed scale, where the foot fits";
+        } else if (alpha <= 20) {
+            EXPECT_GT(BlocF->Echelle().Valeur, conception) << "the scale at which the foot fits";
+        }
+        if (alpha > 5)
+            Pas(BlocF, "AlphaSpin", false);
+    }
+    // At 5° the body stays in the picture all the way down, not half of it.
+    Clic(BlocF, "DebutBout");
+    const int nb = BlocF->Lecture().NbImages;
+    ASSERT_EQ(nb, 104);
+    for (int i = 1; i <= nb; ++i) {
+        ASSERT_EQ(BlocF->Lecture().NumImage, i);
+        ASSERT_EQ(PixelsDuMobile(BlocF->ImageBmp()), corps) << "image " << i;
+        BlocF->PlayTimerTimer();
+        BlocF->DessineImage();
+    }
+    // A new size lays the picture out again at the scale that fits it, the
+    // designed one when the slope is steep enough.
+    for (const char* angle : {"5", "45"}) {
+        SCOPED_TRACE(angle);
+        Tape(BlocF, "AlphaEd", angle);
+        for (const QSize taille : {QSize(700, 420), QSize(1000, 500), QSize(427, 300)}) {
+            SCOPED_TRACE(std::to_string(taille.width()) + " x " + std::to_string(taille.height()));
+            BlocF->resize(taille);
+            Clic(BlocF, "FinBout");
+            const int l = BlocF->LargeurCanevas(), y = BlocF->HauteurCanevas() - 20;
+            ASSERT_EQ(l, taille.width() - 10);
+            EXPECT_EQ(PixelsDuMobile(BlocF->ImageBmp()), corps) << "the body at the foot, whole";
+            const int pied = TPente{BlocF->FondBmp()}.Pied();
+            EXPECT_GT(pied, 25);
+            EXPECT_LT(pied + 4, l - 5 - c.TextWidth(QStringLiteral("Distance ( cm )")));
+            if (std::string(angle) == "45") {
+                EXPECT_EQ(BlocF->Echelle().Valeur, 1100000 / y);
+            } else {
+                EXPECT_GT(BlocF->Echelle().Valeur, 1100000 / y);
+            }
+        }
+    }
+}
+
+// The figures name what the slide shows: the slope's angle and length, the
+// height the body starts from and the time it takes down, one decimal each;
+// the steeper the slope, the shorter the time.
+TEST_F(BalleTest, TheSlopesFiguresSayWhatTheyShow)
+{
+    OuvreA(BlocF);
+    const std::array<std::string, 5> trente = {"Angle de la pente : 30° ", "Longueur de la pente : 2.0 m ",
+                                               "Hauteur de départ : 1.0 m ", "Durée de la descente : 0.9 s ", ""};
+    EXPECT_EQ(BlocF->Tables().Infos, trente);
+    // Written in the top right corner, one under the other, from row 5.
+    const QImage& fond = BlocF->FondBmp();
+    TBitmap mesure = NouveauBitmap(1, 1);
+    TCanvas c(&mesure);
+    c.Font = PoliceInfos();
+    int l = 0;
+    for (const std::string& ligne : trente)
+        l = std::max(l, c.TextWidth(QString::fromStdString(ligne + "  ")));
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(Ecrit(fond, QString::fromStdString(trente[std::size_t(i)]), {fond.width() - l, 5 + 15 * i},
+                          Qt::AlignLeft | Qt::AlignTop, PoliceInfos()));
+    EXPECT_EQ(PixelDe(fond, fond.width() - l + 10, 5 + 15 * 4 + 5), Settings.clFond) << "no fifth line";
+    EXPECT_EQ(Controle<QLineEdit>(BlocF, "V0Ed")->text(), QString::fromUtf8(" —"));
+    EXPECT_EQ(Controle<QLineEdit>(BlocF, "V0Ed")->toolTip(),
+              QStringLiteral(" Un mobile lâché sans vitesse : rien à régler ici"));
+
+    const struct {
+        const char* angle;
+        const char *longueur, *duree;
+    } cas[] = {{"5", "11.5", "5.2"}, {"10", "5.8", "2.6"}, {"45", "1.4", "0.6"}, {"60", "1.2", "0.5"},
+               {"90", "1.0", "0.5"}};
+    for (const auto& k : cas) {
+        SCOPED_TRACE(k.angle);
+        Tape(BlocF, "AlphaEd", k.angle);
+        EXPECT_EQ(BlocF->Tables().Infos[0], std::string("Angle de la pente : ") + k.angle + "° ");
+        EXPECT_EQ(BlocF->Tables().Infos[1], std::string("Longueur de la pente : ") + k.longueur + " m ");
+        EXPECT_EQ(BlocF->Tables().Infos[2], "Hauteur de départ : 1.0 m ");
+        EXPECT_EQ(BlocF->Tables().Infos[3], std::string("Durée de la descente : ") + k.duree + " s ");
+    }
+    Clic(BlocF, "CloseBout");
 }

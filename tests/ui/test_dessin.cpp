@@ -211,12 +211,56 @@ TEST(RegleMetres, TheSlopeUnderItsRulers)
         {19, 16, Texte, "100, level with the top of the slope"},
         {19, 47, Texte, "80"},
         {19, 142, Texte, "20"},
-        {23, 28, Texte, "the 2-unit marks: 92"},
+        {23, 28, Texte, "the 2 cm marks: 92"},
         {22, 28, Fond, "92: 2 pixels"},
-        {21, 0, Texte, "the middle mark of 110 on the top row"},
-        {20, 0, Cadre, "left of it, the frame"},
+        {23, 3, Texte, "108 cm"},
+        {24, 0, Cadre, "110 cm falls above the top edge: the frame"},
+        {56, 178, Texte, "20 cm out: a 6-pixel mark below the axis, as far as 20 cm up"},
+        {56, 179, Fond, "20 cm out: its end left out"},
+        {296, 174, Texte, "172 cm out, a small mark under the foot"},
+        {296, 175, Fond, "172 cm: 2 pixels"},
+        {402, 178, Texte, "240 cm out, the last figure"},
     }));
+    // Both rulers count centimetres at the picture's scale, with the same figures.
     EXPECT_TRUE(Ecrit(im, QStringLiteral("100"), {18, 16}, Qt::AlignRight | Qt::AlignVCenter));
+    EXPECT_TRUE(Ecrit(im, QStringLiteral("20"), {18, 142}, Qt::AlignRight | Qt::AlignVCenter));
+    EXPECT_TRUE(Ecrit(im, QStringLiteral("20"), {56, 180}, Qt::AlignHCenter | Qt::AlignTop));
+    EXPECT_TRUE(Ecrit(im, QStringLiteral("100"), {182, 180}, Qt::AlignHCenter | Qt::AlignTop));
+    EXPECT_TRUE(Ecrit(im, QStringLiteral("240"), {402, 180}, Qt::AlignHCenter | Qt::AlignTop));
+    EXPECT_TRUE(Ecrit(im, QStringLiteral("Distance ( cm )"), {412, 172}, Qt::AlignRight | Qt::AlignBottom));
+    EXPECT_TRUE(Ecrit(im, QStringLiteral("Hauteur ( cm )"), {29, 3}, Qt::AlignLeft | Qt::AlignTop));
+}
+
+TEST(RegleMetres, TheSlopeAt5DegreesAtTheScaleWhereItsFootFits)
+{
+    // 11.43 m out: 36286 micrometres a pixel, the foot at column 339, left of
+    // the distance ruler's title; figures every metre on both rulers.
+    const int w = 417, h = 193;
+    const TEchelle e{EchellePente(w, h, 5)};
+    ASSERT_EQ(e.Valeur, 36286);
+    const TVue vue = VueDe(w, h);
+    TBitmap im = NouveauBitmap(w, h);
+    {
+        TCanvas c(&im);
+        DessineCadre(c, vue);
+        TTablesBalle t;
+        t.Infos = {};
+        DessineFondBloc(c, t, 5, e, vue);
+    }
+    SauveArtefact(im, QStringLiteral("regles-pente-5.png"));
+    EXPECT_TRUE(PixelsAttendus(im, {
+        {333, 172, Cadre, "the slope, 6 pixels before its foot: the rest runs under the axis"},
+        {334, 172, Fond, "right of the slope"},
+        {26, 146, Cadre, "the slope by its top, 27 pixels up (27.56, cut)"},
+        {26, 145, Fond, "above the top"},
+        {19, 145, Texte, "100 cm up, 27.56 pixels rounded: a pixel above the top"},
+        {53, 178, Texte, "100 cm out"},
+        {411, 178, Texte, "1400 cm out"},
+    }));
+    EXPECT_TRUE(Ecrit(im, QStringLiteral("100"), {18, 145}, Qt::AlignRight | Qt::AlignVCenter));
+    EXPECT_TRUE(Ecrit(im, QStringLiteral("100"), {53, 180}, Qt::AlignHCenter | Qt::AlignTop));
+    EXPECT_TRUE(Ecrit(im, QStringLiteral("1100"), {328, 180}, Qt::AlignHCenter | Qt::AlignTop));
+    EXPECT_TRUE(Ecrit(im, QStringLiteral("Distance ( cm )"), {412, 172}, Qt::AlignRight | Qt::AlignBottom));
 }
 
 TEST(Suivi, CrossesAtAFixedStrideOrAtTheMultiplesOfIt)

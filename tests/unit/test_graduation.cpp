@@ -86,15 +86,35 @@ TEST(Graduation, TheProjectilesHeightAtTheDesignSize)
     EXPECT_EQ(DeLongueur(r, LongueurMilieu).size(), 4u);
 }
 
-TEST(Graduation, TheSlopesHeightFrom0To100)
+TEST(Graduation, TheSlopesRulersInCentimetresAtThePicturesScale)
 {
-    const TMarquesRegle r = Gradue(GraduationHauteurPente(193));
-    EXPECT_EQ(Numeros(r),
+    // 193 rows, the designed 6358 micrometres a pixel: 1.573 pixels a centimetre on either ruler.
+    const TMarquesRegle h = Gradue(GraduationHauteurPente(193, 6358));
+    EXPECT_EQ(h.DebutAxe, 173);
+    EXPECT_EQ(h.FinAxe, 0);
+    EXPECT_EQ(Numeros(h),
               (std::vector<std::pair<int, int>>{{173, 0}, {142, 20}, {110, 40}, {79, 60}, {47, 80}, {16, 100}}));
     // The figure 100 level with the top of the slope (row 16); above it the
-    // middle mark of 110 comes out 2e-14 below the top edge, so it is drawn, on row 0.
-    EXPECT_EQ(Places(Marques(r.Marques.end() - 5, r.Marques.end())), (std::vector<int>{13, 9, 6, 3, 0}));
-    EXPECT_EQ(r.Marques.back().Longueur, LongueurMilieu);
+    // small marks of 102 to 108, and 110 falls a hundredth of a pixel above the top edge.
+    EXPECT_EQ(Places(Marques(h.Marques.end() - 4, h.Marques.end())), (std::vector<int>{13, 9, 6, 3}));
+    EXPECT_EQ(h.Marques.back().Longueur, LongueurPetite);
+
+    const TMarquesRegle d = Gradue(GraduationDistancePente(417, 193, 6358));
+    EXPECT_EQ(d.DebutAxe, 25);
+    EXPECT_EQ(d.FinAxe, 417);
+    EXPECT_EQ(Numeros(d), (std::vector<std::pair<int, int>>{{25, 0}, {56, 20}, {88, 40}, {119, 60}, {151, 80},
+                                                            {182, 100}, {214, 120}, {245, 140}, {277, 160},
+                                                            {308, 180}, {340, 200}, {371, 220}, {402, 240}}));
+    // The same length, as many pixels from 0 on either ruler.
+    for (std::size_t k = 0; k < Numeros(h).size(); ++k)
+        EXPECT_EQ(Numeros(d)[k].first - 25, 173 - Numeros(h)[k].first) << Numeros(h)[k].second << " cm";
+
+    // At 5°, 417 pixels wide: 36286 micrometres a pixel, figures every metre up to 14 m.
+    const TMarquesRegle loin = Gradue(GraduationDistancePente(417, 193, 36286));
+    EXPECT_EQ(Numeros(loin).size(), 15u);
+    EXPECT_EQ(Numeros(loin)[1], (std::pair<int, int>{53, 100}));
+    EXPECT_EQ(Numeros(loin).back(), (std::pair<int, int>{411, 1400}));
+    EXPECT_EQ(Numeros(Gradue(GraduationHauteurPente(193, 36286)))[1], (std::pair<int, int>{145, 100}));
 }
 
 TEST(Graduation, TheFreeFallsRulerAtTheDesignSize)
