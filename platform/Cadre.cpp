@@ -399,6 +399,18 @@ std::optional<QMargins> CadreDeclare(QWidget* fenetre)
     return w ? w->frameMargins() : QMargins();
 }
 
+namespace {
+// Whether frames are the X window manager's, declared for each window.
+bool CadreDuServeurX()
+{
+#ifdef KINOVEX_X11
+    return Connexion() != nullptr;
+#else
+    return false;
+#endif
+}
+}  // namespace
+
 std::optional<QMargins> CadreConnu(QWidget* fenetre)
 {
     static constexpr const char* retenu = "kinovexCadre";
@@ -406,6 +418,12 @@ std::optional<QMargins> CadreConnu(QWidget* fenetre)
     if (dernier.isValid() && !Geree(fenetre))
         return dernier.value<QMargins>();
     if (const std::optional<QMargins> m = CadreDeclare(fenetre)) {
+        // A frame that Qt draws itself (Wayland) is made anew each time the
+        // window is shown, after the show: until then the window reports none,
+        // and the one it last had is the one it gets. (Taken at its word, a
+        // module shown twice in a run saved its inner size as its outer one.)
+        if (m->isNull() && dernier.isValid() && !CadreDuServeurX())
+            return dernier.value<QMargins>();
         fenetre->setProperty(retenu, QVariant::fromValue(*m));
         return m;
     }

@@ -153,4 +153,22 @@ for essai in 1 2; do
     i=$((i + 1))
   done
 done
+# A module with no place of its own yet, opened twice in a run: its designed
+# outer size is written, as under X11, run after run (Qt draws the frame anew
+# at each show, after it: the second close wrote the inner size, and the window
+# came back smaller each run).
+printf '[General]\r\nTipFlag=0\r\nSplashFlag=0\r\nIps=50\r\n' > "$INI"
+for essai in 1 2; do
+  "$PROG" 2>"$TMP/stderr" & PIDS+=($!); pid=$!
+  a11y attend "$ACCUEIL"
+  for _ in 1 2; do
+    a11y active "$ACCUEIL" Utiliser "Roue de bicyclette"
+    a11y attend "$ROUE"
+    a11y active "$ROUE" "Fermer la fenêtre"
+    a11y attend "$ACCUEIL"
+  done
+  a11y active "$ACCUEIL" Utiliser Quitter
+  attend_fin "$pid" || echec "fin en erreur : $(cat "$TMP/stderr")"
+  [[ "$(placement RoueF)" == *"W=510 H=400 Maxis=0 " ]] || echec "essai $essai, roue ouverte deux fois : « $(placement RoueF) »"
+done
 echo "e2e wayland : OK"
