@@ -11,7 +11,9 @@ paquets=(cmake g++ make qt6-base-dev qt6-translations-l10n libgl-dev libx11-dev 
          # The Debian package: dpkg-dev and file find the packages of its libraries;
          # desktop-file-utils and appstream validate its desktop entry and its description;
          # lintian checks the package as Debian's archive would.
-         dpkg-dev file desktop-file-utils appstream lintian)
+         dpkg-dev file desktop-file-utils appstream lintian
+         # LibreOffice Calc without its windows, which reads the saved tables of positions in the end-to-end tests.
+         libreoffice-calc-nogui)
 manquants=()
 for p in "${paquets[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || manquants+=("$p")

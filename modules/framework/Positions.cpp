@@ -89,6 +89,24 @@ int NbLignes(const TTableauPositions& t, int derniereImage)
                                           [&](const TLignePositions& l) { return l.Image <= derniereImage; }));
 }
 
+namespace {
+
+// A cell of the file between double quotes, a quote inside doubled; an empty cell stays empty.
+std::string CelluleCsv(const std::string& cellule)
+{
+    if (cellule.empty())
+        return cellule;
+    std::string cite = "\"";
+    for (const char c : cellule) {
+        cite += c;
+        if (c == '"')
+            cite += c;
+    }
+    return cite + '"';
+}
+
+}  // namespace
+
 std::string EcritTableau(const TTableauPositions& t, TFormatTableau format, int derniereImage)
 {
     const bool csv = format == TFormatTableau::Csv;
@@ -97,7 +115,7 @@ std::string EcritTableau(const TTableauPositions& t, TFormatTableau format, int 
     std::string texte = csv ? "\xEF\xBB\xBF" : "";
     const auto ecrit = [&](const std::vector<std::string>& cellules) {
         for (std::size_t i = 0; i < cellules.size(); ++i)
-            texte += (i ? separateur : "") + cellules[i];
+            texte += (i ? separateur : "") + (csv ? CelluleCsv(cellules[i]) : cellules[i]);
         texte += finLigne;
     };
     ecrit(Colonnes(t));

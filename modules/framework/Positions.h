@@ -64,8 +64,12 @@ int NbLignes(const TTableauPositions& t, int derniereImage);
 // first, LF after every line; a spreadsheet pastes it as columns.
 // The file's text, French conventions: a UTF-8 byte-order mark (so that every
 // spreadsheet reads the accents), semicolons between cells, a decimal comma,
-// the headings first, CRLF after every line. Headings never hold a separator,
-// so no cell is quoted.
+// the headings first, CRLF after every line; every cell that holds something
+// between double quotes (a quote inside doubled), an empty one empty. The
+// quotes keep each cell whole whichever separators the spreadsheet splits on:
+// LibreOffice's import, at its first use, splits on tabs, commas and
+// semicolons alike, which cut "10,32" into 10 and 32 and "y (cm, vers le haut)"
+// in two; a quoted number is still read as a number.
 enum class TFormatTableau { Tsv, Csv };
 std::string EcritTableau(const TTableauPositions& t, TFormatTableau format, int derniereImage = ToutesLesImages);
 

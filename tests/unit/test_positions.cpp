@@ -37,18 +37,35 @@ std::string Ligne(const TTableauPositions& t, int image)
     return texte;
 }
 
+// Every cell that holds something is quoted, so that a spreadsheet splitting
+// on commas too (LibreOffice's first import) keeps "1,061" and the headings whole.
 TEST(Positions, TheFileTextByteForByte)
 {
     const TTableauPositions t = DeuxLignes();
     EXPECT_EQ(EcritTableau(t, TFormatTableau::Csv),
               "\xEF\xBB\xBF"
-              "Image;t (s);x (m);y (m);d (m);v (m/s)\r\n"
-              "1;0,000;0,000;0,000;;\r\n"
-              "2;0,050;1,061;-1,048;1,491;29,826\r\n");
+              "\"Image\";\"t (s)\";\"x (m)\";\"y (m)\";\"d (m)\";\"v (m/s)\"\r\n"
+              "\"1\";\"0,000\";\"0,000\";\"0,000\";;\r\n"
+              "\"2\";\"0,050\";\"1,061\";\"-1,048\";\"1,491\";\"29,826\"\r\n");
     EXPECT_EQ(EcritTableau(t, TFormatTableau::Csv, 1),
               "\xEF\xBB\xBF"
-              "Image;t (s);x (m);y (m);d (m);v (m/s)\r\n"
-              "1;0,000;0,000;0,000;;\r\n");
+              "\"Image\";\"t (s)\";\"x (m)\";\"y (m)\";\"d (m)\";\"v (m/s)\"\r\n"
+              "\"1\";\"0,000\";\"0,000\";\"0,000\";;\r\n");
+}
+
+TEST(Positions, TheFileQuotesAHeadingWithACommaWholeAndDoublesAQuote)
+{
+    TTableauPositions t;
+    t.Unite = "cm";
+    t.Points = {"\"A\""};
+    t.SensY = "vers le haut";
+    EXPECT_EQ(EcritTableau(t, TFormatTableau::Csv),
+              "\xEF\xBB\xBF"
+              "\"Image\";\"x \"\"A\"\" (cm)\";\"y \"\"A\"\" (cm, vers le haut)\";\"d \"\"A\"\" (cm)\";"
+              "\"v \"\"A\"\" (cm/intervalle)\"\r\n");
+    EXPECT_EQ(EcritTableau(t, TFormatTableau::Tsv),
+              "Image\tx \"A\" (cm)\ty \"A\" (cm, vers le haut)\td \"A\" (cm)\tv \"A\" (cm/intervalle)\n")
+        << "the clipboard's text as it was: no quotes";
 }
 
 TEST(Positions, TheClipboardTextByteForByte)

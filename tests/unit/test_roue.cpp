@@ -118,8 +118,9 @@ TEST_F(Roue, TheTableNamesItsFrameAndFromTheBicycleTakesXFromTheHub)
     const TTableauPositions velo = TableauRoue(VuesDuVelo(t), TReferentielRoue::Velo);
     EXPECT_EQ(route.Repere.rfind("Référentiel : route ; ", 0), 0u) << route.Repere;
     EXPECT_EQ(velo.Repere.rfind("Référentiel : vélo ; ", 0), 0u) << velo.Repere;
-    EXPECT_EQ(EcritTableau(velo, TFormatTableau::Csv).find("x A vu du vélo (cm)"), 3u + 6u) << "after the mark and \"Image;\"";
-    EXPECT_EQ(EcritTableau(route, TFormatTableau::Csv).find("x A (cm)"), 3u + 6u);
+    EXPECT_EQ(EcritTableau(velo, TFormatTableau::Csv).find("\"x A vu du vélo (cm)\""), 3u + 8u)
+        << "after the mark and \"\"Image\";\"";
+    EXPECT_EQ(EcritTableau(route, TFormatTableau::Csv).find("\"x A (cm)\""), 3u + 8u);
     ASSERT_EQ(velo.Lignes.size(), 50u);
     for (const TLignePositions& l : velo.Lignes) {
         EXPECT_EQ(l.Valeurs[4], 0.0) << "hub x, image " << l.Image;
