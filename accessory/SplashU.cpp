@@ -22,7 +22,10 @@ TSplashF::TSplashF()
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                    Qt::WindowDoesNotAcceptFocus);
     setAttribute(Qt::WA_ShowWithoutActivating);
-    ConcoitForme(this, QStringLiteral("SplashF"), QStringLiteral("SplashF"), 366, 228);
+    // Its caption is the program's name, not the form's "SplashF": the old
+    // desktop never showed a borderless window's caption, today's task bars and
+    // window lists do.
+    ConcoitForme(this, QStringLiteral("SplashF"), QStringLiteral("Kinovex"), 366, 228);
     auto* panneau = new QFrame(this);
     panneau->setObjectName(QStringLiteral("Panel1"));
     panneau->setGeometry(0, 0, 366, 228);

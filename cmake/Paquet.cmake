@@ -14,7 +14,8 @@ and trajectories to pupils of about fourteen, used by a pupil alone or by a
 teacher on a classroom projector. Each module plays a motion as a
 chronophotograph, still images at a fixed time step that the pupil plays,
 stops, steps through, loops and traces: a bicycle wheel rolling on the ground,
-a projectile, a rotating disk and a falling ball.
+a projectile, a rotating disk, a falling ball, and a body sliding without
+friction down a slope 1 m high at a chosen angle.
 
 All its texts, its help and Qt's own dialogs are in French.")
 
@@ -33,7 +34,8 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-wayland, fonts-liberation (>= 1:2) | fonts
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "gnome-calculator | kcalc | mate-calc | galculator, xdotool")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-# CPack's own maintainer scripts run ldconfig, because the print module is a
-# shared object under /usr/lib (lintian warns of it); ldconfig does nothing for
-# a folder of the program's own, and the scripts do nothing else.
+# Once packed: the true Installed-Size, and none of the ldconfig calls CPack puts
+# in postinst and postrm for the print module, a plugin in a folder of the
+# program's own that ldconfig never reads (cmake/PaquetRetouche.cmake says why).
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/PaquetRetouche.cmake)
 include(CPack)

@@ -35,6 +35,23 @@ attend_fenetre() {  # TITRE [CLASSE]
   echec "pas de fenêtre « $titre »"
 }
 
+# The splash card, by what sets it apart from the home window ("Kinovex version
+# 1.0"): its title is the program's name alone, and it says it is a splash screen.
+carte() {
+  local w
+  for w in $(fenetres "^Kinovex$"); do
+    [[ $(xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null || true) == *_NET_WM_WINDOW_TYPE_SPLASH* ]] && echo "$w"
+  done
+  return 0
+}
+carte_montree() { [ -n "$(carte)" ]; }
+sans_carte() { ! carte_montree; }
+# Waits for the splash card, prints its id.
+attend_carte() {
+  attend_que "pas d'écran de démarrage" carte_montree
+  carte | head -n 1
+}
+
 capture() {
   xwd -root -silent | convert xwd:- "$ARTEFACTS/$1" 2>/dev/null || true
 }

@@ -7,7 +7,7 @@ source "$(dirname "$0")/commun.sh" "$@"
 # so the splash and the tip of the day come up.
 rmdir "$XDG_CONFIG_HOME"
 "$PROG" & PIDS+=($!); premier=$!
-splash=$(attend_fenetre "^SplashF$")
+splash=$(attend_carte)
 fen=$(attend_fenetre "^Kinovex version 1.0$")
 capture demarrage.png
 clic "$splash" 100 100

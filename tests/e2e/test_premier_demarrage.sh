@@ -35,7 +35,7 @@ jamais() {
 # No configuration folder, no settings file.
 rmdir "$XDG_CONFIG_HOME"
 "$PROG" & PIDS+=($!); pid=$!
-splash=$(attend_fenetre "^SplashF$")
+splash=$(attend_carte)
 fen=$(attend_fenetre "^Kinovex version 1.0$")
 attend_que "le logo n'est pas peint sur la carte" orange "$splash" 72 19
 capture premier-splash.png
@@ -43,7 +43,7 @@ jamais "^ Astuce du jour$" "l'astuce s'ouvre sous l'écran de démarrage"
 
 # Clicked inside its bevel, the card goes; the tip comes, its bulb lit.
 clic "$splash" 180 120
-attend_que "l'écran de démarrage reste" absente "^SplashF$"
+attend_que "l'écran de démarrage reste" sans_carte
 astuce=$(attend_fenetre "^ Astuce du jour$")
 [ "$(pixel "$astuce" 150 12)" = "255,255,226" ] || echec "boîte de l'astuce : $(pixel "$astuce" 150 12)"
 plus_que "$astuce" "#FFFF00" 30 || echec "ampoule éteinte"
@@ -83,10 +83,10 @@ grep -q '^TipIndex=2' "$INI" || echec "TipIndex : $(grep TipIndex "$INI")"
 
 # The next start: the splash again, the tip no more.
 "$PROG" & PIDS+=($!); pid=$!
-splash=$(attend_fenetre "^SplashF$")
+splash=$(attend_carte)
 fen=$(attend_fenetre "^Kinovex version 1.0$")
 clic "$splash" 180 120
-attend_que "l'écran de démarrage reste" absente "^SplashF$"
+attend_que "l'écran de démarrage reste" sans_carte
 jamais "^ Astuce du jour$" "l'astuce s'ouvre encore"
 ouvre_menu "$pid" "$fen" u
 xdotool key q

@@ -17,7 +17,7 @@ rectangle() {
 
 printf '[General]\r\nTipFlag=0\r\nSplashFlag=1\r\n' > "$INI"
 "$PROG" & PIDS+=($!); pid=$!
-splash=$(attend_fenetre "^SplashF$")
+splash=$(attend_carte)
 fen=$(attend_fenetre "^Kinovex version 1.0$")
 read -r sx sy _ <<<"$(rectangle "$splash")"
 read -r fx fy fw fh <<<"$(rectangle "$fen")"
@@ -30,7 +30,7 @@ attend_que "la fenêtre d'accueil n'est pas peinte" clair_ecran $((fx + 3)) $((f
 attend_que "la fenêtre d'accueil cache l'écran de démarrage" orange_ecran "$bx" "$by"
 capture splash-dessus.png
 clic "$splash" 180 120
-attend_que "l'écran de démarrage reste" bash -c "! xdotool search --onlyvisible --name '^SplashF$' >/dev/null 2>&1"
+attend_que "l'écran de démarrage reste" sans_carte
 orange_ecran "$bx" "$by" && echec "le logo reste à l'écran"
 xdotool windowfocus --sync "$fen" key --clearmodifiers alt+u
 attend_que "pas de menu alt+u" menu_ouvert "$pid"

@@ -4,7 +4,8 @@
 # licence, the change log and the manual pages under the prefix given, and nothing
 # elsewhere; the print module beside the executable, which alone needs Qt's print
 # library. The Debian package holds the same tree under /usr, owned by root, with
-# its dependencies declared, and lintian finds no fault in it.
+# its dependencies declared and its true size, no maintainer script, and lintian
+# finds no fault in it.
 # The installed program then starts headless in private folders, ends on SIGTERM
 # and SIGINT as on closing its home window (code 0, settings written) and writes
 # nothing beside itself nor in the build tree; so does the package's, unpacked.
@@ -88,18 +89,31 @@ for champ in Section Maintainer Description; do
   [ -n "$(dpkg-deb -f "$deb" "$champ")" ] || echec "champ $champ vide"
 done
 [ "$(cat "$tmp/version")" = "$version" ] || echec "journal des changements en version $(cat "$tmp/version"), paquet en $version"
-# Errors fail; of the warnings, only two pass: the one about CPack's own ldconfig
-# call, and Debian 13's AppStream check of the description, which warns that it
-# names no homepage (the project has none): test_metadonnees.sh validates the
-# description on its own, strictly, with only that waived. (An override in the
-# package cannot say so: Debian 12's lintian rejects the tag as unknown.)
+# No maintainer script: none of the ldconfig calls CPack writes for a shared object
+# under /usr/lib (the print module's folder is not one that ldconfig reads), and
+# without a postrm `dpkg -r` leaves nothing in dpkg's list (test_paquet.sh, as root).
+dpkg-deb --control "$deb" "$tmp/controle"
+scripts=$(cd "$tmp/controle" && ls preinst postinst prerm postrm 2>/dev/null || true)
+[ -z "$scripts" ] || echec "scripts de maintenance dans le paquet : ${scripts//$'\n'/ }"
+# Errors fail; of the warnings, only Debian 13's AppStream check of the description
+# passes, which warns that it names no homepage (the project has none):
+# test_metadonnees.sh validates the description on its own, strictly, with only that
+# waived. (An override in the package cannot say so: Debian 12's lintian rejects the
+# tag as unknown.)
 lintian --allow-root "$deb" >"$tmp/lintian" 2>&1 || true
-grep -v -e '^W: kinovex: maintscript-calls-ldconfig ' -e '^running with root privileges' \
+grep -v -e '^running with root privileges' \
         -e '^W: kinovex: appstream-metadata-validation-failed ' "$tmp/lintian" | grep . &&
   echec "lintian"
 racine=$tmp/racine
 dpkg -x "$deb" "$racine"
-echo "paquet : OK"
+# Installed-Size, in KiB, is what the files unpacked hold (the links counted as
+# links), to a few KiB: CPack's own count followed the link to the program and
+# added every folder's 4 KiB, twice the truth.
+octets=$(find "$racine" -not -type d -printf '%s\n' | awk '{ s += $1 } END { printf "%d", s }')
+annonce=$(dpkg-deb -f "$deb" Installed-Size)
+ecart=$((annonce - (octets + 1023) / 1024))
+((ecart >= -4 && ecart <= 4)) || echec "Installed-Size : $annonce Kio pour $((octets / 1024)) Kio de fichiers"
+echo "paquet : OK ($annonce Kio installés)"
 
 source "$(dirname "$0")/demarre.sh"
 

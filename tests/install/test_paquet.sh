@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs a Kinovex package on this system with apt, as a classroom computer's
 # administrator would (its dependencies from the archive), starts the installed
-# program headless and ends it with SIGTERM, then removes the package. Run as
+# program headless and ends it with SIGTERM, then removes it with `dpkg -r`, which
+# leaves nothing behind: no file, and no line in dpkg's list (a package whose
+# maintainer scripts include a postrm stays there as "rc" until purged). Run as
 # root on a system of its own (CI runs it in Debian 13 on the package built
 # there and on the one built on Debian 12): it changes what is installed.
 # Usage: test_paquet.sh PAQUET.deb
@@ -27,3 +29,10 @@ ldd /usr/lib/kinovex/kinovex /usr/lib/kinovex/libkinovex_impression.so | grep 'n
   echec "bibliothèques introuvables pour $nom"
 lance /usr/bin/kinovex TERM
 echo "$nom, installé ici ($(. /etc/os-release && echo "$PRETTY_NAME")) : démarre et se termine sur SIGTERM : OK"
+
+dpkg -r kinovex >"$tmp/dpkg.log" 2>&1 || { cat "$tmp/dpkg.log" >&2; echec "dpkg -r kinovex"; }
+liste=$(dpkg -l kinovex 2>&1) && echec "$nom reste dans la liste de dpkg après dpkg -r :"$'\n'"$liste"
+for f in /usr/bin/kinovex /usr/lib/kinovex /usr/share/doc/kinovex /usr/share/applications/fr.kinovex.Kinovex.desktop; do
+  [ ! -e "$f" ] && [ ! -L "$f" ] || echec "$f reste après dpkg -r"
+done
+echo "$nom, enlevé par dpkg -r : rien ne reste (dpkg -l : « $liste ») : OK"

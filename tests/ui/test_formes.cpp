@@ -48,7 +48,7 @@ TEST_F(FormesTestF, TwelveWindowsWithTheirCaptionsAndSizes)
         const char* titre;
         QSize client;
     } cas[] = {
-        {SplashF, "SplashF", "SplashF", {366, 228}},
+        {SplashF, "SplashF", "Kinovex", {366, 228}},  // the caption task bars show, not the form's name
         {OptionF, "OptionF", " Options de Kinovex", {448, 318}},
         {CouleurF, "CouleurF", " Choix d'une couleur", {233, 97}},
         {ChuteF, "ChuteF", " Chute libre d'une bille", {433, 374}},
