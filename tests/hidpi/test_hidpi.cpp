@@ -470,5 +470,7 @@ TEST_F(LogoOptionsTest, TheOptionsLogoIsItsDrawingAtTheScreensRatio)
             const QColor a(ecran.pixel(x, y)), b(attendu.pixel(x, y));
             loin += std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) > 120;
         }
-    EXPECT_LT(loin, ecran.width() * ecran.height() / 20) << "pixels far from the ratio-1 logo";
+    // The finer drawing's edges differ from the enlarged one's on about 5 % of
+    // the pixels (Qt 6.4 and 6.8 smooth them apart); the misplaced mask left 31 %.
+    EXPECT_LT(loin, ecran.width() * ecran.height() / 8) << "pixels far from the ratio-1 logo";
 }
