@@ -93,7 +93,14 @@ bool RetireEtranger(const QByteArray& chemin)
 // long gone, garbage, a mode that forbids writing it), and goes at once.
 void RetirePerime(const QByteArray& chemin)
 {
-    const int fd = ::open(chemin.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    int fd = ::open(chemin.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    // One of the user's own files that not even its owner may read (mode 000)
+    // is made readable to be asked: its owner may, and only the user writes
+    // in the lock's folder. Left unasked, it blocked every start.
+    struct stat avant {};
+    if (fd < 0 && errno == EACCES && ::lstat(chemin.constData(), &avant) == 0 && S_ISREG(avant.st_mode) &&
+        avant.st_uid == ::geteuid() && ::chmod(chemin.constData(), S_IRUSR | S_IWUSR) == 0)
+        fd = ::open(chemin.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return;
     struct stat st {};

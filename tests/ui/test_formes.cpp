@@ -398,6 +398,9 @@ TEST(Instance, OnlyALiveHolderBlocksAStart)
         {"stale and read-only",
          [&](const QString&, const QString& v) { return ecrit(v, "999999\nkinovex\nailleurs\n", 0444); }, "run"},
         {"garbage", [&](const QString&, const QString& v) { return ecrit(v, "\x01garbage\n\n", 0600); }, "run"},
+        // Not even readable by its owner: it blocked every start as a running copy.
+        {"stale and of mode 000", [&](const QString&, const QString& v) { return ecrit(v, "999999\nkinovex\nailleurs\n", 0); },
+         "run"},
         {"a folder at its name", [&](const QString&, const QString& v) { return QDir().mkdir(v); }, "cache/kinovex"},
         {"no place of one's own",
          [&](const QString& d, const QString&) {
