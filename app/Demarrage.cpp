@@ -70,6 +70,9 @@ void FermeSurSignalFin(QObject* parent)
         char octet;
         [[maybe_unused]] const ssize_t n = ::read(signalFin[1], &octet, 1);
         lecteur->setEnabled(false);  // one close is enough
+        // A second signal ends the run at once, whatever the first is waiting for.
+        RendSignauxFin();
+        MainF->FinParSignal = true;
         MainF->close();
     });
 }

@@ -1,5 +1,6 @@
 #include "app/Mainu.h"
 
+#include <cstdio>
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
@@ -416,14 +417,20 @@ void TMainF::closeEvent(QCloseEvent* e)
                 if (promis == module)
                     *placement = place;  // never opened: as it was read
     }
+    int code = 0;
     try {
         EcritOptions("");
     } catch (const EEcritureIni& erreur) {
         // The program still ends; the old file is whole.
-        Avertissement(QString::fromUtf8(erreur.what()), this);
+        if (FinParSignal) {
+            std::fprintf(stderr, "Kinovex : %s\n", erreur.what());
+            code = 1;
+        } else {
+            Avertissement(QString::fromUtf8(erreur.what()), this);
+        }
     }
     e->accept();
-    QCoreApplication::quit();
+    QCoreApplication::exit(code);
 }
 
 void TMainF::resizeEvent(QResizeEvent* e)

@@ -40,6 +40,9 @@ public:
 
     // Window state.
     bool PremierAffichage = true;
+    // Closed by a signal (a logout): nobody is there to answer a box, so a
+    // refused save is said on stderr and the run ends with 1.
+    bool FinParSignal = false;
     QObject* DernierSurvol = nullptr;
     TAffichage Affichage;  // the display check: its text, its verdict, the number of colours
     TEtatFichier EtatOptions{};  // what the start-up found at the settings file's name
