@@ -30,9 +30,14 @@ trace() { [ "$(pixel 200 100)" != "$avant" ]; }
 attend_que "pas de ligne de mesure à l'écran" trace
 capture mesure.png
 
-xdotool windowfocus --sync "$balle" key Escape
 efface() { [ "$(pixel 200 100)" = "$avant" ]; }
-attend_que "la ligne reste après Échap" efface
+# Escape again when the line stays 2 s: on a loaded machine the key can reach the
+# window before the focus does (a CI run lost it so). Escape twice is Escape once.
+for _ in 1 2 3 4 5; do
+  xdotool windowfocus --sync "$balle" key Escape
+  for _ in $(seq 40); do efface && break 2; sleep 0.05; done
+done
+efface || echec "la ligne reste après Échap"
 capture mesure-echap.png
 
 kill -TERM "$pid"
