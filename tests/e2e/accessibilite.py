@@ -61,8 +61,7 @@ class Noeud:
         return bool(bas >> VISIBLE & 1 and bas >> SHOWING & 1)
 
     def taille(self):
-        _, _, largeur, hauteur = self.objet.GetExtents(dbus.UInt32(0), dbus_interface='org.a11y.atspi.Component')
-        return int(largeur), int(hauteur)
+        return self.cadre()[2:]
 
     def cadre(self):
         return tuple(int(v) for v in self.objet.GetExtents(dbus.UInt32(0), dbus_interface='org.a11y.atspi.Component'))

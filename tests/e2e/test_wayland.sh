@@ -10,17 +10,7 @@
 # (accessibilite.py), and seen through the compositor's screenshots.
 # Skipped (77) where weston, Qt's Wayland plugin or the accessibility bus is missing.
 source "$(dirname "${BASH_SOURCE[0]}")/preambule.sh" "$@"
-ICI=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-saute() { echo "$*, test sauté"; exit 77; }
-
-command -v weston >/dev/null || saute "pas de weston"
-qtgui=$(ldd "$PROG" | awk '/libQt6Gui/ {print $3}')
-compgen -G "$(dirname "$qtgui")/qt6/plugins/platforms/libqwayland-*.so" >/dev/null ||
-  saute "pas de greffon Wayland pour Qt (qt6-wayland)"
-command -v dbus-daemon >/dev/null || saute "pas de dbus-daemon"
-[ -e /usr/share/dbus-1/services/org.a11y.Bus.service ] || saute "pas de bus d'accessibilité (at-spi2-core)"
-/usr/bin/python3 -c 'import dbus' 2>/dev/null || saute "pas de python3-dbus"
-a11y() { "$ICI/accessibilite.py" "$@"; }
+source "$(dirname "${BASH_SOURCE[0]}")/weston.sh"
 
 # The compositor on a socket of its own name, in the test's own runtime folder;
 # its debug protocol lets a client take screenshots. A plain desktop of one
@@ -36,17 +26,7 @@ close-animation=none
 startup-animation=none
 focus-animation=none
 FIN
-PRISE=kinovex-e2e
-weston --backend=headless-backend.so --use-pixman --width=1024 --height=768 --socket=$PRISE \
-  --config="$TMP/weston.ini" --debug --log="$TMP/weston.log" >/dev/null 2>&1 &
-weston=$!
-SERVEURS+=($weston)
-weston_pret() {
-  [ -S "$XDG_RUNTIME_DIR/$PRISE" ] && return 0
-  vivant "$weston" || echec "weston s'est arrêté : $(tail -n 5 "$TMP/weston.log")"
-  return 1
-}
-attend_que "weston ne démarre pas" weston_pret
+demarre_weston kinovex-e2e --backend=headless-backend.so --debug
 unset DISPLAY AT_SPI_BUS_ADDRESS
 export WAYLAND_DISPLAY=$PRISE QT_QPA_PLATFORM=wayland QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 

@@ -7,30 +7,11 @@
 # for pixel. Driven through the accessibility tree, as test_wayland.sh is.
 # Skipped (77) where weston, its X11 backend, Qt's Wayland plugin or the
 # accessibility bus is missing.
-source "$(dirname "${BASH_SOURCE[0]}")/preambule.sh" "$@"
-ICI=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-saute() { echo "$*, test sauté"; exit 77; }
-
-command -v weston >/dev/null || saute "pas de weston"
+source "$(dirname "${BASH_SOURCE[0]}")/commun.sh" "$@"
+source "$(dirname "${BASH_SOURCE[0]}")/weston.sh"
 compgen -G "/usr/lib/*/libweston-*/x11-backend.so" >/dev/null || saute "pas de x11-backend pour weston"
-qtgui=$(ldd "$PROG" | awk '/libQt6Gui/ {print $3}')
-compgen -G "$(dirname "$qtgui")/qt6/plugins/platforms/libqwayland-*.so" >/dev/null ||
-  saute "pas de greffon Wayland pour Qt (qt6-wayland)"
-command -v dbus-daemon >/dev/null || saute "pas de dbus-daemon"
-[ -e /usr/share/dbus-1/services/org.a11y.Bus.service ] || saute "pas de bus d'accessibilité (at-spi2-core)"
-/usr/bin/python3 -c 'import dbus' 2>/dev/null || saute "pas de python3-dbus"
-a11y() { "$ICI/accessibilite.py" "$@"; }
-
-unset WAYLAND_DISPLAY QT_QPA_PLATFORM AT_SPI_BUS_ADDRESS
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$TMP/affichage" >/dev/null 2>&1 &
-SERVEURS+=($!)
-attend_que "pas de serveur X" test -s "$TMP/affichage"
-export DISPLAY=":$(head -n 1 "$TMP/affichage")"
-attend_que "serveur X muet" xdpyinfo >/dev/null 2>&1
-dbus-daemon --session --nofork --print-address 3 3>"$TMP/bus" >/dev/null 2>&1 & PIDS+=($!)
-attend_que "pas de bus de session" test -s "$TMP/bus"
-export DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$TMP/bus") QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-a11y bus
+unset AT_SPI_BUS_ADDRESS
+bus_accessibilite
 
 ACCUEIL="Kinovex version 1.0"
 ROUE=" Roue de bicyclette"
@@ -65,20 +46,10 @@ cat >"$TMP/weston.ini" <<'FIN'
 [core]
 idle-time=0
 FIN
-PRISE=kinovex-e2e-image
-weston --backend=x11-backend.so --shell=kiosk-shell.so --use-pixman --width=1024 --height=768 \
-  --socket=$PRISE --config="$TMP/weston.ini" --log="$TMP/weston.log" >/dev/null 2>&1 &
-weston=$!
-SERVEURS+=($weston)
-weston_pret() {
-  [ -S "$XDG_RUNTIME_DIR/$PRISE" ] && return 0
-  vivant "$weston" || echec "weston s'est arrêté : $(tail -n 5 "$TMP/weston.log")"
-  return 1
-}
-attend_que "weston ne démarre pas" weston_pret
+demarre_weston kinovex-e2e-image --backend=x11-backend.so --shell=kiosk-shell.so
 # Its output, a window of the X server: where it lies there.
 sortie_montree() { sortie=$(xdotool search --classname '^weston' 2>/dev/null | head -n 1) && [ -n "$sortie" ]; }
-attend_que "pas de fenêtre de sortie de weston : $(xwininfo -root -tree | grep -c Weston) $(tail -n 3 "$TMP/weston.log")" sortie_montree
+attend_que "pas de fenêtre de sortie de weston" sortie_montree
 eval "$(xdotool getwindowgeometry --shell "$sortie")"
 # Weston draws its pointer into its output: it waits in the bar's far corner, off the picture.
 xdotool mousemove $((X + 1020)) $((Y + 764))
