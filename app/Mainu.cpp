@@ -1,5 +1,6 @@
 #include "app/Mainu.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <QApplication>
 #include <QClipboard>
@@ -420,10 +421,12 @@ void TMainF::closeEvent(QCloseEvent* e)
     int code = 0;
     try {
         EcritOptions("");
-    } catch (const EEcritureIni& erreur) {
+    } catch (const EEcriture& erreur) {
         // The program still ends; the old file is whole.
         if (FinParSignal) {
-            std::fprintf(stderr, "Kinovex : %s\n", erreur.what());
+            std::string ligne = erreur.what();
+            std::replace(ligne.begin(), ligne.end(), '\r', ' ');
+            std::fprintf(stderr, "Kinovex : %s\n", ligne.c_str());
             code = 1;
         } else {
             Avertissement(QString::fromUtf8(erreur.what()), this);
@@ -543,7 +546,7 @@ void TMainF::ExportMenuClick()
     }
     try {
         EcritOptions("A:\\");
-    } catch (const EEcritureIni& erreur) {
+    } catch (const EEcriture& erreur) {
         Avertissement(QString::fromUtf8(erreur.what()), this);
     }
 }

@@ -1,5 +1,8 @@
 #include "platform/Impression.h"
 
+#include "platform/Ecrasement.h"
+#include "platform/FichierEcrit.h"
+
 #include <dlfcn.h>
 
 #include <QCoreApplication>
@@ -27,9 +30,16 @@ TEntree Entree()
     return entree;
 }
 
+bool EcritPdf(const QString& chemin, const std::function<bool(QIODevice&)>& ecrit, QString& erreur)
+{
+    return EcritParQt(chemin, ecrit, erreur);
+}
+
 TImpression Imprime(TTravailImpression& travail)
 {
     travail.Dessine = DessinePage;
+    travail.Ecrit = EcritPdf;
+    travail.Confirme = ConfirmeNom;
     const TEntree entree = Entree();
     return entree ? TImpression(entree(&travail)) : TImpression::Echouee;
 }
@@ -60,7 +70,7 @@ void DessinePage(QPainter& p, QSize taille, const QImage& image, const QString& 
 }
 
 TImpression ImprimeAvecDialogue(QWidget* parent, const QString& pdf, bool& couleursImpression,
-                                const std::function<TPage(bool)>& page)
+                                const std::function<TPage(bool)>& page, QString& erreur)
 {
     TTravailImpression travail;
     travail.Parent = parent;
@@ -69,13 +79,16 @@ TImpression ImprimeAvecDialogue(QWidget* parent, const QString& pdf, bool& coule
     travail.Page = page;
     const TImpression resultat = Imprime(travail);
     couleursImpression = travail.CouleursImpression;
+    erreur = travail.Erreur;
     return resultat;
 }
 
-bool ImprimeEnPdf(const QString& chemin, const TPage& page)
+bool ImprimeEnPdf(const QString& chemin, const TPage& page, QString& erreur)
 {
     TTravailImpression travail;
     travail.Fichier = chemin;
     travail.Page = [&page](bool) { return page; };
-    return Imprime(travail) == TImpression::Faite;
+    const bool fait = Imprime(travail) == TImpression::Faite;
+    erreur = travail.Erreur;
+    return fait;
 }

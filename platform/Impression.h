@@ -8,6 +8,7 @@
 #include <QString>
 #include <functional>
 
+class QIODevice;
 class QPainter;
 class QWidget;
 
@@ -29,12 +30,15 @@ enum class TImpression { Faite, Annulee, Echouee };
 // "Couleurs d'impression", which comes in and goes out in
 // `couleursImpression`; with no printer installed it offers the PDF file
 // `pdf`. The page is asked for once the dialog is accepted, in the colours
-// chosen. Echouee when the printer would not start.
+// chosen. A PDF file is written by the program's writer, whole or not at all,
+// and the name chosen is checked as every save checks it. Echouee when the
+// printer would not start or the file could not be written; `erreur` then says why.
 TImpression ImprimeAvecDialogue(QWidget* parent, const QString& pdf, bool& couleursImpression,
-                                const std::function<TPage(bool)>& page);
+                                const std::function<TPage(bool)>& page, QString& erreur);
 
-// The page to a PDF file, without the dialog; false when it cannot be written.
-bool ImprimeEnPdf(const QString& chemin, const TPage& page);
+// The page to a PDF file, without the dialog; false, and why in `erreur`,
+// when it cannot be written.
+bool ImprimeEnPdf(const QString& chemin, const TPage& page, QString& erreur);
 
 // What the program hands the print module through its one entry point.
 struct TTravailImpression {
@@ -43,6 +47,10 @@ struct TTravailImpression {
     bool CouleursImpression = false;  // the dialog's option, in and out
     std::function<TPage(bool)> Page;
     void (*Dessine)(QPainter&, QSize, const QImage&, const QString&) = nullptr;
+    // The program's writer and its question on a name taken (the module links neither).
+    bool (*Ecrit)(const QString& chemin, const std::function<bool(QIODevice&)>& ecrit, QString& erreur) = nullptr;
+    bool (*Confirme)(QWidget* parent, const QString& chemin) = nullptr;
+    QString Erreur;  // out: why the print failed, when it did
 };
 inline constexpr char ModuleImpression[] = "libkinovex_impression.so";
 inline constexpr char EntreeImpression[] = "KinovexImprime";  // int (TTravailImpression*), a TImpression

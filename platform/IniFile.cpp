@@ -4,19 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
-#include <charconv>
-#include <csignal>
-#include <filesystem>
-#include <system_error>
-
-namespace fs = std::filesystem;
-
-EEcritureIni::EEcritureIni(const std::string& fichier)
-    : std::runtime_error("Ne peut écrire dans " + fichier), fichier_(fichier)
-{
-}
 
 namespace {
 
@@ -108,98 +96,6 @@ TEtatFichier LitOctets(const std::string& chemin, TLiens liens, std::string& oct
             return TEtatFichier::TropGrand;
         octets.append(bloc, static_cast<std::size_t>(n));
     }
-}
-
-// The file a save replaces: through a symbolic link to its file, the link
-// itself stays, unless the link is not to be followed.
-std::optional<fs::path> Cible(const std::string& chemin, TLiens liens)
-{
-    fs::path cible(chemin);
-    if (liens == TLiens::Jamais)
-        return cible;
-    struct stat entree {};
-    if (::lstat(chemin.c_str(), &entree) != 0 || !S_ISLNK(entree.st_mode))
-        return cible;
-    if (liens == TLiens::DuProprietaire && entree.st_uid != ::geteuid())
-        return std::nullopt;
-    std::error_code ec;
-    cible = fs::canonical(cible, ec);
-    if (ec)
-        return std::nullopt;
-    return cible;
-}
-
-fs::path DossierDe(const fs::path& cible)
-{
-    fs::path dossier = cible.parent_path();
-    return dossier.empty() ? fs::path(".") : dossier;
-}
-
-// Hidden, beside the file, named by the writing process so that a leftover
-// can be told from a save in progress.
-std::string NomTemporaire(const fs::path& cible, long pid, unsigned n)
-{
-    return std::string(".").append(cible.filename().string()).append(".").append(std::to_string(pid)).append("-").append(std::to_string(n)).append(".tmp");
-}
-
-// The pid a temporary name of ours holds; nothing for any other name.
-std::optional<long> PidTemporaire(const fs::path& cible, const std::string& nom)
-{
-    const std::string prefixe = std::string(".").append(cible.filename().string()).append(".");
-    if (!nom.starts_with(prefixe) || !nom.ends_with(".tmp"))
-        return std::nullopt;
-    const std::string_view milieu =
-        std::string_view(nom).substr(prefixe.size(), nom.size() - prefixe.size() - 4);
-    const std::size_t tiret = milieu.find('-');
-    if (tiret == std::string_view::npos)
-        return std::nullopt;
-    long pid = 0;
-    unsigned n = 0;
-    const std::string_view a = milieu.substr(0, tiret), b = milieu.substr(tiret + 1);
-    const auto [finA, erreurA] = std::from_chars(a.data(), a.data() + a.size(), pid);
-    const auto [finB, erreurB] = std::from_chars(b.data(), b.data() + b.size(), n);
-    if (erreurA != std::errc() || erreurB != std::errc() || pid <= 0)
-        return std::nullopt;
-    // Exactly as the writer spells it: no sign, no leading zero, nothing after.
-    if (NomTemporaire(cible, pid, n) != nom)
-        return std::nullopt;
-    return pid;
-}
-
-bool ProcessusParti(long pid)
-{
-    if (pid == ::getpid())
-        return true;
-    return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
-}
-
-bool EcritTout(int fd, const std::string& octets)
-{
-    const char* p = octets.data();
-    std::size_t reste = octets.size();
-    while (reste > 0) {
-        const ssize_t n = ::write(fd, p, reste);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        p += n;
-        reste -= static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-// Rewrites the very file that `ancien` describes: truncated, written, synced.
-bool EcritSurPlace(const fs::path& cible, const struct stat& ancien, const std::string& octets)
-{
-    const int fd = ::open(cible.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    struct stat st {};
-    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_dev == ancien.st_dev && st.st_ino == ancien.st_ino;
-    ok = ok && ::ftruncate(fd, 0) == 0 && EcritTout(fd, octets) && ::fsync(fd) == 0;
-    return (::close(fd) == 0) && ok;
 }
 
 }  // namespace
@@ -409,86 +305,12 @@ std::string TIniFile::Texte() const
     return t;
 }
 
-int RetireTemporairesOrphelins(const std::string& chemin, TLiens liens)
-{
-    const std::optional<fs::path> cible = Cible(chemin, liens);
-    if (!cible)
-        return 0;
-    int retires = 0;
-    std::error_code ec;
-    for (fs::directory_iterator it(DossierDe(*cible), ec), fin; !ec && it != fin; it.increment(ec)) {
-        const std::string nom = it->path().filename().string();
-        const std::optional<long> pid = PidTemporaire(*cible, nom);
-        if (!pid || !ProcessusParti(*pid))
-            continue;
-        struct stat st {};
-        // The entry itself, never what a link points to.
-        if (::lstat(it->path().c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid())
-            continue;
-        if (::unlink(it->path().c_str()) == 0)
-            ++retires;
-    }
-    return retires;
-}
-
 void TIniFile::UpdateFile() const
 {
     // What could not be read would be lost.
-    if (etat_ == TEtatFichier::Etranger || etat_ == TEtatFichier::Illisible || etat_ == TEtatFichier::TropGrand)
-        throw EEcritureIni(chemin_);
-    const std::string texte = Texte();
-    const std::optional<fs::path> resolue = Cible(chemin_, liens_);
-    if (!resolue)
-        throw EEcritureIni(chemin_);
-    const fs::path& cible = *resolue;
-
-    struct stat lu {};
-    const bool present = (liens_ == TLiens::Jamais ? ::lstat(cible.c_str(), &lu) : ::stat(cible.c_str(), &lu)) == 0;
-    if (!present && errno != ENOENT)
-        throw EEcritureIni(chemin_);
-    // A link not followed is replaced by the new file, and its target left alone.
-    const bool existe = present && !S_ISLNK(lu.st_mode);
-    const struct stat& ancien = lu;
-    // The mode bits, not access(): root may write anything, yet a file the
-    // user made read-only must stay as it is.
-    if (existe && (!S_ISREG(ancien.st_mode) || (ancien.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0))
-        throw EEcritureIni(chemin_);
-
-    const fs::path dossier = DossierDe(cible);
-    static std::atomic<unsigned> compteur{0};
-    std::string temporaire;
-    int fd = -1;
-    for (int essai = 0; essai < 100 && fd < 0; ++essai) {
-        temporaire = (dossier / NomTemporaire(cible, ::getpid(), compteur++)).string();
-        fd = ::open(temporaire.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST)
-            break;
-    }
-    if (fd < 0) {
-        // A folder the user cannot write takes no temporary file, though its file
-        // may be writable: that file is rewritten in place, the one save that a
-        // crash can leave half-done.
-        const bool dossierFerme = errno == EACCES || errno == EPERM;
-        if (existe && dossierFerme && EcritSurPlace(cible, ancien, texte))
-            return;
-        throw EEcritureIni(chemin_);
-    }
-
-    bool ok = EcritTout(fd, texte);
-    if (ok && existe && ::fchmod(fd, ancien.st_mode & 07777) != 0) {
-        // FAT media keep no mode bits: the copy is still good.
-    }
-    ok = ok && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    ok = ok && ::rename(temporaire.c_str(), cible.c_str()) == 0;
-    if (!ok) {
-        ::unlink(temporaire.c_str());
-        throw EEcritureIni(chemin_);
-    }
-    // The new name must reach the disk too; a failure here loses nothing already written.
-    const int rep = ::open(dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (rep >= 0) {
-        ::fsync(rep);
-        ::close(rep);
-    }
+    if (etat_ == TEtatFichier::Etranger)
+        throw EEcriture(chemin_, TRaison::LienEtranger);
+    if (etat_ == TEtatFichier::Illisible || etat_ == TEtatFichier::TropGrand)
+        throw EEcriture(chemin_, TRaison::Illisible);
+    EcritOctets(chemin_, Texte(), {.liens = liens_, .surPlace = true});
 }

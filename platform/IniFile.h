@@ -13,15 +13,7 @@
 #include <string_view>
 #include <vector>
 
-// A write the system refused: "Ne peut écrire dans <file>".
-class EEcritureIni : public std::runtime_error {
-public:
-    explicit EEcritureIni(const std::string& fichier);
-    const std::string& Fichier() const { return fichier_; }
-
-private:
-    std::string fichier_;
-};
+#include "platform/Ecriture.h"
 
 // The integer a settings value denotes: optional sign and decimal digits, or
 // "0x" (or "0X") and hexadecimal digits, up to 32 bits read as a two's-complement
@@ -33,14 +25,6 @@ std::optional<int32_t> LitEntier(std::string_view texte);
 // neither read nor written over.
 inline constexpr std::size_t TailleMaxIni = 1 << 20;
 
-// Which symbolic link at the file's name is followed.
-enum class TLiens : uint8_t {
-    Suivis,          // any
-    DuProprietaire,  // only one this user owns: in a folder others may write, a
-                     // link of theirs could aim the save at any file of the user's
-    Jamais,          // none: a link is not read, and a save replaces the link itself
-};
-
 // What the reading found at the file's name.
 enum class TEtatFichier : uint8_t {
     Absent,     // nothing: the file is empty
@@ -50,14 +34,6 @@ enum class TEtatFichier : uint8_t {
     Illisible,  // there, but not a plain file that can be read: empty, never written
     TropGrand,  // more than TailleMaxIni bytes, or more than memory holds: empty, never written
 };
-
-// Removes what saves of the file at `chemin` left behind when their process died
-// between the temporary file and its rename (a crash, a SIGKILL, a power cut):
-// only names of the writer's own form, ".<name>.<pid>-<n>.tmp", beside the file
-// the save replaces; only plain files of this user; only when the process they
-// name no longer runs (or is this one, which is not saving while it calls this).
-// Anything else stays; a link is followed as `liens` says. Gives the number removed.
-int RetireTemporairesOrphelins(const std::string& chemin, TLiens liens = TLiens::Suivis);
 
 class TIniFile {
 public:
@@ -76,8 +52,8 @@ public:
     void WriteBool(std::string_view section, std::string_view cle, bool valeur);  // "1" or "0"
     void WriteString(std::string_view section, std::string_view cle, std::string_view valeur);
 
-    // Saves atomically (temporary file renamed over the old one): on any
-    // failure the old file stays whole and EEcritureIni is thrown. In a folder
+    // Saves through the program's writer (Ecriture.h): on any failure the
+    // old file stays whole and EEcriture is thrown, with the reason. In a folder
     // the user cannot write, a writable file is rewritten in place instead.
     // A file that was there and could not be read (Etranger, Illisible,
     // TropGrand) is refused: its lines would be lost.

@@ -135,7 +135,7 @@ std::string CheminOptions(const std::string& prefixe);
 // defaults for the rest), and a drive's file only when it was read whole.
 // Gives what stood at the file's name.
 TEtatFichier LitOptions(const std::string& prefixe);
-// Throws EEcritureIni when the file cannot be written; the old file is left
+// Throws EEcriture when the file cannot be written; the old file is left
 // whole. A link on a drive is replaced by a new file, never followed. Writes
 // nothing to the user's file when it is FichierIntouchable.
 void EcritOptions(const std::string& prefixe);

@@ -1,12 +1,14 @@
 #include "modules/framework/Enregistrement.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
 
 #include "platform/Avertissement.h"
+#include "platform/Ecrasement.h"
+#include "platform/FichierEcrit.h"
 
 namespace {
 // Where the user last saved each kind of file, for this run only.
@@ -26,6 +28,19 @@ QString DossierPropose(QStandardPaths::StandardLocation lieu)
     return QDir::homePath();
 }
 
+QString ChoisitNom(QFileDialog& dialogue)
+{
+    // Qt's question knows no link, and none at all for one leading nowhere.
+    dialogue.setOption(QFileDialog::DontConfirmOverwrite);
+    while (dialogue.exec() == QDialog::Accepted && !dialogue.selectedFiles().isEmpty()) {
+        const QString chemin = dialogue.selectedFiles().constFirst();
+        if (ConfirmeNom(&dialogue, chemin))
+            return chemin;
+        dialogue.selectFile(chemin);
+    }
+    return {};
+}
+
 QString DemandeFichier(QWidget* parent, const QString& titre, QStandardPaths::StandardLocation lieu,
                        const QString& nom, const QString& filtre, const QString& suffixe)
 {
@@ -35,23 +50,17 @@ QString DemandeFichier(QWidget* parent, const QString& titre, QStandardPaths::St
     dialogue.setDefaultSuffix(suffixe);
     dialogue.setDirectory(DossierPropose(lieu));
     dialogue.selectFile(nom);
-    if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty())
-        return {};
-    const QString chemin = dialogue.selectedFiles().constFirst();
-    DerniersDossiers().insert(lieu, QFileInfo(chemin).absolutePath());
+    const QString chemin = ChoisitNom(dialogue);
+    if (!chemin.isEmpty())
+        DerniersDossiers().insert(lieu, QFileInfo(chemin).absolutePath());
     return chemin;
 }
 
 bool EcritFichier(const QString& chemin, const std::function<bool(QIODevice&)>& ecrit, QWidget* parent)
 {
-    QSaveFile fichier(chemin);
-    if (fichier.open(QIODevice::WriteOnly) && ecrit(fichier) && fichier.commit())
+    QString erreur;
+    if (EcritParQt(chemin, ecrit, erreur))
         return true;
-    fichier.cancelWriting();
-    Avertissement(QStringLiteral("Le fichier « %1 » n'a pas pu être enregistré.\r"
-                                 "Vérifiez que le dossier existe, que vous avez le droit d'y écrire "
-                                 "et que le disque n'est pas plein.")
-                      .arg(QDir::toNativeSeparators(chemin)),
-                  parent);
+    Avertissement(erreur + QStringLiteral("\rLe fichier n'a pas été enregistré."), parent);
     return false;
 }

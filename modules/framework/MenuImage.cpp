@@ -212,9 +212,12 @@ bool TModuleF::ImprimePdf(const QString& chemin, bool couleursImpression)
 {
     if (imageBmp_.isNull())
         return false;
-    if (ImprimeEnPdf(chemin, Page(couleursImpression)))
+    QString erreur;
+    if (ImprimeEnPdf(chemin, Page(couleursImpression), erreur))
         return true;
-    Avertissement(QStringLiteral("Le fichier « %1 » n'a pas pu être écrit.").arg(chemin), this);
+    Avertissement(erreur.isEmpty() ? QStringLiteral("L'impression n'a pas pu commencer.")
+                                   : erreur + QStringLiteral("\rLe fichier n'a pas été enregistré."),
+                  this);
     return false;
 }
 
@@ -226,9 +229,12 @@ void TModuleF::ImprimerItemClick()
     // With no printer at all, the dialog offers a PDF file: named after the
     // image, in the documents folder.
     const QString pdf = QDir(DossierPropose(QStandardPaths::DocumentsLocation)).filePath(NomImage(QStringLiteral("pdf")));
-    if (ImprimeAvecDialogue(this, pdf, couleursImpression_, [this](bool couleurs) { return Page(couleurs); })
+    QString erreur;
+    if (ImprimeAvecDialogue(this, pdf, couleursImpression_, [this](bool couleurs) { return Page(couleurs); }, erreur)
         == TImpression::Echouee)
-        Avertissement(QStringLiteral("L'impression n'a pas pu commencer.\rVérifiez l'imprimante choisie."), this);
+        Avertissement(erreur.isEmpty() ? QStringLiteral("L'impression n'a pas pu commencer.\rVérifiez l'imprimante choisie.")
+                                       : erreur + QStringLiteral("\rLe fichier n'a pas été enregistré."),
+                      this);
 }
 
 void TModuleF::TableauItemClick()

@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSaveFile>
 #include <QTabWidget>
 #include <QScrollBar>
 #include <QStandardPaths>
@@ -23,6 +22,7 @@
 #include "modules/framework/GraphiqueVitesse.h"
 #include "modules/framework/Verdict.h"
 #include "platform/Avertissement.h"
+#include "platform/FichierEcrit.h"
 
 namespace {
 
@@ -273,9 +273,9 @@ void TTableauF::EnregistrerBoutClick()
     boite.setAcceptMode(QFileDialog::AcceptSave);
     boite.setDefaultSuffix(QStringLiteral("csv"));
     boite.selectFile(CheminPropose());
-    if (boite.exec() != QDialog::Accepted || boite.selectedFiles().isEmpty())
+    const QString chemin = ChoisitNom(boite);
+    if (chemin.isEmpty())
         return;
-    const QString chemin = boite.selectedFiles().constFirst();
     QString erreur;
     if (EnregistreCSV(chemin, modele_->Tableau(), modele_->Derniere(), &erreur))
         DernierDossier() = QFileInfo(chemin).absolutePath();
@@ -330,28 +330,12 @@ void MontreTableau(QWidget* parent, const QString& titre, const std::string& nom
 bool EnregistreCSV(const QString& chemin, const TTableauPositions& tableau, int derniere, QString* erreur)
 {
     const std::string texte = EcritTableau(tableau, TFormatTableau::Csv, derniere);
-    const QString nom = QDir::toNativeSeparators(chemin);
-    const QString fin = QStringLiteral("\rLe tableau n'a pas été enregistré.");
-    QSaveFile fichier(chemin);
-    // Unbuffered: a full disk then shows as a short write here; a buffer
-    // flushed by commit() would lose it and rename a cut file into place.
-    if (!fichier.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        const QString dossier = QFileInfo(chemin).absolutePath();
-        if (erreur)
-            *erreur = QStringLiteral("Ne peut écrire dans %1 :\r").arg(nom) +
-                      (QFileInfo(dossier).isDir() ? QStringLiteral("le dossier n'accepte pas l'écriture.")
-                                                  : QStringLiteral("le dossier %1 n'existe pas.")
-                                                        .arg(QDir::toNativeSeparators(dossier))) +
-                      fin;
-        return false;
-    }
-    const auto taille = static_cast<qint64>(texte.size());
-    if (fichier.write(texte.data(), taille) != taille || !fichier.commit()) {
-        // Not committed: the temporary file goes with the object, the old file stays.
-        fichier.cancelWriting();
-        if (erreur)
-            *erreur = QStringLiteral("Ne peut écrire dans %1 :\rle disque est peut-être plein.").arg(nom) + fin;
-        return false;
-    }
-    return true;
+    QString refus;
+    if (EcritParQt(
+            chemin, [&](QIODevice& d) { return d.write(texte.data(), static_cast<qint64>(texte.size())) == qint64(texte.size()); },
+            refus))
+        return true;
+    if (erreur)
+        *erreur = refus + QStringLiteral("\rLe tableau n'a pas été enregistré.");
+    return false;
 }

@@ -201,7 +201,8 @@ TEST(Graphique, ASaveIntoAFolderGoneSaysWhy)
         });
     });
     Clic(&f, "EnregistrerGraphiqueBout");
-    EXPECT_TRUE(message.contains(QStringLiteral("n'a pas pu être enregistré"))) << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("le dossier n'existe pas.\nLe fichier n'a pas été enregistré.")))
+        << message.toStdString();
     EXPECT_FALSE(QFileInfo::exists(cle + QStringLiteral("/vitesses.png")));
 }
 

@@ -392,7 +392,7 @@ TEST_F(MainTest, ClosingWritesTheFileAndARefusedWriteWarns)
     QString message;
     RepondModal([&message](QWidget* m) { message = TexteModal(m); m->close(); });
     MainF->m5->trigger();
-    EXPECT_EQ(message, QStringLiteral("Ne peut écrire dans ") + Fichier());
+    EXPECT_EQ(message, QStringLiteral("Ne peut écrire dans %1 :\nle fichier est en lecture seule.").arg(Fichier()));
     EXPECT_FALSE(MainF->isVisible());
     EXPECT_EQ(LitFichier(), QByteArray("[General]\r\nIps=200\r\n"));
 }

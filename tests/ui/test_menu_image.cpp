@@ -429,9 +429,11 @@ TEST_F(MenuImageTest, ARefusedWriteIsToldAndLeavesNoFile)
     struct Cas {
         const char* quoi;
         QString chemin;
+        QString raison;
     } cas[] = {
-        {"a folder that is not there", dossier + QStringLiteral("/absent/image.png")},
-        {"a folder where the file should go", dossier + QStringLiteral("/plein")},
+        {"a folder that is not there", dossier + QStringLiteral("/absent/image.png"), QStringLiteral("le dossier n'existe pas.")},
+        {"a folder where the file should go", dossier + QStringLiteral("/plein"),
+         QStringLiteral("ce nom n'est pas un fichier ordinaire.")},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.quoi);
@@ -439,14 +441,15 @@ TEST_F(MenuImageTest, ARefusedWriteIsToldAndLeavesNoFile)
         const auto message = AttendAvertissement();
         EXPECT_FALSE(BalleF->EnregistreImage(c.chemin));
         EXPECT_TRUE(message->contains(c.chemin)) << message->toStdString();
-        EXPECT_TRUE(message->contains(QStringLiteral("n'a pas pu être enregistré"))) << message->toStdString();
+        EXPECT_TRUE(message->contains(c.raison + QStringLiteral("\nLe fichier n'a pas été enregistré.")))
+            << message->toStdString();
         EXPECT_EQ(QDir(dossier).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), avant);
         EXPECT_TRUE(QDir(dossier_.filePath(QStringLiteral("plein"))).isEmpty());
     }
 
     const auto message = AttendAvertissement();
     EXPECT_FALSE(BalleF->ImprimePdf(dossier + QStringLiteral("/absent/page.pdf"), false));
-    EXPECT_FALSE(message->isEmpty());
+    EXPECT_TRUE(message->contains(QStringLiteral("/absent/page.pdf :\nle dossier n'existe pas."))) << message->toStdString();
 }
 
 TEST_F(MenuImageTest, APrintIsOnePdfPageInEitherColours)

@@ -206,7 +206,7 @@ TEST(Tableau, ASaveIntoAFolderGoneSaysWhyAndWritesNothing)
     });
     Clic(&f, "EnregistrerBout");
     EXPECT_EQ(avis.toStdString(), QStringLiteral("Ne peut écrire dans %1/projectile-positions.csv :\n"
-                                                 "le dossier %1 n'existe pas.\n"
+                                                 "le dossier n'existe pas.\n"
                                                  "Le tableau n'a pas été enregistré.")
                                       .arg(documents)
                                       .toStdString());
@@ -226,8 +226,8 @@ TEST(Tableau, ARefusedWriteLeavesTheFolderAsItWas)
         bool lectureSeule;
         const char* raison;
     } cas[] = {
-        {"read-only folder", true, "le dossier n'accepte pas l'écriture."},
-        {"full disk", false, "le disque est peut-être plein."},
+        {"read-only folder", true, "le dossier est en lecture seule."},
+        {"full disk", false, "le disque est plein."},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);

@@ -283,7 +283,7 @@ TEST(IniFichiersAbimes, AFileOverTheBoundIsKeptAsItIs)
         EXPECT_EQ(ini.ReadInteger("G", "k", 0), tropGrand ? 0 : 5);
         ini.WriteInteger("G", "k", 6);
         if (tropGrand) {
-            EXPECT_THROW(ini.UpdateFile(), EEcritureIni);
+            EXPECT_THROW(ini.UpdateFile(), EEcriture);
             EXPECT_EQ(LitFichier(chemin), octets);
         } else {
             ini.UpdateFile();
@@ -377,7 +377,7 @@ TEST(IniFichiersIllisibles, AreNeverWrittenOver)
             try {
                 ini.UpdateFile();
                 return 2;
-            } catch (const EEcritureIni&) {
+            } catch (const EEcriture&) {
                 return 0;
             }
         });
@@ -439,7 +439,7 @@ TEST(IniLiens, FollowedOnlyAsTheRuleSays)
         bool ecrit = true;
         try {
             ini.UpdateFile();
-        } catch (const EEcritureIni&) {
+        } catch (const EEcriture&) {
             ecrit = false;
         }
         EXPECT_EQ(ecrit, c.ecrit);
@@ -483,7 +483,12 @@ TEST(IniSauvegarde, ARefusedWriteThrowsAndLeavesTheOldFileWhole)
     const std::string unDossier = dossier / "dossier.ini";
     fs::create_directory(unDossier);
 
-    for (const std::string& chemin : {lectureSeule, sansDossier, unDossier}) {
+    const std::pair<std::string, std::string> cas[] = {
+        {lectureSeule, "le fichier est en lecture seule"},
+        {sansDossier, "le dossier n'existe pas"},
+        {unDossier, "le fichier présent n'a pas pu être lu, et serait perdu"},
+    };
+    for (const auto& [chemin, raison] : cas) {
         SCOPED_TRACE(chemin);
         const auto avant = dossier.Noms();
         TIniFile ini(chemin);
@@ -491,8 +496,8 @@ TEST(IniSauvegarde, ARefusedWriteThrowsAndLeavesTheOldFileWhole)
         try {
             ini.UpdateFile();
             ADD_FAILURE() << "no error";
-        } catch (const EEcritureIni& e) {
-            EXPECT_EQ(std::string(e.what()), "Ne peut écrire dans " + chemin);
+        } catch (const EEcriture& e) {
+            EXPECT_EQ(std::string(e.what()), "Ne peut écrire dans " + chemin + " :\r" + raison + ".");
             EXPECT_EQ(e.Fichier(), chemin);
         }
         EXPECT_EQ(dossier.Noms(), avant);
@@ -527,7 +532,7 @@ TEST(IniSauvegarde, InAFolderThatCannotBeWrittenOnlyAWritableFileIsSaved)
             try {
                 ini.UpdateFile();
                 return 0;
-            } catch (const EEcritureIni&) {
+            } catch (const EEcriture&) {
                 return 1;
             }
         });
@@ -557,15 +562,15 @@ TEST(IniRestes, OnlyOurOwnLeftoversOfAProcessGoneAreRemoved)
     const std::string parti = std::to_string(PidParti());
     const auto reste = [](const std::string& pid, const std::string& n) { return ".k.ini." + pid + "-" + n + ".tmp"; };
 
-    // Beside the file the save replaces, the link's target.
-    const std::set<std::string> retires = {
-        reste(parti, "0"), reste(parti, "17"), reste(std::to_string(::getpid()), "0")};
+    // Beside the file the save replaces, the link's target; a killed save of any other file there too.
+    const std::set<std::string> retires = {reste(parti, "0"), reste(parti, "17"),
+                                           reste(std::to_string(::getpid()), "0"), ".autre.png." + parti + "-0.tmp"};
     std::set<std::string> gardes = {
         "k.ini",
         reste(std::to_string(::getppid()), "0"),  // its writer still runs
         reste("0" + parti, "0"), reste("+" + parti, "0"), reste(parti, "-1"), reste(parti, "x"),
         reste(parti, ""), ".k.ini." + parti + ".tmp", ".k.ini." + parti + "-0.tmp.bak", "k.ini." + parti + "-0.tmp",
-        ".autre.ini." + parti + "-0.tmp", reste("0", "0"),
+        reste("0", "0"),
     };
     for (const std::string& nom : retires)
         EcritFichier(dossier / ("vrai/" + nom), nom == reste(parti, "0") ? "" : "[A]\r\nk=");
@@ -615,7 +620,7 @@ TEST(IniSauvegarde, AFullDiskLeavesTheOldFileWholeAndNoTemporaryFile)
         ini.WriteString("A", "k", std::string(4096, '7'));
         try {
             ini.UpdateFile();
-        } catch (const EEcritureIni&) {
+        } catch (const EEcriture&) {
             ::_exit(0);
         }
         ::_exit(1);

@@ -412,14 +412,14 @@ TEST_F(SettingsTest, ARefusedWriteLeavesTheOldFileWhole)
     try {
         EcritOptions("");
         ADD_FAILURE() << "no error";
-    } catch (const EEcritureIni& e) {
-        EXPECT_EQ(std::string(e.what()), "Ne peut écrire dans " + Fichier());
+    } catch (const EEcriture& e) {
+        EXPECT_EQ(std::string(e.what()), "Ne peut écrire dans " + Fichier() + " :\rle fichier est en lecture seule.");
     }
     EXPECT_EQ(LitFichier(Fichier()), ancien);
     EXPECT_EQ(dossier.Noms(), (std::set<std::string>{"Kinovex.ini", "floppy"}));
 
     DefinitRacineLecteur([this](char) { return dossier / "no-such-drive"; });
-    EXPECT_THROW(EcritOptions("A:\\"), EEcritureIni);
+    EXPECT_THROW(EcritOptions("A:\\"), EEcriture);
     EXPECT_FALSE(fs::exists(dossier / "no-such-drive"));
 }
 
@@ -517,7 +517,7 @@ TEST_F(SettingsTest, TheFloppyFollowsNoLinkAndImportsOnlyAWholeFile)
     EcritFichier(Disquette(), tropGrand);
     EXPECT_EQ(LitOptions("A:\\"), TEtatFichier::TropGrand);
     EXPECT_EQ(Settings.Ips, 200);
-    EXPECT_THROW(EcritOptions("A:\\"), EEcritureIni);
+    EXPECT_THROW(EcritOptions("A:\\"), EEcriture);
     EXPECT_EQ(LitFichier(Disquette()), tropGrand);
 }
 
