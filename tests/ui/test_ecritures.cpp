@@ -1,6 +1,7 @@
 // Every file a user saves from a module, through the program's one writer:
 // the picture's PNG, the table's CSV, the graph's PNG and the PDF, against
 // every kind of thing at the name chosen, run as an ordinary user.
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QFile>
@@ -148,6 +149,75 @@ TEST(DisquePlein, EveryWriterKeepsTheOldFileAndSaysTheDiskIsFull)
             EXPECT_EQ(noms, (present ? std::set<std::string>{"sauve", "lest"} : std::set<std::string>{"lest"}));
             fs::remove(nom);
             fs::remove(std::string(point) + "/lest");
+        }
+    }
+}
+
+// One save, alone in its process, for the kill test below: the writer and the
+// name come in KINOVEX_SAUVE_SEUL ("<writer>:<path>").
+TEST(SauveSeul, UnEcrivain)
+{
+    const char* demande = std::getenv("KINOVEX_SAUVE_SEUL");
+    ASSERT_NE(demande, nullptr) << "started by Ecritures.AKilledSave…";
+    const QString d = QString::fromUtf8(demande);
+    for (const TEcrivain& w : Ecrivains())
+        if (d.section(QLatin1Char(':'), 0, 0) == QLatin1String(w.quoi)) {
+            QString erreur;
+            EXPECT_TRUE(w.ecrit(d.section(QLatin1Char(':'), 1), erreur)) << erreur.toStdString();
+            return;
+        }
+    ADD_FAILURE() << "no such writer: " << demande;
+}
+
+// SIGKILL in the middle of a save, on entry to the temporary file's first
+// write, to its sync, and to the folder's sync right after the rename: the old
+// file is whole, or the new one; the next save removes what the killed one left.
+TEST(Ecritures, AKilledSaveLeavesOneWholeFileAndTheNextSaveClearsItsLeftover)
+{
+    ASSERT_EQ(std::system("command -v strace >/dev/null"), 0) << "strace is missing (scripts/setup.sh installs it)";
+    char soi[4096];
+    const ssize_t n = ::readlink("/proc/self/exe", soi, sizeof soi - 1);
+    ASSERT_GT(n, 0);
+    soi[n] = 0;
+    struct Point {
+        const char* appel;
+        bool surLeTemporaire;  // else the folder
+        bool avant;            // killed before the rename
+    } points[] = {{"write", true, true}, {"fsync", true, true}, {"fsync", false, false}};
+    for (const char* quoi : {"picture PNG", "PDF"}) {
+        for (const Point& pt : points) {
+            SCOPED_TRACE(std::string(quoi) + ", " + pt.appel + (pt.surLeTemporaire ? " of the temporary file" : " of the folder"));
+            TDossierTemporaire dossier;
+            const std::string chemin = dossier / "sauve";
+            EcritFichier(chemin, Ancien);
+            const pid_t enfant = ::fork();
+            ASSERT_GE(enfant, 0);
+            if (enfant == 0) {
+                // strace -D leaves the traced program this very pid, which the temporary file's name holds.
+                const std::string cible = pt.surLeTemporaire
+                                              ? dossier / (".sauve." + std::to_string(::getpid()) + "-0.tmp")
+                                              : dossier / ".";
+                const std::string trace = std::string("trace=") + pt.appel;
+                const std::string injecte = std::string("inject=") + pt.appel + ":signal=KILL";
+                ::setenv("KINOVEX_SAUVE_SEUL", (std::string(quoi) + ":" + chemin).c_str(), 1);
+                ::execlp("strace", "strace", "-D", "-f", "-o", "/dev/null", "-e", trace.c_str(), "-e", injecte.c_str(),
+                         "-P", cible.c_str(), soi, "--gtest_filter=SauveSeul.*", static_cast<char*>(nullptr));
+                ::_exit(127);
+            }
+            int etat = 0;
+            ASSERT_EQ(::waitpid(enfant, &etat, 0), enfant);
+            EXPECT_TRUE(WIFSIGNALED(etat) && WTERMSIG(etat) == SIGKILL) << "not killed during the save: " << etat;
+            const std::string lu = Etat(chemin);
+            if (pt.avant)
+                EXPECT_EQ(lu, Ancien);
+            else
+                EXPECT_TRUE(lu.starts_with(std::string_view(quoi) == "PDF" ? "%PDF-" : "\x89PNG")) << lu.substr(0, 10);
+            EXPECT_EQ(dossier.Noms().size(), pt.avant ? 2u : 1u) << "the leftover of the killed save";
+
+            QString erreur;
+            ASSERT_TRUE(EcritParQt(QFile::decodeName((dossier / "autre").c_str()),
+                                   [](QIODevice& d) { return d.write("x", 1) == 1; }, erreur));
+            EXPECT_EQ(dossier.Noms(), (std::set<std::string>{"sauve", "autre"}));
         }
     }
 }
