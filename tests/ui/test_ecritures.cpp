@@ -18,6 +18,7 @@
 #include "../unit/Cibles.h"
 #include "TableauxModules.h"
 #include "modules/framework/TableauF.h"
+#include "platform/Ecrasement.h"
 #include "platform/FichierEcrit.h"
 #include "platform/Impression.h"
 
@@ -122,6 +123,33 @@ TEST(Ecritures, NoWriterFollowsALinkOrOpensWhatIsNoFile)
             EXPECT_EQ(Etat(c.Vers), a.vers);
             EXPECT_EQ(dossier.Noms(), avant) << "a temporary file left, or something beside the link";
         }
+    }
+}
+
+// What the save dialog asks before it takes a name in use; a FIFO or a folder
+// is refused instead, and nothing is asked where nothing is.
+TEST(Ecritures, TheQuestionSaysWhatTheNameHolds)
+{
+    const struct {
+        TGenre genre;
+        const char* question;  // %1 the name, %2 where a link leads
+    } cas[] = {
+        {TGenre::Rien, ""},
+        {TGenre::Fichier, "Le fichier %1 existe déjà.\nVoulez-vous l'écraser ?"},
+        {TGenre::LienPropre, "Le nom %1 est un lien symbolique vers %2.\nLe fichier enregistré remplacera le lien ; "
+                             "le fichier vers lequel il mène restera tel qu'il est.\nVoulez-vous remplacer le lien ?"},
+        {TGenre::LienCasse, "Le nom %1 est un lien symbolique vers %2, qui n'existe pas.\nLe fichier enregistré remplacera "
+                            "le lien ; le fichier vers lequel il mène restera tel qu'il est.\nVoulez-vous remplacer le lien ?"},
+        {TGenre::Fifo, ""},
+        {TGenre::Dossier, ""},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(NomGenre(c.genre));
+        TDossierTemporaire dossier;
+        const TCible cible = Plante(c.genre, dossier, "roue-image-1.png");
+        const QString attendu = QString::fromUtf8(c.question);
+        EXPECT_EQ(QuestionEcrasement(QString::fromStdString(cible.Chemin)),
+                  attendu.isEmpty() ? attendu : attendu.arg(QString::fromStdString(cible.Chemin), QString::fromStdString(cible.Vers)));
     }
 }
 

@@ -170,6 +170,54 @@ TEST(Graphique, CopierAndEnregistrerTheGraph)
     EXPECT_EQ(lue.pixelColor(f.Graphique->PointCourbe(0, 5)), QColor(Qt::red));
 }
 
+// A name that is a link to another of the user's files: the program asks,
+// saying so, and the new file takes the link's place; the other file stays.
+TEST(Graphique, ASaveOverALinkAsksAndLeavesItsTargetAlone)
+{
+    TDossierTemporaire dossier;
+    const std::string autre = dossier / "cours.png";
+    EcritFichier(autre, "le cours");
+    const QString lien = QString::fromStdString(dossier / "vitesses.png");
+    QFile::link(QString::fromStdString(autre), lien);
+    TTableauF f(QStringLiteral(" Chute libre"), "chute", Chute(), 1);
+    MontreGraphique(f);
+    QString question;
+    RepondModal([&](QWidget* modal) {
+        auto* boite = qobject_cast<QFileDialog*>(modal);
+        if (!boite) {
+            ADD_FAILURE() << "not the file dialog";
+            modal->close();
+            return;
+        }
+        boite->setDirectory(QString::fromStdString(dossier / ""));
+        auto* nom = boite->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        auto* boutons = boite->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+        ASSERT_TRUE(nom && boutons);
+        nom->selectAll();
+        QTest::keyClicks(nom, QStringLiteral("vitesses"));
+        RepondModal([&](QWidget* suivant) {
+            auto* m = qobject_cast<QMessageBox*>(suivant);
+            if (!m || m == modal) {
+                ADD_FAILURE() << "no question";
+                suivant->close();
+                return;
+            }
+            question = m->text();
+            for (QAbstractButton* b : m->buttons())
+                if (b->text() == QStringLiteral("&Oui"))
+                    b->click();
+        });
+        QTest::mouseClick(boutons->button(QDialogButtonBox::Save), Qt::LeftButton);
+    });
+    Clic(&f, "EnregistrerGraphiqueBout");
+    EXPECT_TRUE(question.startsWith(QStringLiteral("Le nom %1 est un lien symbolique vers %2.\n")
+                                        .arg(lien, QString::fromStdString(autre))))
+        << question.toStdString();
+    EXPECT_FALSE(QFileInfo(lien).isSymLink());
+    EXPECT_FALSE(QImage(lien).isNull());
+    EXPECT_EQ(LitFichier(autre), "le cours");
+}
+
 // The folder gone before the save, as a USB key pulled out: said in French, nothing written.
 TEST(Graphique, ASaveIntoAFolderGoneSaysWhy)
 {

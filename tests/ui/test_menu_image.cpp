@@ -8,18 +8,22 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDate>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrintDialog>
+#include <QPushButton>
 #include <QPrinterInfo>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "Formes.h"
 #include "Outils.h"
@@ -57,6 +61,22 @@ std::shared_ptr<QString> AttendAvertissement()
         modal->close();
     });
     return texte;
+}
+
+// Runs `reponse` on the next message box to come up over whatever is open.
+void RepondBoite(std::function<void(QMessageBox*)> reponse)
+{
+    auto* minuterie = new QTimer;
+    minuterie->setInterval(10);
+    QObject::connect(minuterie, &QTimer::timeout, [minuterie, reponse] {
+        auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!boite)
+            return;
+        minuterie->stop();
+        minuterie->deleteLater();
+        reponse(boite);
+    });
+    minuterie->start();
 }
 
 QByteArray Contenu(const QString& chemin)
@@ -395,6 +415,60 @@ TEST_F(MenuImageTest, ThePrintDialogOffersThePrintColoursAndKeepsTheChoice)
     QTest::keyClick(Controle(ChuteF, "Canevas"), Qt::Key_P, Qt::ControlModifier);
     EXPECT_TRUE(vu.cochee);
     EXPECT_FALSE(QFile::exists(pdf));
+}
+
+// The dialog's own check of the name would open it: for ever on a FIFO, and
+// through a link. The program's check comes first: a FIFO is refused with a
+// message and the dialog stays; a dangling link is told as such, and replaced.
+TEST_F(MenuImageTest, ThePrintDialogRefusesAFifoAndAsksBeforeReplacingALink)
+{
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        GTEST_SKIP() << "a printer is installed: the dialog offers no file at first";
+    Demarre();
+    OuvreActive(ChuteF);
+    const QString fifo = dossier_.filePath(QStringLiteral("tube.pdf"));
+    const QString lien = dossier_.filePath(QStringLiteral("lien.pdf"));
+    const QString ailleurs = dossier_.filePath(QStringLiteral("ailleurs.pdf"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    ASSERT_EQ(::symlink(QFile::encodeName(ailleurs).constData(), QFile::encodeName(lien).constData()), 0);
+    QString avis, question;
+    bool ferme = false;
+    RepondModal([&](QWidget* modal) {
+        auto* fichier = modal->findChild<QLineEdit*>(QStringLiteral("filename"));
+        auto* boutons = modal->findChild<QDialogButtonBox*>();
+        if (!fichier || !boutons) {
+            ADD_FAILURE() << "no file name in the print dialog";
+            modal->close();
+            return;
+        }
+        QPushButton* imprimer = boutons->button(QDialogButtonBox::Ok);
+        ASSERT_NE(imprimer, nullptr);
+        fichier->setText(fifo);
+        RepondBoite([&, modal, fichier, imprimer](QMessageBox* m) {
+            avis = m->text();
+            m->close();
+            ferme = !modal->isVisible();
+            fichier->setText(lien);
+            RepondBoite([&](QMessageBox* q) {
+                question = q->text();
+                for (QAbstractButton* b : q->buttons())
+                    if (b->text() == QStringLiteral("&Oui"))
+                        b->click();
+            });
+            QTest::mouseClick(imprimer, Qt::LeftButton);
+        });
+        QTest::mouseClick(imprimer, Qt::LeftButton);
+    });
+    Controle<QMenu>(ChuteF, "MenuImage")->actions().at(2)->trigger();
+    EXPECT_EQ(avis, QStringLiteral("Ne peut écrire dans %1 :\nce nom n'est pas un fichier ordinaire.").arg(fifo));
+    EXPECT_FALSE(ferme) << "the dialog stays for another name";
+    EXPECT_TRUE(question.startsWith(QStringLiteral("Le nom %1 est un lien symbolique vers %2, qui n'existe pas.").arg(lien, ailleurs)))
+        << question.toStdString();
+    EXPECT_FALSE(QFileInfo(lien).isSymLink());
+    EXPECT_EQ(Pages(Contenu(lien)), 1);
+    EXPECT_FALSE(QFileInfo::exists(ailleurs)) << "nothing made where the link led";
+    struct stat st {};
+    EXPECT_TRUE(::lstat(QFile::encodeName(fifo).constData(), &st) == 0 && S_ISFIFO(st.st_mode));
 }
 
 TEST_F(MenuImageTest, TheSavedPngIsTheImagePixelForPixel)
