@@ -94,7 +94,7 @@ extern "C" __attribute__((visibility("default"))) int KinovexImprime(TTravailImp
         return int(EnPdf(travail->Fichier, imprimante, *travail));
     }
     if (QPrinterInfo::availablePrinterNames().isEmpty())
-        imprimante.setOutputFileName(travail->Fichier);
+        imprimante.setOutputFileName(travail->Fichier);  // proposé au dialogue : pas une écriture
     if (!Demande(imprimante, *travail))
         return int(TImpression::Annulee);
     if (!imprimante.outputFileName().isEmpty())
