@@ -3,13 +3,16 @@
 #include <QDeadlineTimer>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "platform/Cadre.h"
+#include "settings/SurEcran.h"
 
 namespace {
 QSize Epaisseur(QMargins m)
@@ -22,17 +25,33 @@ bool Agrandie(const QWidget* w)
     return w->isMaximized() || w->isFullScreen();
 }
 
+// The outer place kept where its title bar, the top of the frame `m` (or of
+// the window, frameless), can be grabbed on a screen and it fits in its
+// screen's available area; else brought back within that area.
+QRect SurEcran(QPoint coin, QSize taille, QMargins m)
+{
+    std::vector<TRectangle> zones;
+    for (const QScreen* s : QGuiApplication::screens()) {
+        const QRect a = s->availableGeometry();
+        zones.push_back({a.x(), a.y(), a.width(), a.height()});
+    }
+    const TRectangle r = RameneSurEcran({coin.x(), coin.y(), taille.width(), taille.height()}, m.top(), zones);
+    return QRect(r.X, r.Y, r.W, r.H);
+}
+
 // Puts the window's outer corner at `coin`, when given, and its outer size at
-// `taille`, by its client area inside its frame `m`. Qt hands the window
-// manager a place as the client's corner (gravity Static); given so, it owes
-// nothing to Qt's own idea of the frame, none yet or stale (QWidget::move).
+// `taille`, by its client area inside its frame `m`; a place out of reach is
+// brought back on the screen. Qt hands the window manager a place as the
+// client's corner (gravity Static); given so, it owes nothing to Qt's own idea
+// of the frame, none yet or stale (QWidget::move).
 void Pose(QWidget* w, std::optional<QPoint> coin, QSize taille, QMargins m)
 {
-    const QSize client = taille - Epaisseur(m);
-    if (coin)
-        w->setGeometry(QRect(*coin + QPoint(m.left(), m.top()), client));
-    else
-        w->resize(client);
+    if (coin) {
+        const QRect r = SurEcran(*coin, taille, m);
+        w->setGeometry(QRect(r.topLeft() + QPoint(m.left(), m.top()), r.size() - Epaisseur(m)));
+    } else {
+        w->resize(taille - Epaisseur(m));
+    }
 }
 
 // A frame that Qt draws itself around the window (Wayland) is there once the
@@ -359,11 +378,18 @@ void AppliquePlacement(QWidget* fenetre, const TPlacement& p, TPlaces places)
         return;
     }
     const QSize taille = TailleExterieure(fenetre);
-    const QSize voulue(p.W > 0 ? p.W : taille.width(), p.H > 0 ? p.H : taille.height());
+    QSize voulue(p.W > 0 ? p.W : taille.width(), p.H > 0 ? p.H : taille.height());
     std::optional<QPoint> position;
     if (places == TPlaces::Programme) {
         const QPoint actuelle = CoinExterieur(fenetre);
-        position = QPoint(p.X >= 0 ? p.X : actuelle.x(), p.Y >= 0 ? p.Y : actuelle.y());
+        // Brought back now by the frame known so far, so that a window still
+        // waiting for its own is already read back where it will be.
+        const QRect r = SurEcran(QPoint(p.X >= 0 ? p.X : actuelle.x(), p.Y >= 0 ? p.Y : actuelle.y()), voulue,
+                                 CadreConnu(fenetre).value_or(QMargins()));
+        position = r.topLeft();
+        voulue = r.size();
+    } else if (const QScreen* s = fenetre->screen()) {
+        voulue = voulue.boundedTo(s->availableGeometry().size());  // wherever the compositor puts it
     }
     Dimensionne(fenetre, voulue, position, places);
 }

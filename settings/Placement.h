@@ -16,7 +16,8 @@ TPlaces PlacesDeLaPlateforme();
 void RelevePlacement(QWidget* fenetre, TPlacement& p, TPlaces places = PlacesDeLaPlateforme());
 // Maximises, or moves and sizes the window (only sizes it where the compositor
 // places it); a field out of range (X or Y below 0, W or H not above 0) leaves
-// that dimension as designed.
+// that dimension as designed. A place whose title bar is then out of reach, or
+// a size larger than the screen's available area, is brought back within it.
 void AppliquePlacement(QWidget* fenetre, const TPlacement& p, TPlaces places = PlacesDeLaPlateforme());
 // Sets the outer size by the window's own frame; a window whose frame the
 // window manager has not declared yet takes it once declared.

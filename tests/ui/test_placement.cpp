@@ -1,4 +1,6 @@
 // Remembered placements are outer geometry, each window counted with its own frame.
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -77,4 +79,43 @@ TEST(PlacementTest, WhereTheCompositorPlacesOnlySizesAndStateAreRecorded)
         w.show();
         EXPECT_TRUE(w.isMaximized());
     }
+}
+
+// The designed rules first (a field out of range leaves the window's own);
+// a place then out of reach comes back within the screen, shown and read back so.
+TEST(PlacementTest, APlaceOutOfReachComesBackWithinTheScreen)
+{
+    const QRect ecran = QGuiApplication::primaryScreen()->availableGeometry();
+    const TPlacement concue{60, 50, 320, 210, false};
+    const struct {
+        TPlacement lu;
+        QRect attendu;
+    } cas[] = {
+        {{40, 30, 0, 200, false}, QRect(40, 30, 320, 200)},
+        {{40, 30, 300, -5, false}, QRect(40, 30, 300, 210)},
+        {{-3, 30, 300, 200, false}, QRect(60, 30, 300, 200)},
+        {{40, -4870, 600, 16960, false}, QRect(40, ecran.top(), 600, ecran.height())},
+        {{40, static_cast<int16_t>(ecran.bottom() + 1), 300, 200, false}, QRect(40, ecran.bottom() - 199, 300, 200)},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << "X=" << c.lu.X << " Y=" << c.lu.Y << " W=" << c.lu.W << " H=" << c.lu.H);
+        QWidget w;
+        AppliquePlacement(&w, concue);
+        AppliquePlacement(&w, c.lu);
+        TPlacement releve{};
+        RelevePlacement(&w, releve);  // never shown: where it will be
+        EXPECT_EQ(QRect(releve.X, releve.Y, releve.W, releve.H), c.attendu);
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        EXPECT_EQ(w.frameGeometry(), c.attendu);
+        RelevePlacement(&w, releve);
+        EXPECT_EQ(QRect(releve.X, releve.Y, releve.W, releve.H), c.attendu);
+    }
+    // Where the compositor places the windows, only the size is the program's to bound.
+    QWidget w;
+    const TPlacement lu{40, -4870, 600, 16960, false};
+    AppliquePlacement(&w, lu, TPlaces::Compositeur);
+    TPlacement releve = lu;
+    RelevePlacement(&w, releve, TPlaces::Compositeur);
+    EXPECT_EQ(QRect(releve.X, releve.Y, releve.W, releve.H), QRect(40, -4870, 600, ecran.height()));
 }
