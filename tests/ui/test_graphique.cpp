@@ -31,6 +31,25 @@
 namespace {
 
 // Opens the window on its graph.
+// In the save dialog that `modal` should be: the folder `dossier` and the name
+// "vitesses" typed; gives its Save button, or nothing (the dialog closed) when
+// it is not that dialog.
+QPushButton* NommeVitesses(QWidget* modal, const QString& dossier)
+{
+    auto* boite = qobject_cast<QFileDialog*>(modal);
+    auto* nom = boite ? boite->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+    auto* boutons = boite ? boite->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox")) : nullptr;
+    if (!nom || !boutons) {
+        ADD_FAILURE() << "not the file dialog";
+        modal->close();
+        return nullptr;
+    }
+    boite->setDirectory(dossier);
+    nom->selectAll();
+    QTest::keyClicks(nom, QStringLiteral("vitesses"));
+    return boutons->button(QDialogButtonBox::Save);
+}
+
 void MontreGraphique(TTableauF& f)
 {
     f.show();
@@ -146,21 +165,10 @@ TEST(Graphique, CopierAndEnregistrerTheGraph)
     const QString chemin = QString::fromStdString(dossier / "vitesses.png");
     bool vu = false;
     RepondModal([&](QWidget* modal) {
-        auto* boite = qobject_cast<QFileDialog*>(modal);
-        if (!boite) {
-            ADD_FAILURE() << "not the file dialog";
-            modal->close();
-            return;
-        }
-        vu = true;
-        EXPECT_TRUE(boite->selectedFiles().value(0).endsWith(QStringLiteral("/chute-vitesses.png")));
-        auto* nom = boite->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        auto* boutons = boite->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
-        ASSERT_TRUE(nom && boutons);
-        boite->setDirectory(QString::fromStdString(dossier / ""));
-        nom->selectAll();
-        QTest::keyClicks(nom, QStringLiteral("vitesses"));
-        QTest::mouseClick(boutons->button(QDialogButtonBox::Save), Qt::LeftButton);
+        if (auto* boite = qobject_cast<QFileDialog*>(modal))
+            vu = boite->selectedFiles().value(0).endsWith(QStringLiteral("/chute-vitesses.png"));
+        if (QPushButton* enregistrer = NommeVitesses(modal, QString::fromStdString(dossier / "")))
+            QTest::mouseClick(enregistrer, Qt::LeftButton);
     });
     Clic(&f, "EnregistrerGraphiqueBout");
     EXPECT_TRUE(vu);
@@ -183,18 +191,9 @@ TEST(Graphique, ASaveOverALinkAsksAndLeavesItsTargetAlone)
     MontreGraphique(f);
     QString question;
     RepondModal([&](QWidget* modal) {
-        auto* boite = qobject_cast<QFileDialog*>(modal);
-        if (!boite) {
-            ADD_FAILURE() << "not the file dialog";
-            modal->close();
+        QPushButton* enregistrer = NommeVitesses(modal, QString::fromStdString(dossier / ""));
+        if (!enregistrer)
             return;
-        }
-        boite->setDirectory(QString::fromStdString(dossier / ""));
-        auto* nom = boite->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        auto* boutons = boite->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
-        ASSERT_TRUE(nom && boutons);
-        nom->selectAll();
-        QTest::keyClicks(nom, QStringLiteral("vitesses"));
         RepondModal([&](QWidget* suivant) {
             auto* m = qobject_cast<QMessageBox*>(suivant);
             if (!m || m == modal) {
@@ -207,7 +206,7 @@ TEST(Graphique, ASaveOverALinkAsksAndLeavesItsTargetAlone)
                 if (b->text() == QStringLiteral("&Oui"))
                     b->click();
         });
-        QTest::mouseClick(boutons->button(QDialogButtonBox::Save), Qt::LeftButton);
+        QTest::mouseClick(enregistrer, Qt::LeftButton);
     });
     Clic(&f, "EnregistrerGraphiqueBout");
     EXPECT_TRUE(question.startsWith(QStringLiteral("Le nom %1 est un lien symbolique vers %2.\n")
@@ -228,20 +227,11 @@ TEST(Graphique, ASaveIntoAFolderGoneSaysWhy)
     MontreGraphique(f);
     QString message;
     RepondModal([&](QWidget* modal) {
-        auto* boite = qobject_cast<QFileDialog*>(modal);
-        if (!boite) {
-            ADD_FAILURE() << "not the file dialog";
-            modal->close();
+        QPushButton* enregistrer = NommeVitesses(modal, cle);
+        if (!enregistrer)
             return;
-        }
-        boite->setDirectory(cle);
-        auto* nom = boite->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        auto* boutons = boite->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
-        ASSERT_TRUE(nom && boutons);
-        nom->selectAll();
-        QTest::keyClicks(nom, QStringLiteral("vitesses"));
         QDir(cle).removeRecursively();
-        QTest::mouseClick(boutons->button(QDialogButtonBox::Save), Qt::LeftButton);
+        QTest::mouseClick(enregistrer, Qt::LeftButton);
         RepondModal([&](QWidget* avertissement) {
             if (auto* m = qobject_cast<QMessageBox*>(avertissement))
                 message = m->text();

@@ -66,17 +66,8 @@ std::shared_ptr<QString> AttendAvertissement()
 // Runs `reponse` on the next message box to come up over whatever is open.
 void RepondBoite(std::function<void(QMessageBox*)> reponse)
 {
-    auto* minuterie = new QTimer;
-    minuterie->setInterval(10);
-    QObject::connect(minuterie, &QTimer::timeout, [minuterie, reponse] {
-        auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!boite)
-            return;
-        minuterie->stop();
-        minuterie->deleteLater();
-        reponse(boite);
-    });
-    minuterie->start();
+    RepondModal([reponse](QWidget* m) { reponse(static_cast<QMessageBox*>(m)); },
+                [](QWidget* m) { return qobject_cast<QMessageBox*>(m) != nullptr; });
 }
 
 QByteArray Contenu(const QString& chemin)

@@ -63,11 +63,16 @@ void FormesTest::Demarre(bool afficher)
 
 void RepondModal(std::function<void(QWidget*)> reponse)
 {
+    RepondModal(std::move(reponse), [](QWidget*) { return true; });
+}
+
+void RepondModal(std::function<void(QWidget*)> reponse, std::function<bool(QWidget*)> attendu)
+{
     auto* minuterie = new QTimer;
     minuterie->setInterval(10);
-    QObject::connect(minuterie, &QTimer::timeout, [minuterie, reponse] {
+    QObject::connect(minuterie, &QTimer::timeout, [minuterie, reponse, attendu] {
         QWidget* modal = QApplication::activeModalWidget();
-        if (!modal)
+        if (!modal || !attendu(modal))
             return;
         minuterie->stop();
         minuterie->deleteLater();

@@ -31,6 +31,9 @@ protected:
 // Runs `reponse` on the next modal window to come up (dialog or message box),
 // which it must close. Returns at once; the answer runs from the event loop.
 void RepondModal(std::function<void(QWidget*)> reponse);
+// The same, on the next modal window that `attendu` accepts (a message box over
+// a dialog that stays open, say).
+void RepondModal(std::function<void(QWidget*)> reponse, std::function<bool(QWidget*)> attendu);
 
 // A control of a window by its design name; a missing one fails the test.
 template <typename T = QWidget>
