@@ -5,11 +5,13 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QSocketNotifier>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 #include "app/Formes.h"
 #include "app/Mainu.h"
@@ -28,13 +30,13 @@ bool EcranDisponible()
 }
 
 // SIGTERM (a desktop logout) and SIGINT end the run as closing the home window
-// does: the handler only writes a byte, the message loop reads it.
+// does: the handler only writes a byte, the signal's number, the message loop reads it.
 int signalFin[2] = {-1, -1};  // written by the handler, read by the loop
 
-void SurSignalFin(int)
+void SurSignalFin(int numero)
 {
     const int erreur = errno;
-    const char octet = 1;
+    const char octet = static_cast<char>(numero);
     [[maybe_unused]] const ssize_t n = ::write(signalFin[0], &octet, 1);
     errno = erreur;
 }
@@ -58,6 +60,34 @@ void RendSignauxFin()
     std::signal(SIGTERM, SIG_DFL);
     std::signal(SIGINT, SIG_DFL);
 }
+
+// From the lock check to the end of its warning: a second copy has no settings
+// of its own to save, so a signal ends it as the signal would have, 128 + its
+// number, and a second one at once. Gives that signal once read, else 0.
+class TFinAvantAccueil {
+public:
+    TFinAvantAccueil()
+    {
+        if (signalFin[1] < 0)
+            return;
+        lecteur_ = std::make_unique<QSocketNotifier>(signalFin[1], QSocketNotifier::Read);
+        QObject::connect(lecteur_.get(), &QSocketNotifier::activated, lecteur_.get(), [this] {
+            char octet = 0;
+            if (::read(signalFin[1], &octet, 1) != 1)
+                return;
+            lecteur_->setEnabled(false);
+            RendSignauxFin();
+            signal_ = octet;
+            // Every loop, the warning's too.
+            QCoreApplication::exit(128 + signal_);
+        });
+    }
+    int Signal() const { return signal_; }
+
+private:
+    std::unique_ptr<QSocketNotifier> lecteur_;
+    int signal_ = 0;
+};
 
 // Once the home window is up: a signal received while the forms were being
 // built waits in the socket until then.
@@ -95,12 +125,17 @@ int Demarre(int argc, char** argv)
     // Before the lock exists, so that whoever sees the lock may send a signal.
     DetourneSignauxFin();
 
-    TInstanceUnique instance(QCoreApplication::applicationFilePath());
-    if (!instance.Acquiert()) {
-        RendSignauxFin();
-        AttendsFontes();
-        Avertissement(QStringLiteral("Attention, Kinovex est déjà en cours d'exécution."));
-        return 0;
+    // The lock guards the settings file: its folder must be known first.
+    InitChemins(RepertoireProgramme().toStdString(), RepertoireConfiguration());
+    TInstanceUnique instance(QFile::decodeName(QByteArray::fromStdString(CheminOptions(""))));
+    {
+        // A signal while the lock is asked waits in the socket until the warning's loop reads it.
+        TFinAvantAccueil fin;
+        if (!instance.Acquiert()) {
+            AttendsFontes();
+            Avertissement(QStringLiteral("Attention, Kinovex est déjà en cours d'exécution."));
+            return fin.Signal() ? 128 + fin.Signal() : 0;
+        }
     }
     if (!instance.Raison().isEmpty())
         std::fprintf(stderr, "Kinovex : %s.\n", instance.Raison().toLocal8Bit().constData());

@@ -1,20 +1,22 @@
 #pragma once
-// One running copy per installed program: a lock file keyed on the
-// executable's path. A lock whose holder is gone does not count.
-#include <QLockFile>
+// One running copy per settings file: two copies sharing it would each write
+// their own settings over the other's. A lock whose holder is gone does not count.
 #include <QString>
 #include <QStringList>
-#include <memory>
 
 class TInstanceUnique {
 public:
-    // The lock for the executable at `programme`, in a folder that this user
-    // alone can write: the runtime folder when the session has one, else a
-    // "kinovex" folder (mode 0700) in the user's cache, else in the user's
-    // configuration folder.
-    explicit TInstanceUnique(const QString& programme);
-    // False only when another copy that still runs holds the lock; this copy
-    // then holds it until this object goes. Where a folder cannot take the
+    // The lock of the settings file at `options`, keyed on its real path (links
+    // resolved: the folder's, and the file's own when it is the user's), in a
+    // "kinovex" folder (mode 0700) beside that file, else in the user's cache
+    // under the home folder the account database names. Neither place depends
+    // on the environment: every copy that reaches the file finds the same lock.
+    explicit TInstanceUnique(const QString& options);
+    ~TInstanceUnique();
+    TInstanceUnique(const TInstanceUnique&) = delete;
+    TInstanceUnique& operator=(const TInstanceUnique&) = delete;
+    // False only when another copy that still runs holds the lock; else this
+    // copy holds it until this object goes. Where a folder cannot take the
     // lock (read-only, full, something at the lock's name that cannot go) the
     // next one is tried; with none, every copy runs and Raison() says why: no
     // one else can keep the user from starting.
@@ -25,12 +27,16 @@ public:
     const QString& Raison() const { return raison_; }
 
 private:
-    QString Suivant();  // the lock file in the next place; empty past the last
+    void Lache();
+    QString Verrou(int lieu) const
+    {
+        return lieux_[lieu] + QStringLiteral("/kinovex-") + cle_ + QStringLiteral(".lock");
+    }
 
     QString cle_;
-    int etape_ = 0;      // the places looked at so far
+    QStringList lieux_;  // the folders the lock may take, in order
     QStringList refus_;  // the places passed over, and why
     QString chemin_;
     QString raison_;
-    std::unique_ptr<QLockFile> verrou_;
+    int fd_ = -1;  // the lock held, flocked
 };

@@ -38,7 +38,7 @@ NOM=lien-d-un-autre-compte
 if [ "$(id -u)" != 0 ]; then
   echo "e2e fichiers hostiles : le lien d'un autre compte ne peut être posé que par root ; cas sauté"
 else
-  rm -f "$INI"
+  rm -rf "$INI" "$XDG_CONFIG_HOME/kinovex"  # the lock folder of the run before, made while the folder was ours
   printf 'mes notes\n' > "$TMP/notes.txt"
   ln -s "$TMP/notes.txt" "$INI"
   chown -h 65534:65534 "$INI"

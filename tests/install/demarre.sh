@@ -22,18 +22,18 @@ lance() {
   pid=$!
   # The lock is taken once the program answers the signal.
   for _ in $(seq 600); do
-    compgen -G "$XDG_RUNTIME_DIR/kinovex-*.lock" >/dev/null && break
+    compgen -G "$XDG_CONFIG_HOME/kinovex/kinovex-*.lock" >/dev/null && break
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.05
   done
-  compgen -G "$XDG_RUNTIME_DIR/kinovex-*.lock" >/dev/null || echec "$programme ne démarre pas"
+  compgen -G "$XDG_CONFIG_HOME/kinovex/kinovex-*.lock" >/dev/null || echec "$programme ne démarre pas"
   kill -"$signal" "$pid"
   for _ in $(seq 600); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
   kill -0 "$pid" 2>/dev/null && echec "le programme ne se termine pas sur SIG$signal"
   wait "$pid" || code=$?
   pid=
   [ "$code" -eq 0 ] || echec "code de sortie $code sur SIG$signal"
-  compgen -G "$XDG_RUNTIME_DIR/kinovex-*.lock" >/dev/null && echec "verrou laissé après SIG$signal"
+  compgen -G "$XDG_CONFIG_HOME/kinovex/kinovex-*.lock" >/dev/null && echec "verrou laissé après SIG$signal"
 
   tr -d '\r' <"$ini" | grep -qx 'Minutes=[0-9]*' || echec "options non écrites à la sortie (SIG$signal)"
   tr -d '\r' <"$ini" | grep -qx '\[MainF\]' || echec "placement de la fenêtre principale non écrit"

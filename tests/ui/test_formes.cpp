@@ -195,38 +195,102 @@ TEST_F(FormesTestF, TheExitSaveWritesTheSectionsOfWindowsNeverOpenedAsRead)
         EXPECT_EQ(f, nullptr) << "the save builds no window";
 }
 
+namespace {
+QString SansLien(const QString& chemin)
+{
+    return QFileInfo(chemin).canonicalFilePath();
+}
+
+bool Ecrit(const QString& chemin, const QByteArray& octets, int mode = 0600)
+{
+    QFile f(chemin);
+    return f.open(QIODevice::WriteOnly) && f.write(octets) == octets.size() &&
+           ::chmod(QFile::encodeName(chemin).constData(), mode) == 0;
+}
+
+bool Mode(const QString& chemin, int mode)
+{
+    return ::chmod(QFile::encodeName(chemin).constData(), mode) == 0;
+}
+
+// The user's cache as the account database names it, where a lock goes when
+// the settings folder takes none; empty when this account has no home to make it in.
+QString CacheDuCompte()
+{
+    const passwd* compte = ::getpwuid(::geteuid());
+    if (!compte || !compte->pw_dir || !QFileInfo(QFile::decodeName(compte->pw_dir)).isWritable())
+        return {};
+    return SansLien(QFile::decodeName(compte->pw_dir)) + QStringLiteral("/.cache/kinovex");
+}
+}  // namespace
+
 TEST(Instance, OneCopyAtATimeAndAStaleLockDoesNotCount)
 {
     QTemporaryDir dossier;
-    const QByteArray ancien = qgetenv("XDG_RUNTIME_DIR");
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(dossier.path()));
-    const QString programme = QCoreApplication::applicationFilePath();
-    auto verrous = [&] { return QDir(dossier.path()).entryList({QStringLiteral("kinovex-*.lock")}, QDir::Files); };
+    const QString options = dossier.path() + QStringLiteral("/Kinovex.ini");
+    const QString prive = SansLien(dossier.path()) + QStringLiteral("/kinovex");
+    auto verrous = [&] { return QDir(prive).entryList({QStringLiteral("kinovex-*.lock")}, QDir::Files); };
     QString verrou;
-    QByteArray contenu;
     {
-        TInstanceUnique premier(programme);
+        TInstanceUnique premier(options);
         ASSERT_TRUE(premier.Acquiert());
-        TInstanceUnique second(programme);
+        TInstanceUnique second(options);
         EXPECT_FALSE(second.Acquiert());
         ASSERT_EQ(verrous().size(), 1);
-        verrou = dossier.path() + QLatin1Char('/') + verrous().first();
-        QFile f(verrou);
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        contenu = f.readAll();
+        verrou = prive + QLatin1Char('/') + verrous().first();
     }
     EXPECT_TRUE(verrous().isEmpty());
 
-    // The lock of a copy that crashed: its process no longer runs.
-    QList<QByteArray> lignes = contenu.split('\n');
-    lignes[0] = "999999";
-    QFile mort(verrou);
-    ASSERT_TRUE(mort.open(QIODevice::WriteOnly));
-    mort.write(lignes.join('\n'));
-    mort.close();
-    TInstanceUnique apres(programme);
+    // The lock of a copy that crashed: no process holds it.
+    ASSERT_TRUE(Ecrit(verrou, "999999\nkinovex\nailleurs\n"));
+    TInstanceUnique apres(options);
     EXPECT_TRUE(apres.Acquiert());
-    qputenv("XDG_RUNTIME_DIR", ancien);
+}
+
+// Copies started at the same moment: one of them runs.
+TEST(Instance, FortyCopiesStartedTogetherGiveOne)
+{
+    QTemporaryDir dossier;
+    const QString options = dossier.path() + QStringLiteral("/Kinovex.ini");
+    for (int tour = 0; tour < 5; ++tour) {
+        int depart[2], reponses[2], fin[2];
+        ASSERT_EQ(::pipe(depart), 0);
+        ASSERT_EQ(::pipe(reponses), 0);
+        ASSERT_EQ(::pipe(fin), 0);
+        std::vector<pid_t> copies;
+        for (int i = 0; i < 40; ++i) {
+            const pid_t copie = ::fork();
+            if (copie == 0) {
+                ::close(depart[1]);
+                ::close(fin[1]);
+                char octet;
+                [[maybe_unused]] ssize_t n = ::read(depart[0], &octet, 1);  // all at once, when the pipe closes
+                TInstanceUnique instance(options);
+                const char reponse = instance.Acquiert() ? '1' : '0';
+                n = ::write(reponses[1], &reponse, 1);
+                n = ::read(fin[0], &octet, 1);  // the lock held until every copy has answered
+                ::_exit(0);
+            }
+            ASSERT_GT(copie, 0);
+            copies.push_back(copie);
+        }
+        ::close(depart[0]);
+        ::close(depart[1]);
+        ::close(reponses[1]);
+        int lancees = 0, reponsesLues = 0;
+        char octet;
+        while (reponsesLues < 40 && ::read(reponses[0], &octet, 1) == 1) {
+            ++reponsesLues;
+            lancees += octet == '1';
+        }
+        ::close(fin[1]);
+        for (const pid_t copie : copies)
+            ::waitpid(copie, nullptr, 0);
+        ::close(fin[0]);
+        ::close(reponses[0]);
+        EXPECT_EQ(reponsesLues, 40);
+        EXPECT_EQ(lancees, 1) << "round " << tour;
+    }
 }
 
 namespace {
@@ -256,84 +320,89 @@ private:
 };
 }  // namespace
 
-TEST(Instance, TheLockLivesOnlyInAFolderTheUserAloneWrites)
+// The lock is the settings file's: a copy that reaches the same file, by
+// whatever path and in whatever environment, finds the same lock held; another file has its own.
+TEST(Instance, OneLockPerSettingsFileWhateverTheEnvironment)
 {
     QTemporaryDir temporaire;
-    const QString d = temporaire.path();
-    const bool root = ::geteuid() == 0;
-    for (const char* sous : {"tmp", "partage", "autrui", "cache2", "cache3"})
+    const QString d = SansLien(temporaire.path());
+    for (const char* sous : {"config", "run", "autre", "etranger"})
         ASSERT_TRUE(QDir(d).mkdir(QLatin1String(sous)));
-    ::chmod(QFile::encodeName(d + "/partage").constData(), 0777);
-    ::chmod(QFile::encodeName(d + "/autrui").constData(), 0700);
+    ASSERT_TRUE(Mode(d + "/run", 0700));
+    const QString options = d + "/config/Kinovex.ini";
+    ASSERT_TRUE(Ecrit(options, "[General]\r\n"));
+    ASSERT_TRUE(QFile::link(d + "/config", d + "/lien"));
+    ASSERT_TRUE(QFile::link(options, d + "/autre/Kinovex.ini"));
+    const bool root = ::geteuid() == 0;
     if (root) {
-        ASSERT_EQ(::chown(QFile::encodeName(d + "/autrui").constData(), 65534, 65534), 0);
+        // Another account's link at the settings file is never followed, for the lock neither.
+        ASSERT_TRUE(QFile::link(options, d + "/etranger/Kinovex.ini"));
+        ASSERT_EQ(::lchown(QFile::encodeName(d + "/etranger/Kinovex.ini").constData(), Personne, Personne), 0);
     }
-    QFile::link(d + "/tmp", d + "/cache2/kinovex");
-    QDir(d).mkdir(QStringLiteral("cache3/kinovex"));
-    ::chmod(QFile::encodeName(d + "/cache3/kinovex").constData(), 0777);
 
     TEnvironnement env;
-    env.Pose("TMPDIR", d + "/tmp");
-    env.Pose("XDG_CONFIG_HOME", d + "/config");
-    const QString programme = QCoreApplication::applicationFilePath();
-
-    // Another account got to the shared temporary folder first: the name Qt
-    // would give a missing runtime folder, and a lock of ours held there.
-    if (const passwd* pw = ::getpwuid(::geteuid()))
-        QFile(d + "/tmp/runtime-" + QFile::decodeName(pw->pw_name)).open(QIODevice::WriteOnly);
-    env.Pose("XDG_RUNTIME_DIR", d + "/tmp");
-    TInstanceUnique autre(programme);
-    ASSERT_TRUE(autre.Acquiert());
+    env.Pose("XDG_RUNTIME_DIR", d + "/run");
+    env.Pose("XDG_CACHE_HOME", d + "/cache");
+    TInstanceUnique premier(options);
+    ASSERT_TRUE(premier.Acquiert());
+    EXPECT_EQ(QFileInfo(premier.Chemin()).path().toStdString(), (d + "/config/kinovex").toStdString());
+    EXPECT_EQ(QFileInfo(d + "/config/kinovex").permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
+              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
     const struct {
-        QString runtime, cache, attendu;
+        const char* nom;
+        QString options, runtime, cache, maison;
+        bool meme;  // the same settings file as the first copy's
     } cas[] = {
-        {QString(), d + "/cache", d + "/cache/kinovex"},
-        {QString(), d + "/cache/", d + "/cache/kinovex"},
-        {QStringLiteral("tmp"), d + "/cache", d + "/cache/kinovex"},  // not absolute
-        {d + "/partage", d + "/cache", d + "/cache/kinovex"},
-        {root ? d + "/autrui" : QString(), d + "/cache", d + "/cache/kinovex"},
-        {QString(), d + "/cache2", d + "/config/kinovex"},  // a link to a folder
-        {QString(), d + "/cache3", d + "/config/kinovex"},  // a folder others may write
+        {"no runtime folder", options, QString(), d + "/cache", qEnvironmentVariable("HOME"), true},
+        {"another runtime folder and cache", options, d + "/autre", d + "/autre", qEnvironmentVariable("HOME"), true},
+        {"no cache nor home", options, d + "/run", QString(), QString(), true},
+        {"through a link to its folder", d + "/lien/Kinovex.ini", d + "/run", d + "/cache", QString(), true},
+        {"through dots", d + "/autre/../config/./Kinovex.ini", d + "/run", d + "/cache", QString(), true},
+        {"through the user's own link to it", d + "/autre/Kinovex.ini", d + "/run", d + "/cache", QString(), true},
+        {"another file in its folder", d + "/config/Autre.ini", d + "/run", d + "/cache", QString(), false},
+        {"another account's link to it", root ? d + "/etranger/Kinovex.ini" : QString(), QString(), QString(),
+         QString(), false},
     };
     for (const auto& c : cas) {
-        SCOPED_TRACE((c.runtime + QStringLiteral(" | ") + c.cache).toStdString());
+        if (c.options.isEmpty())
+            continue;
+        SCOPED_TRACE(c.nom);
         env.Pose("XDG_RUNTIME_DIR", c.runtime);
         env.Pose("XDG_CACHE_HOME", c.cache);
-        TInstanceUnique instance(programme);
-        EXPECT_EQ(QFileInfo(instance.Chemin()).absolutePath().toStdString(), c.attendu.toStdString());
-        EXPECT_TRUE(instance.Acquiert());
-        EXPECT_EQ(QFileInfo(c.attendu).permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
-                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        env.Pose("HOME", c.maison);
+        TInstanceUnique second(c.options);
+        EXPECT_EQ(second.Chemin() == premier.Chemin(), c.meme) << second.Chemin().toStdString();
+        EXPECT_EQ(second.Acquiert(), !c.meme);
     }
+}
 
-    // What stands at the lock's name in the user's own folder and is not the
-    // user's plain file is removed, never followed nor read.
-    const QString prive = d + "/prive";
-    ASSERT_TRUE(QDir(d).mkdir(QStringLiteral("prive")));
-    ::chmod(QFile::encodeName(prive).constData(), 0700);
-    env.Pose("XDG_RUNTIME_DIR", prive);
-    const QString nom = QFileInfo(autre.Chemin()).fileName();
-    QFile cible(d + "/cible");
-    ASSERT_TRUE(cible.open(QIODevice::WriteOnly));
-    cible.write("garde\n");
-    cible.close();
-    const auto lien = [&] { return QFile::link(d + "/cible", prive + "/" + nom); };
-    const auto fifo = [&] { return ::mkfifo(QFile::encodeName(prive + "/" + nom).constData(), 0600) == 0; };
+// What stands at the lock's name in the user's own folder and is not the
+// user's plain file is removed, never followed nor read.
+TEST(Instance, SomethingElseAtTheLocksNameGoesUnread)
+{
+    QTemporaryDir temporaire;
+    const QString d = SansLien(temporaire.path());
+    const QString options = d + "/Kinovex.ini";
+    const QString nom = TInstanceUnique(options).Chemin();
+    ASSERT_TRUE(QDir().mkpath(d + "/kinovex"));
+    ASSERT_TRUE(Mode(d + "/kinovex", 0700));
+    ASSERT_TRUE(Ecrit(d + "/cible", "garde\n"));
+    const auto lien = [&] { return QFile::link(d + "/cible", nom); };
+    const auto fifo = [&] { return ::mkfifo(QFile::encodeName(nom).constData(), 0600) == 0; };
     const auto etranger = [&] {
-        QFile f(prive + "/" + nom);
-        return f.open(QIODevice::WriteOnly) && f.write("1\nkinovex\nailleurs\n") > 0 &&
-               ::chown(QFile::encodeName(f.fileName()).constData(), 65534, 65534) == 0;
+        return Ecrit(nom, "1\nkinovex\nailleurs\n") &&
+               ::chown(QFile::encodeName(nom).constData(), Personne, Personne) == 0;
     };
     std::vector<std::pair<const char*, std::function<bool()>>> intrus = {{"lien", lien}, {"fifo", fifo}};
-    if (root)
+    if (::geteuid() == 0)
         intrus.emplace_back("fichier d'autrui", etranger);
     for (const auto& [quoi, pose] : intrus) {
         SCOPED_TRACE(quoi);
         ASSERT_TRUE(pose());
-        TInstanceUnique instance(programme);
-        ASSERT_EQ(instance.Chemin().toStdString(), (prive + "/" + nom).toStdString());
+        TInstanceUnique instance(options);
         EXPECT_TRUE(instance.Acquiert());
+        ASSERT_EQ(instance.Chemin().toStdString(), nom.toStdString());
         const QFileInfo verrou(instance.Chemin());
         EXPECT_TRUE(verrou.isFile() && !verrou.isSymLink());
         EXPECT_EQ(verrou.ownerId(), ::geteuid());
@@ -342,7 +411,6 @@ TEST(Instance, TheLockLivesOnlyInAFolderTheUserAloneWrites)
     ASSERT_TRUE(relue.open(QIODevice::ReadOnly));
     EXPECT_EQ(relue.readAll(), "garde\n");
 }
-
 
 namespace {
 // Everything under `racine` given to nobody, so that a child of nobody's finds its own folders.
@@ -369,82 +437,110 @@ bool MonteDisquePlein(const QString& dossier)
 }  // namespace
 
 // The lock blocks a start only when another copy that runs holds it. A lock
-// that cannot be made (a folder read-only, closed, full, a folder at the lock's
-// name) is made in the next place, and with none the copy starts anyway and
-// says why; a lock nobody holds (a dead copy's, read-only or garbage) goes at once.
+// that cannot be made beside the settings file (a folder read-only, closed,
+// another account's, a folder at the lock's name) is made in the user's
+// cache, and with none the copy starts anyway and says why; a lock nobody
+// holds (a dead copy's, read-only or garbage) goes at once.
 TEST(Instance, OnlyALiveHolderBlocksAStart)
 {
-    const QString programme = QCoreApplication::applicationFilePath();
+    enum TLieu { Options, Cache };
     struct Cas {
         const char* nom;
         std::function<bool(const QString& d, const QString& verrou)> pose;
-        const char* lieu;  // the lock's folder under d; empty: no lock, and a reason
+        TLieu lieu;
+        bool autreCompte = false;  // the settings folder another account's (root only)
     };
-    const auto ecrit = [](const QString& chemin, const QByteArray& octets, int mode) {
-        QFile f(chemin);
-        return f.open(QIODevice::WriteOnly) && f.write(octets) == octets.size() &&
-               ::chmod(QFile::encodeName(chemin).constData(), mode) == 0;
-    };
-    const auto mode = [](const QString& chemin, int m) { return ::chmod(QFile::encodeName(chemin).constData(), m) == 0; };
+    const QByteArray perime = "999999\nkinovex\nailleurs\n";  // a copy long gone
     const Cas cas[] = {
-        {"runtime read-only", [&](const QString& d, const QString&) { return mode(d + "/run", 0500); }, "cache/kinovex"},
-        {"runtime closed", [&](const QString& d, const QString&) { return mode(d + "/run", 0); }, "cache/kinovex"},
-        {"every place read-only",
+        {"settings folder read-only",
          [&](const QString& d, const QString&) {
-             return QDir().mkpath(d + "/cache/kinovex") && QDir().mkpath(d + "/config/kinovex") &&
-                    mode(d + "/cache/kinovex", 0500) && mode(d + "/config/kinovex", 0500) && mode(d + "/run", 0500);
+             return QDir().rmdir(d + "/config/kinovex") && Mode(d + "/config", 0500);
          },
-         ""},
-        {"stale and read-only",
-         [&](const QString&, const QString& v) { return ecrit(v, "999999\nkinovex\nailleurs\n", 0444); }, "run"},
-        {"garbage", [&](const QString&, const QString& v) { return ecrit(v, "\x01garbage\n\n", 0600); }, "run"},
+         Cache},
+        {"settings folder closed", [&](const QString& d, const QString&) { return Mode(d + "/config", 0); }, Cache},
+        {"stale and read-only", [&](const QString&, const QString& v) { return Ecrit(v, perime, 0444); }, Options},
+        {"garbage", [&](const QString&, const QString& v) { return Ecrit(v, "\x01garbage\n\n"); }, Options},
         // Not even readable by its owner: it blocked every start as a running copy.
-        {"stale and of mode 000", [&](const QString&, const QString& v) { return ecrit(v, "999999\nkinovex\nailleurs\n", 0); },
-         "run"},
-        {"a folder at its name", [&](const QString&, const QString& v) { return QDir().mkdir(v); }, "cache/kinovex"},
-        {"no place of one's own",
+        {"stale and of mode 000", [&](const QString&, const QString& v) { return Ecrit(v, perime, 0); }, Options},
+        {"a folder at its name", [&](const QString&, const QString& v) { return QDir().mkdir(v); }, Cache},
+        {"its folder others may write",
+         [&](const QString& d, const QString&) { return Mode(d + "/config/kinovex", 0777); }, Cache},
+        {"its folder a link",
          [&](const QString& d, const QString&) {
-             return QDir().mkpath(d + "/cache/kinovex") && QDir().mkpath(d + "/config/kinovex") &&
-                    mode(d + "/cache/kinovex", 0777) && mode(d + "/config/kinovex", 0777) && mode(d + "/run", 0777);
+             return QDir(d + "/config/kinovex").removeRecursively() &&
+                    QFile::link(d + "/tmp", d + "/config/kinovex");
          },
-         ""},
-        {"runtime full", [&](const QString& d, const QString&) { return MonteDisquePlein(d + "/run"); },
-         "cache/kinovex"},
+         Cache},
+        // The lock's file is empty: a full disk still takes it.
+        {"settings folder full", [&](const QString& d, const QString&) { return MonteDisquePlein(d + "/config"); },
+         Options},
+        {"settings folder another account's",
+         [&](const QString& d, const QString&) {
+             return ::geteuid() == 0 && QDir(d + "/config/kinovex").removeRecursively();
+         },
+         Cache, true},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
         QTemporaryDir temporaire;
-        const QString d = temporaire.path();
-        ASSERT_TRUE(QDir(d).mkdir(QStringLiteral("run")));
-        ::chmod(QFile::encodeName(d + "/run").constData(), 0700);
-        TEnvironnement env;
-        env.Pose("XDG_RUNTIME_DIR", d + "/run");
-        env.Pose("XDG_CACHE_HOME", d + "/cache");
-        env.Pose("XDG_CONFIG_HOME", d + "/config");
-        const QString nom = QFileInfo(TInstanceUnique(programme).Chemin()).fileName();
-        if (!c.pose(d, d + "/run/" + nom)) {
-            std::printf("(%s: cannot be set up here, no tmpfs may be mounted: skipped)\n", c.nom);
+        const QString d = SansLien(temporaire.path());
+        for (const char* sous : {"config/kinovex", "tmp"})
+            ASSERT_TRUE(QDir(d).mkpath(QLatin1String(sous)));
+        ASSERT_TRUE(Mode(d + "/config/kinovex", 0700));
+        const QString options = d + "/config/Kinovex.ini";
+        const QString verrou = TInstanceUnique(options).Chemin();
+        if (!c.pose(d, verrou)) {
+            std::printf("(%s: cannot be set up here: skipped)\n", c.nom);
             continue;
         }
         if (::geteuid() == 0)
             DonneAPersonne(d);
-        const QString attendu = *c.lieu ? d + "/" + QLatin1String(c.lieu) : QString();
+        if (c.autreCompte) {
+            ASSERT_EQ(::chown(QFile::encodeName(d + "/config").constData(), 0, 0), 0);
+        }
         const int code = EnUtilisateur({}, [&] {
-            TInstanceUnique premier(programme);
+            // Without a home of one's own (nobody's), no lock at all.
+            const QString attendu = c.lieu == Options ? d + "/config/kinovex" : CacheDuCompte();
+            TInstanceUnique premier(options);
             if (!premier.Acquiert())
                 return 1;
-            if (QFileInfo(premier.Chemin()).absolutePath() != attendu && premier.Chemin() != attendu)
+            if (QFileInfo(premier.Chemin()).path() != attendu)
                 return 2;
             if (premier.Raison().isEmpty() != !attendu.isEmpty())
                 return 3;
             // Where a lock could be made, a second copy never runs beside the first.
-            TInstanceUnique second(programme);
+            TInstanceUnique second(options);
             if (second.Acquiert() == !attendu.isEmpty())
                 return 4;
             return 0;
         });
         EXPECT_EQ(code, 0) << "1: blocked; 2: lock elsewhere; 3: reason wrong; 4: second copy wrong; 90: no user";
-        ::umount2(QFile::encodeName(d + "/run").constData(), MNT_DETACH);
-        ::chmod(QFile::encodeName(d + "/run").constData(), 0700);
+        if (c.autreCompte) {
+            EXPECT_FALSE(QFileInfo::exists(d + "/config/kinovex")) << "made in another account's folder";
+        }
+        EXPECT_TRUE(QDir(d + "/tmp").isEmpty()) << "made through a link";
+        ::umount2(QFile::encodeName(d + "/config").constData(), MNT_DETACH);
+        ::chmod(QFile::encodeName(d + "/config").constData(), 0700);
     }
+}
+
+// A copy that started while the settings folder could take no lock holds one
+// in the cache: a copy started once it can again still finds it. The account's
+// own cache, as the program uses it.
+TEST(Instance, ALockHeldInTheCacheStillCounts)
+{
+    QTemporaryDir temporaire;
+    const QString d = SansLien(temporaire.path());
+    const QString options = d + "/Kinovex.ini";
+    const QString verrou = TInstanceUnique(options).Chemin();
+    ASSERT_TRUE(QDir().mkpath(verrou));  // a folder at the lock's name, which stops root too
+    TInstanceUnique premier(options);
+    ASSERT_TRUE(premier.Acquiert());
+    if (premier.Chemin().isEmpty())
+        GTEST_SKIP() << "no cache of this account's: " << premier.Raison().toStdString();
+    EXPECT_EQ(QFileInfo(premier.Chemin()).path().toStdString(), CacheDuCompte().toStdString());
+    ASSERT_TRUE(QDir().rmdir(verrou));
+    TInstanceUnique second(options);
+    EXPECT_FALSE(second.Acquiert());
+    EXPECT_FALSE(QFileInfo::exists(verrou)) << "the lock the second copy made beside the settings is gone";
 }
