@@ -16,6 +16,6 @@ vivant "$pid" && echec "toujours en vie 2 s après SIGTERM ($(fenetres '.' | wc 
 code=0
 wait "$pid" || code=$?
 [ "$code" = 1 ] || echec "code de sortie $code au lieu de 1"
-grep -q "^Kinovex : Ne peut écrire dans .*Kinovex.ini" "$TMP/stderr" || echec "rien sur stderr : $(cat "$TMP/stderr")"
+grep -q "^Kinovex : Ne peut écrire dans .*Kinovex.ini :  *le fichier est en lecture seule\.$" "$TMP/stderr" || echec "rien sur stderr : $(cat "$TMP/stderr")"
 cmp -s "$INI" "$TMP/avant" || echec "fichier touché"
 echo "e2e fin sur signal, options en lecture seule : OK"
