@@ -9,7 +9,7 @@ bus_accessibilite
 printf '[General]\r\nTipFlag=0\r\nSplashFlag=0\r\n' > "$INI"
 mkdir -m 700 "$TMP/run2"
 mkdir "$TMP/ailleurs"
-cp "$PROG" "$TMP/ailleurs/kinovex"  # the print module is opened at a print only: the program alone starts
+cp "$PROG" "$TMP/ailleurs/kinovex"  # the program alone, nothing beside it
 ln -s "$XDG_CONFIG_HOME" "$TMP/lien-config"
 
 "$PROG" & PIDS+=($!); premier=$!
@@ -54,7 +54,9 @@ seconde "SIGINT pendant l'avertissement" INT 130 "$PROG"
 if ! strace -o /dev/null true 2>/dev/null; then
   echo "e2e verrou : pas de strace utilisable ici ; signal pendant le verrou non essayé"
 else
-  strace -o "$TMP/trace" -e trace=flock -e inject=flock:delay_enter=1s "$PROG" & PIDS+=($!); tracant=$!
+  # LeakSanitizer cannot run under ptrace: a sanitized build is traced without it.
+  ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+    strace -o "$TMP/trace" -e trace=flock -e inject=flock:delay_enter=1s "$PROG" & PIDS+=($!); tracant=$!
   attend_que "pas de verrou demandé" grep -q "^flock(" "$TMP/trace"
   pid=$(enfants "$tracant" "$(basename "$PROG")")
   [ -n "$pid" ] || echec "pas de seconde copie sous strace"
