@@ -38,6 +38,15 @@ inline constexpr TChiffres ChiffresAngle = {2, 45, 0, 90};
 inline constexpr int16_t V0Min = 5, V0Max = 30, AlphaMin = 5, AlphaMax = 90;
 std::string TexteVitesse(int16_t v0);   // " 30 m/s"
 std::string TexteAngle(int16_t alpha);  // " 45 °"
+// The two inputs, box and spin button together.
+inline constexpr TRegleSaisie SaisieVitesse = {
+    .Chiffres = ChiffresVitesse, .Min = V0Min, .Max = V0Max,
+    .Texte = [](int32_t v0) { return TexteVitesse(static_cast<int16_t>(v0)); },
+};
+inline constexpr TRegleSaisie SaisieAngle = {
+    .Chiffres = ChiffresAngle, .Min = AlphaMin, .Max = AlphaMax,
+    .Texte = [](int32_t alpha) { return TexteAngle(static_cast<int16_t>(alpha)); },
+};
 
 // The first 30 characters of a line of figures (UTF-8: characters, not bytes).
 std::string Coupe30(const std::string& ligne);

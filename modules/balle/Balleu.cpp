@@ -1,47 +1,36 @@
 #include "modules/balle/Balleu.h"
 
-#include "modules/balle/DessinBalle.h"
 #include <algorithm>
 
-#include "platform/Controles.h"
+#include "modules/balle/DessinBalle.h"
 
 TReferenceForme<TBalleF> BalleF;
 
-TBalleF::TBalleF() : TBalleF(DescriptionBalle, 45)
+TBalleF::TBalleF() : TBalleF(DescriptionBalle, 45, SaisieAngle)
 {
-    AlphaEd->setToolTip(QStringLiteral(" Angle de tir, en degrés (0 à 90)"));
-    V0Ed->setToolTip(QStringLiteral(" Vitesse initiale, en mètres par seconde (5 à 30)"));
-    AlphaEd->setAccessibleName(QStringLiteral("Angle de tir"));
-    AlphaSpin->SetGrandeur(QStringLiteral("l'angle de tir"));
-    V0Ed->setAccessibleName(QStringLiteral("Vitesse initiale"));
-    V0Spin->SetGrandeur(QStringLiteral("la vitesse initiale"));
-    connect(V0Spin, &TSpinButton::UpClick, this, &TBalleF::V0SpinUpClick);
-    connect(V0Spin, &TSpinButton::DownClick, this, &TBalleF::V0SpinDownClick);
-    connect(V0Ed, &TEdit::Sortie, this, &TBalleF::V0EdExit);
-    V0Spin->SetBoite(V0Ed);
+    Angle->Decrit(QStringLiteral(" Angle de tir, en degrés (0 à 90)"), QStringLiteral("Angle de tir"),
+                  QStringLiteral("l'angle de tir"));
+    Vitesse->Decrit(QStringLiteral(" Vitesse initiale, en mètres par seconde (5 à 30)"),
+                    QStringLiteral("Vitesse initiale"), QStringLiteral("la vitesse initiale"));
+    Vitesse->Relie(v0_, SaisieVitesse);
+    connect(Vitesse, &TChampNombre::Change, this, &TBalleF::Recalcule);
 }
 
-TBalleF::TBalleF(const TDescriptionModule& description, int16_t alpha) : TModuleF(description), alpha_(alpha)
+TBalleF::TBalleF(const TDescriptionModule& description, int16_t alpha, const TRegleSaisie& regleAngle)
+    : TModuleF(description), alpha_(alpha)
 {
-    AlphaSpin = new TSpinButton(QStringLiteral("AlphaSpin"), Panel1);
-    AlphaSpin->setGeometry(81, 37, 20, 22);
-    AlphaEd = new TEdit(QStringLiteral("AlphaEd"), 7, Panel1);
-    AlphaEd->setGeometry(104, 38, 45, 21);
-    AlphaSpin->SetBoite(AlphaEd);
-    V0Spin = new TSpinButton(QStringLiteral("V0Spin"), Panel1);
-    V0Spin->setGeometry(165, 37, 20, 22);
-    V0Ed = new TEdit(QStringLiteral("V0Ed"), 7, Panel1);
-    V0Ed->setGeometry(188, 38, 45, 21);
-
-    connect(AlphaSpin, &TSpinButton::UpClick, this, &TBalleF::AlphaSpinUpClick);
-    connect(AlphaSpin, &TSpinButton::DownClick, this, &TBalleF::AlphaSpinDownClick);
-    connect(AlphaEd, &TEdit::Sortie, this, &TBalleF::AlphaEdExit);
+    Angle = new TChampNombre(QStringLiteral("AlphaSpin"), QRect(81, 37, 20, 22), QStringLiteral("AlphaEd"),
+                             QRect(104, 38, 45, 21), Panel1);
+    Vitesse = new TChampNombre(QStringLiteral("V0Spin"), QRect(165, 37, 20, 22), QStringLiteral("V0Ed"),
+                               QRect(188, 38, 45, 21), Panel1);
+    Angle->Relie(alpha_, regleAngle);
+    connect(Angle, &TChampNombre::Change, this, &TBalleF::Recalcule);
 }
 
 void TBalleF::ApresVerrou()
 {
-    LitVitesse(false);
-    LitAngle(false);
+    Vitesse->Montre();
+    Angle->Montre();
 }
 
 void TBalleF::ApresDimension()
@@ -63,12 +52,12 @@ void TBalleF::DessineMobiles(TCanvas& c)
 
 QString TBalleF::TexteEntrees() const
 {
-    return QStringLiteral("angle de tir %1°, vitesse initiale %2 m/s").arg(alpha_).arg(v0_);
+    return QStringLiteral("angle de tir %1°, vitesse initiale %2 m/s").arg(Alpha()).arg(V0());
 }
 
 void TBalleF::Calcule()
 {
-    CalculeBalle(tables_, v0_, alpha_);
+    CalculeBalle(tables_, V0(), Alpha());
     PoseNbImages();
 }
 
@@ -84,63 +73,9 @@ void TBalleF::Recalcule()
     DessineImage();
 }
 
-void TBalleF::LitVitesse(bool analyse)
-{
-    if (analyse)
-        v0_ = static_cast<int16_t>(LitChiffres(V0Ed->text().toStdString(), ChiffresVitesse));
-    V0Ed->setText(QString::fromStdString(TexteVitesse(v0_)));
-}
-
-void TBalleF::LitAngle(bool analyse)
-{
-    if (analyse)
-        alpha_ = static_cast<int16_t>(LitChiffres(AlphaEd->text().toStdString(), RegleAngle()));
-    AlphaEd->setText(QString::fromStdString(TexteAngle(alpha_)));
-}
-
-void TBalleF::V0SpinUpClick()
-{
-    v0_ = static_cast<int16_t>(PasHaut(v0_, 1, V0Max));
-    LitVitesse(false);
-    Recalcule();
-}
-
-void TBalleF::V0SpinDownClick()
-{
-    v0_ = static_cast<int16_t>(PasBas(v0_, 1, V0Min));
-    LitVitesse(false);
-    Recalcule();
-}
-
-void TBalleF::V0EdExit()
-{
-    LitVitesse(true);
-    Recalcule();
-}
-
-void TBalleF::AlphaSpinUpClick()
-{
-    alpha_ = static_cast<int16_t>(PasHaut(alpha_, 1, AlphaMax));
-    LitAngle(false);
-    Recalcule();
-}
-
-void TBalleF::AlphaSpinDownClick()
-{
-    alpha_ = static_cast<int16_t>(PasBas(alpha_, 1, AlphaMin));
-    LitAngle(false);
-    Recalcule();
-}
-
-void TBalleF::AlphaEdExit()
-{
-    LitAngle(true);
-    Recalcule();
-}
-
 TTableauPositions TBalleF::TableauPositions() const
 {
-    return TableauBalle(tables_, v0_, alpha_);
+    return TableauBalle(tables_, V0(), Alpha());
 }
 
 std::vector<TMarqueEcran> TBalleF::MarquesEcran() const

@@ -1,10 +1,8 @@
 #pragma once
 #include "modules/balle/Balle.h"
+#include "modules/framework/ChampNombre.h"
 #include "modules/framework/ModuleF.h"
 #include "platform/ReferenceForme.h"
-
-class TEdit;
-class TSpinButton;
 
 inline constexpr TDescriptionModule DescriptionBalle = {
     .Nom = "BalleF",
@@ -34,23 +32,25 @@ public:
     TBalleF();
 
     const TTablesBalle& Tables() const { return tables_; }
-    int16_t V0() const { return v0_; }
-    int16_t Alpha() const { return alpha_; }
+    int16_t V0() const { return static_cast<int16_t>(v0_); }
+    int16_t Alpha() const { return static_cast<int16_t>(alpha_); }
 
-    void V0SpinUpClick();
-    void V0SpinDownClick();
-    void V0EdExit();
-    void AlphaSpinUpClick();
-    void AlphaSpinDownClick();
-    void AlphaEdExit();
+    // What a click on a spin button or an entry in a box does.
+    void V0SpinUpClick() { Vitesse->Monte(); }
+    void V0SpinDownClick() { Vitesse->Descend(); }
+    void V0EdExit() { Vitesse->Lit(); }
+    void AlphaSpinUpClick() { Angle->Monte(); }
+    void AlphaSpinDownClick() { Angle->Descend(); }
+    void AlphaEdExit() { Angle->Lit(); }
 
 protected:
     TTableauPositions TableauPositions() const override;
     std::vector<TMarqueEcran> MarquesEcran() const override;
     double UniteParPixel() const override;
     // The slope is this window turned to another motion: its description, its
-    // angle and its own computation and background.
-    TBalleF(const TDescriptionModule& description, int16_t alpha);
+    // angle and the angle box's rule, and its own computation and background.
+    // The speed's input is there, unbound.
+    TBalleF(const TDescriptionModule& description, int16_t alpha, const TRegleSaisie& regleAngle);
 
     void ApresVerrou() override;
     void ApresDimension() override;
@@ -60,22 +60,17 @@ protected:
 
     // The table and the figures from the inputs, then the image count.
     virtual void Calcule();
-    virtual const TChiffres& RegleAngle() const { return ChiffresAngle; }
-    void LitVitesse(bool analyse);
-    void LitAngle(bool analyse);
     // After any change of input: the flight, the background and the image,
     // from the same image number, playing or not.
     void Recalcule();
     void PoseNbImages();
 
-    TSpinButton* AlphaSpin;
-    TEdit* AlphaEd;
-    TSpinButton* V0Spin;
-    TEdit* V0Ed;
+    TChampNombre* Angle;    // AlphaSpin, AlphaEd
+    TChampNombre* Vitesse;  // V0Spin, V0Ed
 
     TTablesBalle tables_;
-    int16_t v0_ = 30;
-    int16_t alpha_ = 45;
+    int32_t v0_ = 30;
+    int32_t alpha_ = 45;
 };
 
 extern TReferenceForme<TBalleF> BalleF;

@@ -15,6 +15,9 @@ void CalculeBloc(TTablesBalle& t, int16_t alpha);
 
 // The angle box: two digits at most, 45 when unreadable, held within 5-90.
 inline constexpr TChiffres ChiffresPente = {2, 45, 5, 90};
+// Its spin button steps as the projectile's.
+inline constexpr TRegleSaisie SaisiePente = {
+    .Chiffres = ChiffresPente, .Min = AlphaMin, .Max = AlphaMax, .Texte = SaisieAngle.Texte};
 
 // The picture: the foot of the vertical side 25 pixels from the left and 20
 // above the bottom. The designed scale, micrometres a pixel: 1.1 m span the

@@ -5,22 +5,21 @@
 
 TReferenceForme<TBlocF> BlocF;
 
-TBlocF::TBlocF() : TBalleF(DescriptionBloc, 30)
+TBlocF::TBlocF() : TBalleF(DescriptionBloc, 30, SaisiePente)
 {
-    AlphaEd->setToolTip(QStringLiteral(" Angle de la pente, en degrés (5 à 90)"));
-    V0Ed->setToolTip(QStringLiteral(" Un mobile lâché sans vitesse : rien à régler ici"));
-    AlphaEd->setAccessibleName(QStringLiteral("Angle de la pente"));
-    AlphaSpin->SetGrandeur(QStringLiteral("l'angle de la pente"));
+    Angle->Decrit(QStringLiteral(" Angle de la pente, en degrés (5 à 90)"), QStringLiteral("Angle de la pente"),
+                  QStringLiteral("l'angle de la pente"));
     // Read as what they are here: in place, but with nothing to set.
-    V0Ed->setAccessibleName(QStringLiteral("Vitesse initiale, sans objet ici"));
-    V0Spin->SetGrandeur(QStringLiteral("la vitesse initiale, sans objet ici"));
+    Vitesse->Decrit(QStringLiteral(" Un mobile lâché sans vitesse : rien à régler ici"),
+                    QStringLiteral("Vitesse initiale, sans objet ici"),
+                    QStringLiteral("la vitesse initiale, sans objet ici"));
 }
 
 void TBlocF::ApresVerrou()
 {
     // Nothing to show in the speed's box: the body starts from rest.
-    V0Ed->setText(QStringLiteral(" —"));
-    LitAngle(false);
+    Vitesse->Boite()->setText(QStringLiteral(" —"));
+    Angle->Montre();
 }
 
 void TBlocF::ApresMiseEnPage()
@@ -30,22 +29,22 @@ void TBlocF::ApresMiseEnPage()
 
 void TBlocF::PoseEchelle()
 {
-    EchelleModule().Valeur = EchellePente(LargeurCanevas(), HauteurCanevas(), alpha_);
+    EchelleModule().Valeur = EchellePente(LargeurCanevas(), HauteurCanevas(), Alpha());
 }
 
 void TBlocF::DessineDecor(TCanvas& c)
 {
-    DessineFondBloc(c, tables_, alpha_, Echelle(), Vue());
+    DessineFondBloc(c, tables_, Alpha(), Echelle(), Vue());
 }
 
 QString TBlocF::TexteEntrees() const
 {
-    return QStringLiteral("angle de la pente %1°").arg(alpha_);
+    return QStringLiteral("angle de la pente %1°").arg(Alpha());
 }
 
 void TBlocF::Calcule()
 {
-    CalculeBloc(tables_, alpha_);
+    CalculeBloc(tables_, Alpha());
     // Another angle, another foot: the background drawn next follows it.
     PoseEchelle();
     PoseNbImages();
@@ -53,5 +52,5 @@ void TBlocF::Calcule()
 
 TTableauPositions TBlocF::TableauPositions() const
 {
-    return TableauBloc(tables_, alpha_);
+    return TableauBloc(tables_, Alpha());
 }

@@ -40,7 +40,6 @@ protected:
     void DessineDecor(TCanvas& c) override;
     void Calcule() override;
     QString TexteEntrees() const override;
-    const TChiffres& RegleAngle() const override { return ChiffresPente; }
     double UniteParPixel() const override { return Echelle().Valeur / 1000000.0; }  // micrometres to metres
 
 private:

@@ -36,6 +36,11 @@ inline constexpr TChiffres ChiffresHauteur = {
 };
 // What the box shows for a height: " 120 cm".
 std::string TexteHauteur(int32_t hauteurUm);
+// The box with its spin button: typed in centimetres, kept in micrometres.
+inline constexpr TRegleSaisie SaisieHauteur = {
+    .Chiffres = ChiffresHauteur, .Facteur = UmParCm, .Pas = PasHauteurUm,
+    .Min = HauteurMinUm, .Max = HauteurMaxUm, .Texte = TexteHauteur,
+};
 
 // The picture's fixed places, in pixels: the ball's column and the release point's row.
 inline constexpr int16_t OrigineXChute = 90;

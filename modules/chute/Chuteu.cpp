@@ -25,26 +25,21 @@ TChuteF::TChuteF() : TModuleF(DescriptionChute)
     InfosZone->OnPaint = [this] { InfosZonePaint(); };
     Bevel3 = new TBevel(QStringLiteral("Bevel3"), TBevel::LigneHaut, false, Panneau);
     Bevel3->setGeometry(3, 114, 135, 3);
-    HauteurSpin = new TSpinButton(QStringLiteral("HauteurSpin"), Panneau);
-    HauteurSpin->setGeometry(5, 121, 20, 22);
-    HautEd = new TEdit(QStringLiteral("HautEd"), 7, Panneau);
-    HautEd->setGeometry(28, 121, 45, 22);
-    HautEd->setToolTip(QStringLiteral(" Hauteur de chute, en centimètres (50 à 300)"));
-    HautEd->setAccessibleName(QStringLiteral("Hauteur de chute"));
-    HauteurSpin->SetGrandeur(QStringLiteral("la hauteur de chute"));
-    HauteurSpin->SetBoite(HautEd);
+    Hauteur = new TChampNombre(QStringLiteral("HauteurSpin"), QRect(5, 121, 20, 22), QStringLiteral("HautEd"),
+                               QRect(28, 121, 45, 22), Panneau);
+    Hauteur->Decrit(QStringLiteral(" Hauteur de chute, en centimètres (50 à 300)"), QStringLiteral("Hauteur de chute"),
+                    QStringLiteral("la hauteur de chute"));
+    Hauteur->Relie(Settings.HauteurUm, SaisieHauteur);
     Canevas->installEventFilter(this);
 
     connect(NoCursBout, &QToolButton::clicked, this, &TChuteF::NoCursBoutClick);
-    connect(HauteurSpin, &TSpinButton::UpClick, this, &TChuteF::HauteurSpinUpClick);
-    connect(HauteurSpin, &TSpinButton::DownClick, this, &TChuteF::HauteurSpinDownClick);
-    connect(HautEd, &TEdit::Sortie, this, &TChuteF::HautEdExit);
+    connect(Hauteur, &TChampNombre::Change, this, &TChuteF::ChangeHauteur);
 }
 
 void TChuteF::ApresVerrou()
 {
     curseurY_ = -1;
-    LitHauteur(false);
+    Hauteur->Montre();
 }
 
 void TChuteF::ApresMiseEnPage()
@@ -112,13 +107,6 @@ void TChuteF::CalculeTable()
     LectureModule().NbImages = tables_.NbImages;
 }
 
-void TChuteF::LitHauteur(bool analyse)
-{
-    if (analyse)
-        Settings.HauteurUm = LitChiffres(HautEd->text().toStdString(), ChiffresHauteur) * UmParCm;
-    HautEd->setText(QString::fromStdString(TexteHauteur(Settings.HauteurUm)));
-}
-
 void TChuteF::ChangeHauteur()
 {
     CalculeEchelle();
@@ -126,26 +114,6 @@ void TChuteF::ChangeHauteur()
     CalculeTable();
     DessineImage();
     AfficheCurseur();  // the same row now reads another distance
-}
-
-void TChuteF::HauteurSpinUpClick()
-{
-    Settings.HauteurUm = PasHaut(Settings.HauteurUm, PasHauteurUm, HauteurMaxUm);
-    LitHauteur(false);
-    ChangeHauteur();
-}
-
-void TChuteF::HauteurSpinDownClick()
-{
-    Settings.HauteurUm = PasBas(Settings.HauteurUm, PasHauteurUm, HauteurMinUm);
-    LitHauteur(false);
-    ChangeHauteur();
-}
-
-void TChuteF::HautEdExit()
-{
-    LitHauteur(true);
-    ChangeHauteur();
 }
 
 void TChuteF::NoCursBoutClick()

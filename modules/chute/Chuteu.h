@@ -1,10 +1,8 @@
 #pragma once
 #include "modules/chute/Chute.h"
+#include "modules/framework/ChampNombre.h"
 #include "modules/framework/ModuleF.h"
 #include "platform/ReferenceForme.h"
-
-class TEdit;
-class TSpinButton;
 
 inline constexpr TDescriptionModule DescriptionChute = {
     .Nom = "ChuteF",
@@ -36,9 +34,10 @@ public:
     // The read-out as last written in InfosZone.
     const QString& TexteInfos() const { return texteInfos_; }
 
-    void HauteurSpinUpClick();
-    void HauteurSpinDownClick();
-    void HautEdExit();
+    // What a click on the spin button or an entry in the box does.
+    void HauteurSpinUpClick() { Hauteur->Monte(); }
+    void HauteurSpinDownClick() { Hauteur->Descend(); }
+    void HautEdExit() { Hauteur->Lit(); }
     void NoCursBoutClick();
     void CanevasMouseDown(Qt::MouseButton bouton, Qt::MouseButtons boutons, int x, int y);
     void CanevasMouseMove(Qt::MouseButtons boutons, int x, int y);
@@ -59,7 +58,6 @@ protected:
     bool eventFilter(QObject* objet, QEvent* e) override;
 
 private:
-    void LitHauteur(bool analyse);
     void ChangeHauteur();  // the background, the table and the image follow the height
     void CalculeEchelle();
     void CalculeTable();
@@ -72,8 +70,7 @@ private:
     TSpeedButton* NoCursBout;
     TPaintBox* InfosZone;
     TBevel* Bevel3;
-    TSpinButton* HauteurSpin;
-    TEdit* HautEd;
+    TChampNombre* Hauteur;  // HauteurSpin, HautEd: the height kept in the settings
 
     TTablesChute tables_;
     int32_t curseurY_ = -1;

@@ -3,6 +3,7 @@
 // beside it. A faulty entry is never refused: it is filtered, replaced or
 // bounded, and the box is then rewritten with the value used.
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 // How a box's figures become a value.
@@ -23,3 +24,16 @@ int32_t LitChiffres(std::string_view texte, const TChiffres& regle);
 // typed below the spin's lower bound still steps up from where it is.
 int32_t PasHaut(int32_t valeur, int32_t pas, int32_t max);
 int32_t PasBas(int32_t valeur, int32_t pas, int32_t min);
+
+// Everything one input box with its spin button knows of its value: how the
+// box's figures read, in the box's unit, `Facteur` of the value's own unit
+// each (the free fall types centimetres and keeps micrometres); the spin
+// button's step and bounds, in the value's unit; what the box shows for a value.
+struct TRegleSaisie {
+    TChiffres Chiffres;
+    int32_t Facteur = 1;
+    int32_t Pas = 1;
+    int32_t Min;
+    int32_t Max;
+    std::string (*Texte)(int32_t valeur);
+};
