@@ -1,7 +1,5 @@
 #include "modules/balle/Balleu.h"
 
-#include <algorithm>
-
 #include "modules/balle/DessinBalle.h"
 
 TReferenceForme<TBalleF> BalleF;
@@ -80,22 +78,7 @@ TTableauPositions TBalleF::TableauPositions() const
 
 std::vector<TMarqueEcran> TBalleF::MarquesEcran() const
 {
-    // As the picture draws them: crosses at images 1, 5, 10 ... when traced,
-    // the ball at the current image.
-    const TVue v = Vue();
-    const int n = std::clamp<int>(v.NumImage, 1, std::max<int>(tables_.NbImages, 1));
-    const int y0 = HauteurCanevas() - MargeBasBalle;
-    auto marque = [&](int i) {
-        const TPoint32& p = tables_.Positions[static_cast<std::size_t>(i)];
-        return TMarqueEcran{0, i - 1, double(OrigineXBalle + Echelle().EnPixels(p.X)),
-                            double(y0 - Echelle().EnPixels(p.Y))};
-    };
-    std::vector<TMarqueEcran> marques;
-    if (v.Trace(Flag::TraceB))
-        for (int i = 1; i <= n; i = (i + 5) / 5 * 5)
-            marques.push_back(marque(i));
-    marques.push_back(marque(n));
-    return marques;
+    return MarquesBalle(tables_, Echelle(), Vue());
 }
 
 double TBalleF::UniteParPixel() const

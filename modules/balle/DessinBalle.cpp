@@ -51,17 +51,41 @@ void DessineFondBalle(TCanvas& c, const TTablesBalle& t, const TVue& v)
     DessineInfos(c, t.Infos, v);
 }
 
-void DessineMobilesBalle(TCanvas& c, const TTablesBalle& t, const TEchelle& e, const TVue& v)
+namespace {
+// The image shown, within the flight.
+int ImageBalle(const TTablesBalle& t, const TVue& v)
 {
-    const int n = std::clamp<int>(v.NumImage, 1, std::max<int>(t.NbImages, 1));
-    const int16_t y0 = OrigineY(v.Hauteur);
-    auto position = [&](int i) {
+    return std::clamp<int>(v.NumImage, 1, std::max<int>(t.NbImages, 1));
+}
+
+// Crosses at 1, 5, 10 … up to the image shown, no dot: the body is drawn
+// there. The picture and the measuring tool both go by it.
+TSuivi SuiviBalle(const TVue& v, int n)
+{
+    return {.Couleur = v.Couleurs.TraceB, .Trace = v.Trace(Flag::TraceB), .Dernier = n, .Pas = 5,
+            .Marqueur = false, .Multiples = true};
+}
+
+std::function<QPoint(int)> PositionBalle(const TTablesBalle& t, const TEchelle& e, const TVue& v)
+{
+    return [&t, &e, y0 = OrigineY(v.Hauteur)](int i) {
         const TPoint32& p = t.Positions[static_cast<std::size_t>(i)];
         return QPoint(OrigineXBalle + e.EnPixels(p.X), y0 - e.EnPixels(p.Y));
     };
-    DessineSuivi(c, {.Couleur = v.Couleurs.TraceB, .Trace = v.Trace(Flag::TraceB), .Dernier = n, .Pas = 5,
-                     .Marqueur = false, .Multiples = true},
-                 n, position);
+}
+}  // namespace
+
+void DessineMobilesBalle(TCanvas& c, const TTablesBalle& t, const TEchelle& e, const TVue& v)
+{
+    const int n = ImageBalle(t, v);
+    const std::function<QPoint(int)> position = PositionBalle(t, e, v);
+    DessineSuivi(c, SuiviBalle(v, n), n, position);
     const QPoint p = position(n);
     c.Ellipse(p.x() - 6, p.y() - 6, p.x() + 5, p.y() + 5);
+}
+
+std::vector<TMarqueEcran> MarquesBalle(const TTablesBalle& t, const TEchelle& e, const TVue& v)
+{
+    const int n = ImageBalle(t, v);
+    return MarquesSuivi(SuiviBalle(v, n), n, PositionBalle(t, e, v));
 }

@@ -3,10 +3,12 @@
 // distance ruler along the ground, a height ruler at the launch point, the
 // lines of figures in the top right corner, the body and its crosses.
 #include <QString>
+#include <vector>
 
 #include "modules/balle/Balle.h"
 #include "modules/framework/Echelle.h"
 #include "modules/framework/Graduation.h"
+#include "modules/framework/MesureCalcul.h"
 #include "modules/framework/Vue.h"
 #include "platform/Canvas.h"
 
@@ -25,3 +27,5 @@ void DessineFondBalle(TCanvas& c, const TTablesBalle& t, const TVue& v);
 // Crosses at images 1, 5, 10 … up to the one shown when traced, and the body
 // as a disk 11 pixels across centred on its position.
 void DessineMobilesBalle(TCanvas& c, const TTablesBalle& t, const TEchelle& e, const TVue& v);
+// Where those crosses and the body lie, for the measuring tool.
+std::vector<TMarqueEcran> MarquesBalle(const TTablesBalle& t, const TEchelle& e, const TVue& v);

@@ -208,21 +208,7 @@ TTableauPositions TChuteF::TableauPositions() const
 
 std::vector<TMarqueEcran> TChuteF::MarquesEcran() const
 {
-    // As the picture draws them: a cross at every image before the current
-    // one when traced, the ball's lowest point at the current one.
-    const TVue v = Vue();
-    const int n = std::clamp<int>(v.NumImage, 1, std::max<int>(tables_.NbImages, 1));
-    auto marque = [&](int i) {
-        const TPoint32& p = tables_.Positions[static_cast<std::size_t>(i)];
-        return TMarqueEcran{0, i - 1, double(OrigineXChute + Echelle().EnPixels(p.X)),
-                            double(OrigineYChute - Echelle().EnPixels(p.Y))};
-    };
-    std::vector<TMarqueEcran> marques;
-    if (v.Trace(Flag::TraceB))
-        for (int i = 1; i < n; ++i)
-            marques.push_back(marque(i));
-    marques.push_back(marque(n));
-    return marques;
+    return MarquesChute(tables_, Echelle(), Vue());
 }
 
 double TChuteF::UniteParPixel() const

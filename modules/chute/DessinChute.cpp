@@ -27,15 +27,41 @@ void DessineFondChute(TCanvas& c, int32_t hauteurUm, int16_t longRegle, const TV
     DessineRegle(c, OrigineXChute - 15, hauteurUm, longRegle, v);
 }
 
-void DessineMobilesChute(TCanvas& c, const TTablesChute& t, const TEchelle& e, const TVue& v)
+namespace {
+// The image shown, within the fall.
+int ImageChute(const TTablesChute& t, const TVue& v)
 {
-    const int n = std::clamp<int>(v.NumImage, 1, std::max<int>(t.NbImages, 1));
-    auto position = [&](int i) {
-        const TPoint32& p = t.Positions[i];
+    return std::clamp<int>(v.NumImage, 1, std::max<int>(t.NbImages, 1));
+}
+
+// The crosses before the image shown, no dot: the ball is drawn there. The
+// picture and the measuring tool both go by it.
+TSuivi SuiviChute(const TVue& v, int n)
+{
+    return {v.Couleurs.TraceB, v.Trace(Flag::TraceB), n - 1, 1, false};
+}
+
+std::function<QPoint(int)> PositionChute(const TTablesChute& t, const TEchelle& e)
+{
+    return [&t, &e](int i) {
+        const TPoint32& p = t.Positions[static_cast<std::size_t>(i)];
         return QPoint(OrigineXChute + e.EnPixels(p.X), OrigineYChute - e.EnPixels(p.Y));
     };
-    DessineSuivi(c, {v.Couleurs.TraceB, v.Trace(Flag::TraceB), n - 1, 1, false}, n, position);
+}
+}  // namespace
+
+void DessineMobilesChute(TCanvas& c, const TTablesChute& t, const TEchelle& e, const TVue& v)
+{
+    const int n = ImageChute(t, v);
+    const std::function<QPoint(int)> position = PositionChute(t, e);
+    DessineSuivi(c, SuiviChute(v, n), n, position);
     // The ball's lowest point is its position: the ruler level with it reads the distance fallen.
     const QPoint p = position(n);
     c.Ellipse(p.x() - 6, p.y() - 12, p.x() + 5, p.y());
+}
+
+std::vector<TMarqueEcran> MarquesChute(const TTablesChute& t, const TEchelle& e, const TVue& v)
+{
+    const int n = ImageChute(t, v);
+    return MarquesSuivi(SuiviChute(v, n), n, PositionChute(t, e));
 }

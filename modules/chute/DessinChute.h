@@ -1,6 +1,9 @@
 #pragma once
 // The free fall's picture, drawn from its table, its scale and the view.
+#include <vector>
+
 #include "modules/chute/Chute.h"
+#include "modules/framework/MesureCalcul.h"
 #include "modules/framework/Vue.h"
 #include "platform/Canvas.h"
 
@@ -13,3 +16,5 @@ void DessineFondChute(TCanvas& c, int32_t hauteurUm, int16_t longRegle, const TV
 // The ball at image NumImage, resting on its position, and the crosses of
 // the images before it when traced.
 void DessineMobilesChute(TCanvas& c, const TTablesChute& t, const TEchelle& e, const TVue& v);
+// Where those crosses and the ball's lowest point lie, for the measuring tool.
+std::vector<TMarqueEcran> MarquesChute(const TTablesChute& t, const TEchelle& e, const TVue& v);

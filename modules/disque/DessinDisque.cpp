@@ -1,6 +1,29 @@
 #include "modules/disque/DessinDisque.h"
 
+#include <algorithm>
+
 #include "modules/framework/Dessin.h"
+
+namespace {
+QPoint Pixel(const TEchelle& e, const TPointLog& p)
+{
+    return QPoint(e.EnPixels(p.X), e.EnPixels(p.Y));
+}
+
+// A, B and C at image n: each point's positions and how they are followed.
+struct TPointSuivi {
+    const std::array<TPointLog, NbImagesDisqueMax + 1>& Traj;
+    TSuivi Suivi;
+};
+std::array<TPointSuivi, 3> PointsSuivis(const TTablesDisque& t, const TVue& v, int n)
+{
+    // The disk steps through odd images: the crosses are theirs. C never
+    // moves: its marker would cover any cross.
+    return {{{t.TrajA, {v.Couleurs.TraceA, v.Trace(Flag::TraceA), n, 2}},
+             {t.TrajB, {v.Couleurs.TraceB, v.Trace(Flag::TraceB), n, 2}},
+             {t.TrajC, {v.Couleurs.TraceC, false, n, 2}}}};
+}
+}  // namespace
 
 void DessineFondDisque(TCanvas& c, const TTablesDisque& t, const TEchelle& e, const TVue& v)
 {
@@ -37,18 +60,18 @@ void DessineMobilesDisque(TCanvas& c, const TTablesDisque& t, const TEchelle& e,
         arc(r, oppose(t.ArcIntDebut[n]), oppose(t.ArcIntFin[n]));
     }
 
-    auto pixel = [&e](const TPointLog& p) { return QPoint(e.EnPixels(p.X), e.EnPixels(p.Y)); };
-    struct Marque {
-        const std::array<TPointLog, NbImagesDisqueMax + 1>& traj;
-        TColor couleur;
-        uint8_t flag;
-        bool croix;
-    };
-    // C never moves: its marker would cover any cross.
-    const Marque marques[] = {{t.TrajA, v.Couleurs.TraceA, Flag::TraceA, true},
-                              {t.TrajB, v.Couleurs.TraceB, Flag::TraceB, true},
-                              {t.TrajC, v.Couleurs.TraceC, Flag::TraceC, false}};
-    // The disk steps through odd images: the crosses are theirs.
-    for (const Marque& m : marques)
-        DessineSuivi(c, {m.couleur, m.croix && v.Trace(m.flag), n, 2}, n, [&](int i) { return pixel(m.traj[i]); });
+    for (const TPointSuivi& p : PointsSuivis(t, v, n))
+        DessineSuivi(c, p.Suivi, n, [&](int i) { return Pixel(e, p.Traj[i]); });
+}
+
+std::vector<TMarqueEcran> MarquesDisque(const TTablesDisque& t, const TEchelle& e, const TVue& v)
+{
+    const int n = std::clamp<int>(v.NumImage, 1, std::max<int>(t.NbImages, 1));
+    std::vector<TMarqueEcran> marques;
+    int point = 0;
+    for (const TPointSuivi& p : PointsSuivis(t, v, n)) {
+        const std::vector<TMarqueEcran> m = MarquesSuivi(p.Suivi, n, [&](int i) { return Pixel(e, p.Traj[i]); }, point++);
+        marques.insert(marques.end(), m.begin(), m.end());
+    }
+    return marques;
 }

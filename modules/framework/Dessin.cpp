@@ -9,16 +9,38 @@ void DessineCadre(TCanvas& c, const TVue& v)
     c.Rectangle(0, 0, v.Largeur, v.Hauteur);
 }
 
+namespace {
+// The images that get a cross, in order: the drawing and the marks go by this alone.
+template <class F>
+void PourChaqueCroix(const TSuivi& s, F&& croix)
+{
+    const int pas = std::max(s.Pas, 1);
+    if (s.Trace)
+        for (int i = 1; i <= s.Dernier; i = s.Multiples ? (i + pas) / pas * pas : i + pas)
+            croix(i);
+}
+}  // namespace
+
 void DessineSuivi(TCanvas& c, const TSuivi& s, int numImage, const std::function<QPoint(int)>& position)
 {
     c.Pen.Color = s.Couleur;
     c.Brush.Color = s.Couleur;
-    const int pas = std::max(s.Pas, 1);
-    if (s.Trace)
-        for (int i = 1; i <= s.Dernier; i = s.Multiples ? (i + pas) / pas * pas : i + pas)
-            Croix(c, position(i));
+    PourChaqueCroix(s, [&](int i) { Croix(c, position(i)); });
     if (s.Marqueur)
         Marqueur(c, position(numImage));
+}
+
+std::vector<TMarqueEcran> MarquesSuivi(const TSuivi& s, int numImage, const std::function<QPoint(int)>& position,
+                                       int point)
+{
+    std::vector<TMarqueEcran> marques;
+    auto marque = [&](int i) {
+        const QPoint p = position(i);
+        marques.push_back({point, i - 1, double(p.x()), double(p.y())});
+    };
+    PourChaqueCroix(s, marque);
+    marque(numImage);
+    return marques;
 }
 
 void Croix(TCanvas& c, QPoint p)

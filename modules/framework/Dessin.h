@@ -1,9 +1,12 @@
 #pragma once
 // What every module draws alike: the picture's frame, and for a marked point
-// the crosses at its past positions and the dot at its current one.
+// the crosses at its past positions and the dot at its current one, with the
+// places the measuring tool snaps onto.
 #include <QPoint>
 #include <functional>
+#include <vector>
 
+#include "modules/framework/MesureCalcul.h"
 #include "modules/framework/Vue.h"
 #include "platform/Canvas.h"
 
@@ -23,6 +26,12 @@ struct TSuivi {
 // (or 1, Pas, 2 Pas ... with Multiples) up to Dernier when traced, then the
 // dot at `numImage`.
 void DessineSuivi(TCanvas& c, const TSuivi& s, int numImage, const std::function<QPoint(int)>& position);
+// Where DessineSuivi with the same arguments marks point `point` of the
+// table: each cross, in the order drawn, then the position at `numImage`,
+// the dot's or, without it, the body's that the module draws there; row i - 1
+// of the table for image i.
+std::vector<TMarqueEcran> MarquesSuivi(const TSuivi& s, int numImage, const std::function<QPoint(int)>& position,
+                                       int point = 0);
 
 void Croix(TCanvas& c, QPoint p);     // 9 × 9 pixels
 void Marqueur(TCanvas& c, QPoint p);  // a dot 8 pixels across

@@ -71,25 +71,47 @@ void DessineSolRoue(TCanvas& c, int32_t moyeuX, const TEchelle& e, const TVue& v
     }
 }
 
+namespace {
+QPoint Pixel(const TEchelle& e, const TPointLog& p)
+{
+    return QPoint(e.EnPixels(p.X), e.EnPixels(p.Y));
+}
+
+// A, B and C at image n: each point's positions and how they are followed.
+struct TPointSuivi {
+    const std::array<TPointLog, NbImagesRoue + 1>& Traj;
+    TSuivi Suivi;
+};
+std::array<TPointSuivi, 3> PointsSuivis(const TTablesRoue& t, const TVue& v, int n)
+{
+    return {{{t.TrajA, {v.Couleurs.TraceA, v.Trace(Flag::TraceA), n}},
+             {t.TrajB, {v.Couleurs.TraceB, v.Trace(Flag::TraceB), n}},
+             {t.TrajC, {v.Couleurs.TraceC, v.Trace(Flag::TraceC), n}}}};
+}
+}  // namespace
+
 void DessineMobilesRoue(TCanvas& c, const TTablesRoue& t, const TEchelle& e, const TVue& v)
 {
     const int n = v.NumImage;
     const int rayon = LongueurPixels(t.Rayon, e);
-    auto point = [&e](const TPointLog& p) { return QPoint(e.EnPixels(p.X), e.EnPixels(p.Y)); };
 
     c.Brush.Color = v.Couleurs.Objet;
     c.Pen.Color = v.Couleurs.Contour;
-    const QPoint moyeu = point(t.TrajC[n]);
+    const QPoint moyeu = Pixel(e, t.TrajC[n]);
     c.Ellipse(moyeu.x() - rayon, moyeu.y() - rayon, moyeu.x() + rayon, moyeu.y() + rayon);
 
-    struct Marque {
-        const std::array<TPointLog, NbImagesRoue + 1>& traj;
-        TColor couleur;
-        uint8_t flag;
-    };
-    const Marque marques[] = {{t.TrajA, v.Couleurs.TraceA, Flag::TraceA},
-                              {t.TrajB, v.Couleurs.TraceB, Flag::TraceB},
-                              {t.TrajC, v.Couleurs.TraceC, Flag::TraceC}};
-    for (const Marque& m : marques)
-        DessineSuivi(c, {m.couleur, v.Trace(m.flag), n}, n, [&](int i) { return point(m.traj[i]); });
+    for (const TPointSuivi& p : PointsSuivis(t, v, n))
+        DessineSuivi(c, p.Suivi, n, [&](int i) { return Pixel(e, p.Traj[i]); });
+}
+
+std::vector<TMarqueEcran> MarquesRoue(const TTablesRoue& t, const TEchelle& e, const TVue& v)
+{
+    const int n = std::clamp<int>(v.NumImage, 1, NbImagesRoue);
+    std::vector<TMarqueEcran> marques;
+    int point = 0;
+    for (const TPointSuivi& p : PointsSuivis(t, v, n)) {
+        const std::vector<TMarqueEcran> m = MarquesSuivi(p.Suivi, n, [&](int i) { return Pixel(e, p.Traj[i]); }, point++);
+        marques.insert(marques.end(), m.begin(), m.end());
+    }
+    return marques;
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The wheel's picture, drawn from its tables, its scale and the view.
 #include <cstdint>
+#include <vector>
 
+#include "modules/framework/MesureCalcul.h"
 #include "modules/framework/Vue.h"
 #include "modules/roue/Roue.h"
 #include "platform/Canvas.h"
@@ -31,3 +33,5 @@ void DessineSolRoue(TCanvas& c, int32_t moyeuX, const TEchelle& e, const TVue& v
 
 // The wheel's disc at image NumImage, its three markers and their crosses.
 void DessineMobilesRoue(TCanvas& c, const TTablesRoue& t, const TEchelle& e, const TVue& v);
+// Where those markers and crosses lie, for the measuring tool: A's, B's, then C's.
+std::vector<TMarqueEcran> MarquesRoue(const TTablesRoue& t, const TEchelle& e, const TVue& v);

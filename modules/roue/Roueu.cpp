@@ -2,7 +2,6 @@
 
 #include <QActionGroup>
 #include <QMenu>
-#include <algorithm>
 
 #include "modules/roue/DessinRoue.h"
 
@@ -85,15 +84,8 @@ TTableauPositions TRoueF::TableauPositions() const
 
 std::vector<TMarqueEcran> TRoueF::MarquesEcran() const
 {
-    // As the picture draws them: for A, B and C a cross at every image up to
-    // the current one when traced, the marker at the current one.
-    const TVue v = Vue();
-    const int n = std::clamp<int>(v.NumImage, 1, NbImagesRoue);
     // In the frame shown: from the bicycle, the positions round the hub.
-    const TTablesRoue& t = referentiel_ == TReferentielRoue::Route ? tables_ : vuesVelo_;
-    const TTrajectoireMarquee points[] = {
-        {t.TrajA, v.Trace(Flag::TraceA)}, {t.TrajB, v.Trace(Flag::TraceB)}, {t.TrajC, v.Trace(Flag::TraceC)}};
-    return MarquesTrajectoires(points, n, n - 1, 1, Echelle());
+    return MarquesRoue(referentiel_ == TReferentielRoue::Route ? tables_ : vuesVelo_, Echelle(), Vue());
 }
 
 double TRoueF::UniteParPixel() const
