@@ -6,6 +6,7 @@
 #include <cmath>
 #include <utility>
 
+#include "modules/framework/Positions.h"
 #include "platform/Couleurs.h"
 
 namespace {

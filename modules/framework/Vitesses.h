@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "modules/framework/Positions.h"
+#include "modules/framework/TableauPositions.h"
 
 // The speed itself, or one of its components (signed, along the table's axes).
 enum class TComposante { Norme, X, Y };
