@@ -12,6 +12,7 @@
 #include "Ecran.h"
 #include "Formes.h"
 #include "Outils.h"
+#include "TableauxModules.h"
 #include "accessory/AboutU.h"
 #include "accessory/SplashU.h"
 #include "accessory/Tipu.h"
@@ -406,9 +407,7 @@ TEST_F(HidpiTest, TheAboutBoxIsComposedAtTheScreensRatio)
 // The speed graph's copy is drawn at the screen's resolution too.
 TEST_F(HidpiTest, TheGraphsCopyHasTheDevicePixels)
 {
-    TTablesRoue tables;
-    CalculeRoue(tables);
-    TTableauF f(QStringLiteral(" Roue de bicyclette"), "roue", TableauRoue(tables), 1);
+    TTableauF f(QStringLiteral(" Roue de bicyclette"), "roue", Roue(), 1);
     f.show();
     f.Onglets->setCurrentIndex(1);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));

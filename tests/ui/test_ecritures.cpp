@@ -16,6 +16,7 @@
 #include <string>
 
 #include "../unit/Cibles.h"
+#include "AffichageQt.h"
 #include "TableauxModules.h"
 #include "modules/framework/TableauF.h"
 #include "platform/Ecrasement.h"

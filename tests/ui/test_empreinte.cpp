@@ -6,6 +6,7 @@
 #include <optional>
 #include <random>
 
+#include "AffichageQt.h"
 #include "platform/Canvas.h"
 #include "platform/Empreinte.h"
 

@@ -9,6 +9,7 @@
 #include <QTextBrowser>
 #include <gtest/gtest.h>
 
+#include "AffichageQt.h"
 #include "platform/Application.h"
 
 namespace {

@@ -3,13 +3,11 @@
 // graph copied and saved as a picture.
 #include <QApplication>
 #include <QClipboard>
-#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QImage>
 #include <QLabel>
 #include <QDir>
 #include <QFileInfo>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -21,7 +19,6 @@
 #include "Formes.h"
 #include "TableauxModules.h"
 #include "Outils.h"
-#include "modules/balle/Balle.h"
 #include "modules/chute/Chute.h"
 #include "modules/framework/GraphiqueVitesse.h"
 #include "modules/framework/TableauF.h"
@@ -31,25 +28,6 @@
 namespace {
 
 // Opens the window on its graph.
-// In the save dialog that `modal` should be: the folder `dossier` and the name
-// "vitesses" typed; gives its Save button, or nothing (the dialog closed) when
-// it is not that dialog.
-QPushButton* NommeVitesses(QWidget* modal, const QString& dossier)
-{
-    auto* boite = qobject_cast<QFileDialog*>(modal);
-    auto* nom = boite ? boite->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
-    auto* boutons = boite ? boite->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox")) : nullptr;
-    if (!nom || !boutons) {
-        ADD_FAILURE() << "not the file dialog";
-        modal->close();
-        return nullptr;
-    }
-    boite->setDirectory(dossier);
-    nom->selectAll();
-    QTest::keyClicks(nom, QStringLiteral("vitesses"));
-    return boutons->button(QDialogButtonBox::Save);
-}
-
 void MontreGraphique(TTableauF& f)
 {
     f.show();
@@ -106,9 +84,7 @@ TEST(Graphique, TheProjectilesSpeedItsComponentsAndItsVerdict)
 // there is no flight, where a verdict would call the ball motionless.
 TEST(Graphique, AThrowAlongTheGroundHasNoFlightToStudy)
 {
-    TTablesBalle tables;
-    CalculeBalle(tables, 30, 0);
-    const TTableauPositions t = TableauBalle(tables, 30, 0);
+    const TTableauPositions t = Projectile(30, 0);
     ASSERT_EQ(t.Lignes.size(), 1u);
     TTableauF f(QStringLiteral(" Mouvement d'un projectile"), "projectile", t, 1);
     MontreGraphique(f);
@@ -167,8 +143,7 @@ TEST(Graphique, CopierAndEnregistrerTheGraph)
     RepondModal([&](QWidget* modal) {
         if (auto* boite = qobject_cast<QFileDialog*>(modal))
             vu = boite->selectedFiles().value(0).endsWith(QStringLiteral("/chute-vitesses.png"));
-        if (QPushButton* enregistrer = NommeVitesses(modal, QString::fromStdString(dossier / "")))
-            QTest::mouseClick(enregistrer, Qt::LeftButton);
+        EnregistreSous(modal, QStringLiteral("vitesses"), QString::fromStdString(dossier / ""));
     });
     Clic(&f, "EnregistrerGraphiqueBout");
     EXPECT_TRUE(vu);
@@ -191,10 +166,12 @@ TEST(Graphique, ASaveOverALinkAsksAndLeavesItsTargetAlone)
     MontreGraphique(f);
     QString question;
     RepondModal([&](QWidget* modal) {
-        QPushButton* enregistrer = NommeVitesses(modal, QString::fromStdString(dossier / ""));
+        QPushButton* enregistrer =
+            NommeFichier(modal, QStringLiteral("vitesses"), QString::fromStdString(dossier / ""));
         if (!enregistrer)
             return;
-        RepondModal([&](QWidget* suivant) {
+        // The question comes once the dialog has returned, after this answer: `modal` by value.
+        RepondModal([&question, modal](QWidget* suivant) {
             auto* m = qobject_cast<QMessageBox*>(suivant);
             if (!m || m == modal) {
                 ADD_FAILURE() << "no question";
@@ -227,7 +204,7 @@ TEST(Graphique, ASaveIntoAFolderGoneSaysWhy)
     MontreGraphique(f);
     QString message;
     RepondModal([&](QWidget* modal) {
-        QPushButton* enregistrer = NommeVitesses(modal, cle);
+        QPushButton* enregistrer = NommeFichier(modal, QStringLiteral("vitesses"), cle);
         if (!enregistrer)
             return;
         QDir(cle).removeRecursively();

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
+#include "AffichageQt.h"
 #include "platform/Ressources.h"
 
 TEST(LogoTest, LoadsAtItsSizeOnAFlatSilverGround)

@@ -5,12 +5,8 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include "AffichageQt.h"
 #include "settings/Placement.h"
-
-void PrintTo(const QRect& r, std::ostream* os)
-{
-    *os << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
-}
 
 // A framed window shown first must not lend its frame to a frameless one,
 // shown or not yet.

@@ -11,8 +11,6 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QHeaderView>
-#include <QDialogButtonBox>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -47,19 +45,6 @@ QString PoseDocuments(const TDossierTemporaire& dossier)
     EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write("XDG_DOCUMENTS_DIR=\"" + QFile::encodeName(documents) + "\"\n");
     return documents;
-}
-
-// Types a name in the save dialog's box, or keeps the one offered, and clicks its button.
-void Valide(QFileDialog* boite, const QString& nom)
-{
-    auto* boiteNom = boite->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    auto* boutons = boite->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
-    ASSERT_TRUE(boiteNom && boutons);
-    if (!nom.isEmpty()) {
-        boiteNom->selectAll();
-        QTest::keyClicks(boiteNom, nom);
-    }
-    QTest::mouseClick(boutons->button(QDialogButtonBox::Save), Qt::LeftButton);
 }
 
 TEST(Tableau, TheGridShowsAllTheRowsOrThoseUpToTheImageShown)
@@ -165,7 +150,7 @@ TEST(Tableau, EnregistrerWritesTheFileTheDialogIsGiven)
                 boite->reject();
                 return;
             }
-            Valide(boite, QLatin1String(c.tape));
+            EnregistreSous(boite, QLatin1String(c.tape));
         });
         Clic(&f, "EnregistrerBout");
         EXPECT_TRUE(vu);
@@ -202,7 +187,7 @@ TEST(Tableau, ASaveIntoAFolderGoneSaysWhyAndWritesNothing)
                 avis = message->text();
             suivant->close();
         });
-        Valide(boite, QString());
+        EnregistreSous(boite, QString());
     });
     Clic(&f, "EnregistrerBout");
     EXPECT_EQ(avis.toStdString(), QStringLiteral("Ne peut écrire dans %1/projectile-positions.csv :\n"

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "Affichage.h"
 #include "modules/balle/Balle.h"
 #include "modules/bloc/Bloc.h"
 #include "modules/framework/Graduation.h"

@@ -8,26 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "modules/balle/Balle.h"
+#include "../ui/support/TableauxModules.h"
 #include "modules/disque/Disque.h"
 #include "modules/framework/MesureCalcul.h"
-#include "modules/roue/Roue.h"
 
 namespace {
-
-TTableauPositions Projectile()
-{
-    TTablesBalle tables;
-    CalculeBalle(tables, 30, 45);
-    return TableauBalle(tables, 30, 45);
-}
-
-TTableauPositions Roue()
-{
-    TTablesRoue tables;
-    CalculeRoue(tables);
-    return TableauRoue(tables);
-}
 
 // An end released on the one position of a point in a row.
 TBoutMesure Sur(int point, int ligne)

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "../ui/support/TableauxModules.h"
 #include "modules/balle/Balle.h"
 #include "modules/bloc/Bloc.h"
 #include "modules/chute/Chute.h"
@@ -120,9 +121,7 @@ TEST(Positions, ValuesRoundHalvesToEvenFromTheirExactFraction)
 
 TEST(Positions, TheProjectileAt30MetresASecondAnd45Degrees)
 {
-    TTablesBalle tables;
-    CalculeBalle(tables, 30, 45);
-    const TTableauPositions t = TableauBalle(tables, 30, 45);
+    const TTableauPositions t = Projectile();
     ASSERT_EQ(t.Lignes.size(), 87u);
     EXPECT_EQ(Colonnes(t), (std::vector<std::string>{"Image", "t (s)", "x (m)", "y (m)", "d (m)", "v (m/s)"}));
     EXPECT_EQ(Ligne(t, 2), "2;0,050;1,061;1,048");
@@ -148,9 +147,7 @@ TEST(Positions, TheSlopeAt30Degrees)
 
 TEST(Positions, TheFreeFallFrom120Centimetres)
 {
-    TTablesChute tables;
-    CalculeChute(tables, 1200000);
-    const TTableauPositions t = TableauChute(tables, 1200000);
+    const TTableauPositions t = Chute();
     ASSERT_EQ(t.Lignes.size(), 11u);
     EXPECT_EQ(ColonnesPositions(t), (std::vector<std::string>{"Image", "t (s)", "x (cm)", "y (cm, vers le haut)"}));
     EXPECT_EQ(Ligne(t, 4), "4;0,150;0,0000;-11,0362");
@@ -161,9 +158,7 @@ TEST(Positions, TheFreeFallFrom120Centimetres)
 
 TEST(Positions, TheWheelInCentimetresFromTheGround)
 {
-    TTablesRoue tables;
-    CalculeRoue(tables);
-    const TTableauPositions t = TableauRoue(tables);
+    const TTableauPositions t = Roue();
     ASSERT_EQ(t.Lignes.size(), 50u);
     EXPECT_FALSE(ATemps(t));
     // A (1188, 6089), B (304, 8956), C (598, 8000) in logical units, 2000 a radius of 35 cm.

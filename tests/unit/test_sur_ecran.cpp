@@ -1,14 +1,9 @@
 // A remembered window stays where its title bar can be grabbed, or comes back within its screen.
 #include <gtest/gtest.h>
-#include <ostream>
 #include <vector>
 
+#include "Affichage.h"
 #include "settings/SurEcran.h"
-
-void PrintTo(const TRectangle& r, std::ostream* os)
-{
-    *os << r.X << "," << r.Y << " " << r.W << "x" << r.H;
-}
 
 TEST(SurEcranTest, KeptWhereItsTitleBarShowsElseBroughtBack)
 {

@@ -7,13 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "modules/balle/Balle.h"
+#include "../ui/support/TableauxModules.h"
 #include "modules/bloc/Bloc.h"
-#include "modules/chute/Chute.h"
 #include "modules/disque/Disque.h"
 #include "modules/framework/Verdict.h"
 #include "modules/framework/Vitesses.h"
-#include "modules/roue/Roue.h"
 
 namespace {
 
@@ -32,13 +30,6 @@ TTableauPositions SurX(const std::vector<double>& x, double tempsFinal = 0)
     if (tempsFinal > 0)
         t.Lignes.back().Temps = tempsFinal;
     return t;
-}
-
-TTableauPositions Projectile(int v0, int alpha)
-{
-    TTablesBalle tables;
-    CalculeBalle(tables, static_cast<int16_t>(v0), static_cast<int16_t>(alpha));
-    return TableauBalle(tables, static_cast<int16_t>(v0), static_cast<int16_t>(alpha));
 }
 
 TEST(Vitesses, DistanceAndSpeedOnEachIntervalBlankOnTheFirstRow)
@@ -80,10 +71,7 @@ TEST(Vitesses, TheColumnsAndCellsOfTheTable)
     EXPECT_EQ(cellules[0], (std::vector<std::string>{"1", "0,000", "0,000", "0,000", "", ""}));
     EXPECT_EQ(cellules[2], (std::vector<std::string>{"3", "0,075", "1,500", "0,000", "0,500", "20,000"}));
 
-    TTablesRoue roue;
-    CalculeRoue(roue);
-    const TTableauPositions r = TableauRoue(roue);
-    const std::vector<std::string> c = Colonnes(r);
+    const std::vector<std::string> c = Colonnes(Roue());
     ASSERT_EQ(c.size(), 13u);
     EXPECT_EQ(c[7], "d A (cm)");
     EXPECT_EQ(c[8], "v A (cm/intervalle)");
@@ -184,9 +172,7 @@ TEST(Verdict, EveryThrowTheBoxesAllow)
 
 TEST(Verdict, TheFreeFallAndTheSlope)
 {
-    TTablesChute chute;
-    CalculeChute(chute, 1200000);
-    EXPECT_EQ(PhraseVerdict(TableauChute(chute, 1200000), 0), "Trajectoire rectiligne, mouvement accéléré");
+    EXPECT_EQ(PhraseVerdict(Chute(), 0), "Trajectoire rectiligne, mouvement accéléré");
     TTablesBalle bloc;
     CalculeBloc(bloc, 30);
     EXPECT_EQ(PhraseVerdict(TableauBloc(bloc, 30), 0), "Trajectoire rectiligne, mouvement accéléré");
@@ -194,9 +180,7 @@ TEST(Verdict, TheFreeFallAndTheSlope)
 
 TEST(Verdict, TheWheelAndTheDisk)
 {
-    TTablesRoue roue;
-    CalculeRoue(roue);
-    const TTableauPositions r = TableauRoue(roue);
+    const TTableauPositions r = Roue();
     EXPECT_EQ(PhraseVerdict(r, 0), "Point A : trajectoire curviligne, mouvement varié");
     EXPECT_EQ(PhraseVerdict(r, 2), "Point C : trajectoire rectiligne, mouvement uniforme");
     TTablesDisque disque;

@@ -1,7 +1,10 @@
 #include "Formes.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QFile>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -79,6 +82,32 @@ void RepondModal(std::function<void(QWidget*)> reponse, std::function<bool(QWidg
         reponse(modal);
     });
     minuterie->start();
+}
+
+QPushButton* NommeFichier(QWidget* modal, const QString& nom, const QString& dossier)
+{
+    // On the offscreen platform the dialog is Qt's own: its parts by the names Qt gives them.
+    auto* boite = qobject_cast<QFileDialog*>(modal);
+    auto* boiteNom = boite ? boite->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+    auto* boutons = boite ? boite->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox")) : nullptr;
+    if (!boiteNom || !boutons) {
+        ADD_FAILURE() << "not the file dialog";
+        modal->close();
+        return nullptr;
+    }
+    if (!dossier.isEmpty())
+        boite->setDirectory(dossier);
+    if (!nom.isEmpty()) {
+        boiteNom->selectAll();
+        QTest::keyClicks(boiteNom, nom);
+    }
+    return boutons->button(QDialogButtonBox::Save);
+}
+
+void EnregistreSous(QWidget* modal, const QString& nom, const QString& dossier)
+{
+    if (QPushButton* enregistrer = NommeFichier(modal, nom, dossier))
+        QTest::mouseClick(enregistrer, Qt::LeftButton);
 }
 
 void FormesTest::Ouvre(TModuleF* module)

@@ -9,6 +9,10 @@
 #include <stdexcept>
 #include <string>
 
+#include "AffichageQt.h"
+
+class QPushButton;
+
 class FormesTest : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -34,6 +38,15 @@ void RepondModal(std::function<void(QWidget*)> reponse);
 // The same, on the next modal window that `attendu` accepts (a message box over
 // a dialog that stays open, say).
 void RepondModal(std::function<void(QWidget*)> reponse, std::function<bool(QWidget*)> attendu);
+
+// In the file dialog that `modal` should be: the folder `dossier` chosen where
+// one is given, and `nom` typed in the name box where one is given (else the
+// name offered stays); gives the dialog's Save button, for the test to click
+// once it is ready. Not that dialog: the test fails, the window is closed and
+// nothing is given.
+QPushButton* NommeFichier(QWidget* modal, const QString& nom, const QString& dossier = QString());
+// The same, and the button clicked.
+void EnregistreSous(QWidget* modal, const QString& nom, const QString& dossier = QString());
 
 // A control of a window by its design name; a missing one fails the test.
 template <typename T = QWidget>

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <sstream>
+#include <string>
 
 QString SauveArtefact(const QImage& image, const QString& nom)
 {
@@ -17,14 +18,26 @@ TColor PixelDe(const QImage& image, int x, int y)
     return qRed(p) + 256 * qGreen(p) + 65536 * qBlue(p);
 }
 
+namespace {
+// A colour as stored, and its red, green and blue where it is no system colour.
+std::string Composantes(TColor c)
+{
+    std::string texte = std::to_string(c);
+    if (c >= 0)
+        texte += " (" + std::to_string(c & 0xff) + ", " + std::to_string((c >> 8) & 0xff) + ", " +
+                 std::to_string((c >> 16) & 0xff) + ")";
+    return texte;
+}
+}  // namespace
+
 ::testing::AssertionResult PixelsAttendus(const QImage& image, const std::vector<TCasPixel>& cas)
 {
     std::ostringstream ecarts;
     for (const TCasPixel& c : cas) {
         const TColor lu = image.valid(c.x, c.y) ? PixelDe(image, c.x, c.y) : -1;
         if (lu != c.couleur)
-            ecarts << "\n  " << c.quoi << ": pixel (" << c.x << ", " << c.y << ") is " << lu << ", expected "
-                   << c.couleur;
+            ecarts << "\n  " << c.quoi << ": pixel (" << c.x << ", " << c.y << ") is " << Composantes(lu)
+                   << ", expected " << Composantes(c.couleur);
     }
     if (ecarts.str().empty())
         return ::testing::AssertionSuccess();

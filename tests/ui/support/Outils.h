@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+#include "AffichageQt.h"
 #include "platform/Couleur.h"
 
 // Saves a picture under the build's artefacts folder; returns its path.

@@ -1,16 +1,19 @@
 #pragma once
 // Tables of positions of the modules, computed as their windows compute them.
+// Qt-free: the unit tests use them too.
+#include <cstdint>
+
 #include "modules/balle/Balle.h"
 #include "modules/chute/Chute.h"
-#include "modules/framework/TableauF.h"
+#include "modules/framework/Positions.h"
 #include "modules/roue/Roue.h"
 
-// The projectile at 30 m/s and 45°.
-inline TTableauPositions Projectile()
+// The projectile, at 30 m/s and 45° unless told.
+inline TTableauPositions Projectile(int v0 = 30, int alpha = 45)
 {
     TTablesBalle tables;
-    CalculeBalle(tables, 30, 45);
-    return TableauBalle(tables, 30, 45);
+    CalculeBalle(tables, static_cast<int16_t>(v0), static_cast<int16_t>(alpha));
+    return TableauBalle(tables, static_cast<int16_t>(v0), static_cast<int16_t>(alpha));
 }
 
 // The free fall from its default height.
@@ -21,6 +24,7 @@ inline TTableauPositions Chute()
     return TableauChute(tables, 1200000);
 }
 
+// The wheel as seen from the ground.
 inline TTableauPositions Roue()
 {
     TTablesRoue tables;
