@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "modules/framework/Dessin.h"
+#include "modules/framework/Infos.h"
 #include "modules/framework/Regle.h"
-#include "platform/Couleurs.h"
 
 namespace {
 int16_t OrigineY(int16_t hauteur)
@@ -27,22 +27,6 @@ void DessineRegles(TCanvas& c, const TGraduation& distance, const QString& titre
                       v.Couleurs);
     DessineGraduation(c, hauteur, {titreHauteur, QPoint(OrigineXBalle + 4, 3), Qt::AlignLeft | Qt::AlignTop},
                       v.Couleurs);
-}
-
-void DessineInfos(TCanvas& c, const std::array<std::string, 5>& infos, const TVue& v)
-{
-    c.Font = Police(QStringLiteral("Arial"), PointsVersPixels(8));
-    c.TextColor = v.Couleurs.Texte;
-    c.BkColor = v.Couleurs.Fond;
-    c.BkMode = TBkMode::Opaque;
-    c.Brush.Color = v.Couleurs.Fond;
-    int l = 0;
-    for (const std::string& ligne : infos)
-        l = std::max(l, c.TextWidth(QString::fromStdString(ligne) + QStringLiteral("  ")));
-    const int x = v.Largeur - l;
-    for (std::size_t i = 0; i < infos.size(); ++i)
-        if (!infos[i].empty())
-            c.TextOut(x, 15 * static_cast<int>(i + 1) - 10, QString::fromStdString(infos[i]));
 }
 
 void DessineFondBalle(TCanvas& c, const TTablesBalle& t, const TVue& v)

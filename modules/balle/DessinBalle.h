@@ -1,7 +1,7 @@
 #pragma once
 // The projectile's pictures, and the parts the slope draws alike: the
 // distance ruler along the ground, a height ruler at the launch point, the
-// lines of figures in the top right corner, the body and its crosses.
+// body and its crosses. The lines of figures are the framework's (Infos.h).
 #include <QString>
 #include <vector>
 
@@ -19,10 +19,6 @@ void DessineRegles(TCanvas& c, const TGraduation& hauteur, const TVue& v);
 // the right edge; the height's right of the top of its axis.
 void DessineRegles(TCanvas& c, const TGraduation& distance, const QString& titreDistance,
                    const TGraduation& hauteur, const QString& titreHauteur, const TVue& v);
-// The lines of figures, left-aligned at the column where the widest ends two
-// spaces before the right edge.
-void DessineInfos(TCanvas& c, const std::array<std::string, 5>& infos, const TVue& v);
-
 void DessineFondBalle(TCanvas& c, const TTablesBalle& t, const TVue& v);
 // Crosses at images 1, 5, 10 … up to the one shown when traced, and the body
 // as a disk 11 pixels across centred on its position.

@@ -2,6 +2,7 @@
 
 #include "modules/balle/DessinBalle.h"
 #include "modules/bloc/Bloc.h"
+#include "modules/framework/Infos.h"
 
 void DessineFondBloc(TCanvas& c, const TTablesBalle& t, int16_t alpha, const TEchelle& e, const TVue& v)
 {
