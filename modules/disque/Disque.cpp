@@ -4,21 +4,20 @@
 #include <numbers>
 #include <utility>
 
+#include "modules/framework/Angles.h"
+
 namespace {
 
 constexpr long double Pi = std::numbers::pi_v<long double>;
 
-// One direction per image, turning by pasAngle from the angle given; the
-// angle stays a double advanced by repeated addition.
-void CalculeArc(std::array<TVecteurLog, NbImagesDisqueMax + 1>& arc, int nb, double angle, double pasAngle,
+// One direction per image, turning by pasAngle from the angle given.
+void CalculeArc(std::array<TVecteurLog, NbImagesDisqueMax + 1>& arc, int nb, double depart, double pasAngle,
                 long double rayon)
 {
-    for (int i = 1; i <= nb; ++i) {
-        const long double a = angle;
+    PourChaqueAngle(nb, depart, pasAngle, [&](int i, long double a) {
         arc[i].X = Bas16(Arrondi(std::cos(a) * rayon));
         arc[i].Y = Bas16(Arrondi(std::sin(a) * rayon));
-        angle = static_cast<double>(a + pasAngle);
-    }
+    });
 }
 
 }  // namespace
@@ -31,22 +30,14 @@ void CalculeDisque(TTablesDisque& t)
     t.Rayon = 6000.0;
     const long double rayon = t.Rayon;
 
-    double angle = 0.0;
-    for (int i = 1; i <= nb; ++i) {
-        const long double a = angle;
+    PourChaqueAngle(nb, 0.0, pasAngle, [&](int i, long double a) {
         t.TrajA[i].X = Mot16(Arrondi(std::cos(a) * (0.95L * rayon)) + CentreDisqueX);
         t.TrajA[i].Y = Mot16(CentreDisqueY - Arrondi(std::sin(a) * (0.95L * rayon)));
-        angle = static_cast<double>(a + pasAngle);
-    }
-
-    angle = static_cast<double>(Pi / 2);
-    for (int i = 1; i <= nb; ++i) {
-        const long double a = angle;
+    });
+    PourChaqueAngle(nb, static_cast<double>(Pi / 2), pasAngle, [&](int i, long double a) {
         t.TrajB[i].X = Mot16(Arrondi(std::cos(a) * (0.5L * rayon)) + CentreDisqueX);
         t.TrajB[i].Y = Mot16(CentreDisqueY - Arrondi(std::sin(a) * (0.5L * rayon)));
-        angle = static_cast<double>(a + pasAngle);
-    }
-
+    });
     for (int i = 1; i <= nb; ++i)
         t.TrajC[i] = {static_cast<uint16_t>(CentreDisqueX), static_cast<uint16_t>(CentreDisqueY)};
 
