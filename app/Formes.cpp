@@ -92,6 +92,7 @@ void RaccordeModule(TModuleF* module)
 void CreeFormes()
 {
     const std::vector<TForme> ordre = Ordre();
+    DefinitFenetresMemorisees(SectionsMemorisees());
     // Reads the settings before any other window exists.
     new TMainF;
     for (const TForme& f : ordre)

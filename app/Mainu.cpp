@@ -14,7 +14,6 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QShowEvent>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -63,21 +62,14 @@ std::vector<const TModule*> AvecLanceur()
     return modules;
 }
 
-// The windows whose place and size the settings remember, in the file's
-// order: the home window (no row), and each module whose description names the section.
+// The windows whose place and size the settings remember: the home window
+// (no row), and each module whose description names a section.
 std::vector<std::pair<const TModule*, TPlacement*>> Memorisees()
 {
-    std::vector<std::pair<const TModule*, TPlacement*>> fenetres;
-    for (const TFenetreMemorisee& f : FenetresMemorisees()) {
-        const bool accueil = std::strcmp(f.Section, "MainF") == 0;
-        for (const TModule& m : Modules()) {
-            const char* section = m.Description->Section;
-            if (!accueil && section && std::strcmp(section, f.Section) == 0)
-                fenetres.emplace_back(&m, &(Settings.*f.Champ));
-        }
-        if (accueil)
-            fenetres.emplace_back(nullptr, &(Settings.*f.Champ));
-    }
+    std::vector<std::pair<const TModule*, TPlacement*>> fenetres = {{nullptr, &Settings.Place(TMainF::Section)}};
+    for (const TModule& m : Modules())
+        if (const char* section = m.Description->Section)
+            fenetres.emplace_back(&m, &Settings.Place(section));
     return fenetres;
 }
 
@@ -124,7 +116,7 @@ protected:
 TMainF::TMainF()
 {
     MainF = this;
-    setObjectName(QStringLiteral("MainF"));
+    setObjectName(QLatin1String(Section));
     setFont(Police());
     setWindowIcon(IconeProgramme());
     auto* surface = new TSurface(this);

@@ -24,6 +24,7 @@ public:
     TMainF();
     ~TMainF() override;
     static QFont Police();  // the window's, its menus' and status line's
+    static constexpr const char* Section = "MainF";  // its name, and its place's in the settings
 
     // Launcher labels and their bullets, by their design names.
     TLabel *l1, *l2, *l3, *l4, *l5, *l6, *l7, *l8, *l9, *l10, *l11, *l12;

@@ -69,6 +69,15 @@ std::span<const TModule> Modules()
     return Table;
 }
 
+std::vector<std::string> SectionsMemorisees()
+{
+    std::vector<std::string> sections = {TMainF::Section};
+    for (const TModule& m : Table)
+        if (m.Description->Section)
+            sections.emplace_back(m.Description->Section);
+    return sections;
+}
+
 const TModule* ModuleDe(const QWidget* fenetre)
 {
     for (const TModule& m : Table)

@@ -4,6 +4,8 @@
 // how the tests open them.
 #include <cstdint>
 #include <span>
+#include <string>
+#include <vector>
 
 class QAction;
 class QLabel;
@@ -47,3 +49,6 @@ struct TModule {
 std::span<const TModule> Modules();
 // The row of a module window; null for any other window (a module not built yet is none).
 const TModule* ModuleDe(const QWidget* fenetre);
+// The sections of the windows the settings remember, in the file's order: the
+// home window's, then the modules' that have one, in the table's order.
+std::vector<std::string> SectionsMemorisees();

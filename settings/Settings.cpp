@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <chrono>
+#include <stdexcept>
 #include <utility>
 
 #include "platform/Entiers.h"
@@ -30,12 +32,8 @@ constexpr double JoursAvant1970 = 25569.0;
 using enum TGenre;
 using enum TPortee;
 
+// After the windows' places.
 constexpr TCleOption Table[] = {
-    {"MainF", nullptr, &TSettings::MainF, 0, Placement},
-    {"RoueF", nullptr, &TSettings::RoueF, 0, Placement},
-    {"BalleF", nullptr, &TSettings::BalleF, 0, Placement},
-    {"DisqueF", nullptr, &TSettings::DisqueF, 0, Placement},
-    {"ChuteF", nullptr, &TSettings::ChuteF, 0, Placement},
     {"General", "TipFlag", &TSettings::TipFlag, 1, Booleen},
     {"General", "MotifFlag", &TSettings::MotifFlag, 1, Booleen},
     {"General", "HintFlag", &TSettings::HintFlag, 1, Booleen},
@@ -61,7 +59,7 @@ constexpr TCleOption Table[] = {
     {"Modules", "HauteurUm", &TSettings::HauteurUm, 1200000, Entier32, Partout, 10000, 200000000},
 };
 
-// The kind must name the field's own type, and only a placement goes without a key.
+// The kind must name the field's own type.
 constexpr bool Coherente(const TCleOption& o)
 {
     switch (o.Genre) {
@@ -70,28 +68,29 @@ constexpr bool Coherente(const TCleOption& o)
     case Couleur: return o.Cle && std::holds_alternative<int32_t TSettings::*>(o.Champ);
     case Booleen: return o.Cle && (o.Defaut == 0 || o.Defaut == 1) &&
                          std::holds_alternative<bool TSettings::*>(o.Champ);
-    case Placement: return !o.Cle && std::holds_alternative<TPlacement TSettings::*>(o.Champ);
     }
     return false;
 }
 constexpr bool DefautDansBornes(const TCleOption& o)
 {
-    return o.Genre == Placement || (o.Min <= o.Defaut && o.Defaut <= o.Max);
+    return o.Min <= o.Defaut && o.Defaut <= o.Max;
 }
 static_assert(std::ranges::all_of(Table, DefautDansBornes));
 static_assert(std::ranges::all_of(Table, Coherente));
 
-constexpr bool EstFenetre(const TCleOption& o) { return o.Genre == Placement; }
 constexpr bool EstCouleurEditee(const TCleOption& o) { return o.Genre == Couleur && o.Portee != LectureSeule; }
 
-constexpr auto Fenetres = [] {
-    std::array<TFenetreMemorisee, std::ranges::count_if(Table, EstFenetre)> f{};
-    std::size_t i = 0;
-    for (const TCleOption& o : Table)
-        if (EstFenetre(o))
-            f[i++] = {o.Section, std::get<TPlacement TSettings::*>(o.Champ)};
-    return f;
-}();
+// The sections the program named, and their view for the callers.
+struct TFenetres {
+    std::vector<std::string> Noms;
+    std::vector<TFenetreMemorisee> Vues;
+};
+
+TFenetres& Fenetres()
+{
+    static TFenetres fenetres;
+    return fenetres;
+}
 
 constexpr auto Couleurs = [] {
     std::array<TCouleurOption, std::ranges::count_if(Table, EstCouleurEditee)> c{};
@@ -121,22 +120,17 @@ constexpr TClePlacement ClesPlacement[] = {
 void Range(int16_t& champ, int32_t v) { champ = Bas16(v); }
 void Range(int32_t& champ, int32_t v) { champ = v; }
 void Range(bool& champ, int32_t v) { champ = v != 0; }
-void Range(TPlacement&, int32_t) {}
 
 int32_t Valeur(int16_t champ) { return champ; }
 int32_t Valeur(int32_t champ) { return champ; }
 int32_t Valeur(bool champ) { return champ ? 1 : 0; }
-int32_t Valeur(const TPlacement&) { return 0; }
 
-void PlacementParDefaut(TPlacement& p)
+TPlacement PlacementParDefaut()
 {
+    TPlacement p;
     for (const TClePlacement& k : ClesPlacement)
         std::visit([&](auto champ) { Range(p.*champ, k.defaut); }, k.champ);
-}
-
-TPlacement& PlacementDe(const TCleOption& o, TSettings& s)
-{
-    return s.*std::get<TPlacement TSettings::*>(o.Champ);
+    return p;
 }
 
 // A number read into a key's field: cut to the field's width, then kept within its range.
@@ -212,6 +206,26 @@ std::string CheminOptions(const std::string& prefixe)
     return prefixe + NomFichierOptions;
 }
 
+namespace {
+template <typename TPlaces>
+auto& PlaceDe(TPlaces& places, std::string_view section)
+{
+    if (const auto p = places.find(section); p != places.end())
+        return p->second;
+    throw std::out_of_range("pas de fenêtre mémorisée " + std::string(section));
+}
+}  // namespace
+
+TPlacement& TSettings::Place(std::string_view section)
+{
+    return PlaceDe(Places, section);
+}
+
+const TPlacement& TSettings::Place(std::string_view section) const
+{
+    return PlaceDe(Places, section);
+}
+
 std::span<const TCleOption> ClesOptions()
 {
     return Table;
@@ -230,18 +244,37 @@ void DonneOption(const TCleOption& cle, TSettings& s, int32_t valeur)
 TSettings OptionsParDefaut()
 {
     TSettings s;
-    for (const TCleOption& o : Table) {
-        if (o.Genre == Placement)
-            PlacementParDefaut(PlacementDe(o, s));
-        else
-            DonneOption(o, s, o.Defaut);
-    }
+    for (const TFenetreMemorisee& f : FenetresMemorisees())
+        s.Places[f.Section] = PlacementParDefaut();
+    for (const TCleOption& o : Table)
+        DonneOption(o, s, o.Defaut);
     return s;
+}
+
+void DefinitFenetresMemorisees(const std::vector<std::string>& sections)
+{
+    // The file's sections are named regardless of case.
+    const auto egales = [](std::string_view a, std::string_view b) {
+        return std::ranges::equal(a, b, [](unsigned char x, unsigned char y) {
+            return std::tolower(x) == std::tolower(y);
+        });
+    };
+    for (auto s = sections.begin(); s != sections.end(); ++s) {
+        const bool prise = std::any_of(sections.begin(), s, [&](const std::string& t) { return egales(t, *s); }) ||
+                           std::ranges::any_of(Table, [&](const TCleOption& o) { return egales(o.Section, *s); });
+        if (s->empty() || prise)
+            throw std::invalid_argument("section de fenêtre impossible : « " + *s + " »");
+    }
+    TFenetres& f = Fenetres();
+    f.Noms = sections;
+    f.Vues.clear();
+    for (const std::string& nom : f.Noms)
+        f.Vues.push_back({nom.c_str()});
 }
 
 std::span<const TFenetreMemorisee> FenetresMemorisees()
 {
-    return Fenetres;
+    return Fenetres().Vues;
 }
 
 std::span<const TCouleurOption> CouleursOptions()
@@ -273,13 +306,12 @@ TEtatFichier LitOptions(const std::string& prefixe)
         Settings.FichierIntouchable = etat != TEtatFichier::Lu && etat != TEtatFichier::Absent;
     else if (etat != TEtatFichier::Lu)
         return etat;
+    for (const TFenetreMemorisee& f : FenetresMemorisees())
+        LitPlacement(ini, f.Section, Settings.Places[f.Section]);
     for (const TCleOption& o : Table) {
         if (o.Portee == Local && !local)
             continue;
-        if (o.Genre == Placement)
-            LitPlacement(ini, o.Section, PlacementDe(o, Settings));
-        else
-            DonneOption(o, Settings, DansBornes(o, ini.ReadInteger(o.Section, o.Cle, o.Defaut)));
+        DonneOption(o, Settings, DansBornes(o, ini.ReadInteger(o.Section, o.Cle, o.Defaut)));
     }
     if (local)
         Settings.DebutCompte = Maintenant();
@@ -294,13 +326,14 @@ void EcritOptions(const std::string& prefixe)
     if (local && Settings.FichierIntouchable)
         return;
     TIniFile ini(CheminOptions(prefixe), local ? TLiens::DuProprietaire : TLiens::Jamais);
+    for (const TFenetreMemorisee& f : FenetresMemorisees()) {
+        const auto p = Settings.Places.find(f.Section);
+        EcritPlacement(ini, f.Section, p != Settings.Places.end() ? p->second : TPlacement{});
+    }
     for (const TCleOption& o : Table) {
         if (o.Portee == LectureSeule || (o.Portee == Local && !local))
             continue;
-        if (o.Genre == Placement)
-            EcritPlacement(ini, o.Section, PlacementDe(o, Settings));
-        else
-            ini.WriteInteger(o.Section, o.Cle, ValeurOption(o, Settings));
+        ini.WriteInteger(o.Section, o.Cle, ValeurOption(o, Settings));
     }
     ini.UpdateFile();
 }

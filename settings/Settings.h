@@ -3,9 +3,12 @@
 #include <climits>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <span>
 #include <string>
+#include <string_view>
 #include <variant>
+#include <vector>
 
 #include "platform/Couleur.h"
 
@@ -21,7 +24,11 @@ struct TPlacement {
 };
 
 struct TSettings {
-    TPlacement MainF, RoueF, BalleF, DisqueF, ChuteF;
+    // The remembered windows' places by section (FenetresMemorisees), each
+    // there once the file is read; an unknown section throws std::out_of_range.
+    std::map<std::string, TPlacement, std::less<>> Places;
+    TPlacement& Place(std::string_view section);
+    const TPlacement& Place(std::string_view section) const;
     int16_t Ips = 0;
     std::string RepWindows;
     std::string RepProgramme;
@@ -59,7 +66,6 @@ enum class TGenre : uint8_t {
     Entier32,
     Booleen,    // written 1 or 0; any non-zero number reads as true
     Couleur,    // a TColor, written as a 32-bit integer
-    Placement,  // a window's section of five keys: X, Y, W, H, Maxis
 };
 
 // Which files a key goes to.
@@ -69,15 +75,14 @@ enum class TPortee : uint8_t {
     LectureSeule,  // read, never written: only a hand edit changes it
 };
 
-using TChampOption = std::variant<int16_t TSettings::*, int32_t TSettings::*, bool TSettings::*,
-                                  TPlacement TSettings::*>;
+using TChampOption = std::variant<int16_t TSettings::*, int32_t TSettings::*, bool TSettings::*>;
 
 // One key of the settings file and the field it fills.
 struct TCleOption {
     const char* Section = nullptr;
-    const char* Cle = nullptr;  // none for a placement: its section holds the five keys
+    const char* Cle = nullptr;
     TChampOption Champ;
-    int32_t Defaut = 0;  // 0 or 1 for a Boolean; a placement's are its keys' (1, 1, 510, 400, 0)
+    int32_t Defaut = 0;  // 0 or 1 for a Boolean
     TGenre Genre = TGenre::Entier32;
     TPortee Portee = TPortee::Partout;
     // The values a window can work with, compared once the field's width has cut
@@ -88,12 +93,12 @@ struct TCleOption {
     bool Borne = false;
 };
 
-// Every key, in the order of a freshly written file: it drives the reading,
-// the writing and the defaults.
+// Every key but the windows' places, in the order of a freshly written file,
+// after those places: it drives the reading, the writing and the defaults.
 std::span<const TCleOption> ClesOptions();
 
 // A field as the file holds it (a Boolean is 0 or 1), and a value from the file
-// into its field. Nothing for a placement: LitPlacement and EcritPlacement.
+// into its field.
 int32_t ValeurOption(const TCleOption& cle, const TSettings& s);
 void DonneOption(const TCleOption& cle, TSettings& s, int32_t valeur);
 
@@ -101,12 +106,16 @@ void DonneOption(const TCleOption& cle, TSettings& s, int32_t valeur);
 // program-wide record stays zero until LitOptions.
 TSettings OptionsParDefaut();
 
-// The windows whose place and size are remembered, in the order of the file.
-// The section is also the window's objectName.
+// The windows whose place and size are remembered: one section of five keys
+// (X, Y, W, H, Maxis) each, first in the file, in the order named. The program
+// names them before it first reads the file: the home window, then the modules
+// in the order of their table; this layer knows no window. The section is also
+// the window's objectName. A name given twice, empty, or one of the other
+// sections' throws std::invalid_argument; the sections named before stay.
 struct TFenetreMemorisee {
-    const char* Section = nullptr;
-    TPlacement TSettings::*Champ = nullptr;
+    const char* Section = nullptr;  // valid until the next DefinitFenetresMemorisees
 };
+void DefinitFenetresMemorisees(const std::vector<std::string>& sections);
 std::span<const TFenetreMemorisee> FenetresMemorisees();
 
 // The eight colours the dialogs edit (not clCurseur), in the order of the file.

@@ -47,10 +47,9 @@ std::vector<int32_t> Releve(const TSettings& s)
 {
     std::vector<int32_t> v;
     for (const TCleOption& o : ClesOptions())
-        if (o.Genre != TGenre::Placement)
-            v.push_back(ValeurOption(o, s));
+        v.push_back(ValeurOption(o, s));
     for (const TFenetreMemorisee& f : FenetresMemorisees()) {
-        const TPlacement& p = s.*f.Champ;
+        const TPlacement& p = s.Place(f.Section);
         if (p.Maxis)
             v.push_back(1);
         else
@@ -76,9 +75,14 @@ void LitDepuisZero()
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* octets, size_t taille)
 {
-    // A clock that stands still: the run adds no minutes between the two writes.
-    static const bool horloge = [] { DefinitHorloge([] { return 45000.0; }); return true; }();
-    (void)horloge;
+    // A clock that stands still: the run adds no minutes between the two writes;
+    // the windows the program remembers.
+    static const bool debut = [] {
+        DefinitHorloge([] { return 45000.0; });
+        DefinitFenetresMemorisees({"MainF", "RoueF", "BalleF", "DisqueF", "ChuteF"});
+        return true;
+    }();
+    (void)debut;
     const fs::path fichier = Dossier() / NomFichierOptions;
     {
         std::ofstream f(fichier, std::ios::binary | std::ios::trunc);

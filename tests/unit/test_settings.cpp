@@ -10,9 +10,11 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "DossierTemporaire.h"
 #include "Utilisateur.h"
@@ -23,6 +25,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The windows the program remembers, as its table of modules names them.
+const std::vector<std::string> Fenetres = {"MainF", "RoueF", "BalleF", "DisqueF", "ChuteF"};
+
 // 2023-03-15 at midnight, and 90 minutes later: both exact in a double.
 constexpr double Jour = 45000.0;
 constexpr double Plus90Minutes = Jour + 1.0 / 16;
@@ -32,6 +37,7 @@ protected:
     void SetUp() override
     {
         Settings = TSettings{};
+        DefinitFenetresMemorisees(Fenetres);
         Settings.RepWindows = dossier.Chemin().string();
         maintenant = Jour;
         DefinitHorloge([this] { return maintenant; });
@@ -56,13 +62,10 @@ protected:
 
 void AttendsLesDefauts()
 {
-    for (const TPlacement* p : {&Settings.MainF, &Settings.RoueF, &Settings.BalleF, &Settings.DisqueF,
-                                &Settings.ChuteF}) {
-        EXPECT_EQ(p->X, 1);
-        EXPECT_EQ(p->Y, 1);
-        EXPECT_EQ(p->W, 510);
-        EXPECT_EQ(p->H, 400);
-        EXPECT_FALSE(p->Maxis);
+    ASSERT_EQ(Settings.Places.size(), Fenetres.size());
+    for (const std::string& f : Fenetres) {
+        const TPlacement& p = Settings.Place(f);
+        EXPECT_EQ(std::tie(p.X, p.Y, p.W, p.H, p.Maxis), std::make_tuple(1, 1, 510, 400, false)) << f;
     }
     EXPECT_TRUE(Settings.TipFlag);
     EXPECT_TRUE(Settings.MotifFlag);
@@ -97,14 +100,7 @@ TEST_F(SettingsTest, TheTableGivesTheDefaultsTheWindowsAndTheColours)
     AttendsLesDefauts();
     EXPECT_EQ(Settings.DebutCompte, 0);
 
-    const std::pair<std::string, TPlacement TSettings::*> fenetres[] = {
-        {"MainF", &TSettings::MainF}, {"RoueF", &TSettings::RoueF}, {"BalleF", &TSettings::BalleF},
-        {"DisqueF", &TSettings::DisqueF}, {"ChuteF", &TSettings::ChuteF}};
-    ASSERT_EQ(FenetresMemorisees().size(), std::size(fenetres));
-    for (std::size_t i = 0; i < std::size(fenetres); ++i) {
-        EXPECT_EQ(FenetresMemorisees()[i].Section, fenetres[i].first);
-        EXPECT_EQ(FenetresMemorisees()[i].Champ, fenetres[i].second) << fenetres[i].first;
-    }
+    EXPECT_THROW(Settings.Place("BlocF"), std::out_of_range) << "a window not remembered";
 
     const std::pair<std::string, TColor TSettings::*> couleurs[] = {
         {"clFond", &TSettings::clFond},     {"clTraceA", &TSettings::clTraceA},
@@ -128,15 +124,15 @@ TEST_F(SettingsTest, EveryWrittenKeyComesBackAsItWasWritten)
     for (const TCleOption& o : ClesOptions()) {
         if (o.Genre == TGenre::Booleen)
             DonneOption(o, Settings, !ValeurOption(o, Settings));
-        else if (o.Genre != TGenre::Placement)
+        else
             DonneOption(o, Settings, (o.Genre == TGenre::Entier16 ? 1000 : 100000) + n++);
     }
-    for (const TFenetreMemorisee& f : FenetresMemorisees()) {
+    for (const std::string& f : Fenetres) {
         const auto k = static_cast<int16_t>(n++);
-        Settings.*f.Champ = TPlacement{k, static_cast<int16_t>(-k), static_cast<int16_t>(300 + k),
+        Settings.Place(f) = TPlacement{k, static_cast<int16_t>(-k), static_cast<int16_t>(300 + k),
                                        static_cast<int16_t>(200 + k), false};
     }
-    Settings.ChuteF.Maxis = true;
+    Settings.Place("ChuteF").Maxis = true;
     const TSettings ecrit = Settings;
     EcritOptions("");
 
@@ -144,17 +140,17 @@ TEST_F(SettingsTest, EveryWrittenKeyComesBackAsItWasWritten)
     Settings.RepWindows = dossier.Chemin().string();
     LitOptions("");
     for (const TCleOption& o : ClesOptions()) {
-        if (o.Genre == TGenre::Placement || o.Portee == TPortee::LectureSeule)
+        if (o.Portee == TPortee::LectureSeule)
             continue;
         EXPECT_EQ(ValeurOption(o, Settings), ValeurOption(o, ecrit)) << o.Section << '.' << o.Cle;
     }
     EXPECT_EQ(Settings.clCurseur, 65535);
-    for (const TFenetreMemorisee& f : FenetresMemorisees()) {
-        const TPlacement& a = ecrit.*f.Champ;
-        const TPlacement& b = Settings.*f.Champ;
-        EXPECT_EQ(b.Maxis, a.Maxis) << f.Section;
+    for (const std::string& f : Fenetres) {
+        const TPlacement& a = ecrit.Place(f);
+        const TPlacement& b = Settings.Place(f);
+        EXPECT_EQ(b.Maxis, a.Maxis) << f;
         if (!a.Maxis) {
-            EXPECT_EQ(std::tie(b.X, b.Y, b.W, b.H), std::tie(a.X, a.Y, a.W, a.H)) << f.Section;
+            EXPECT_EQ(std::tie(b.X, b.Y, b.W, b.H), std::tie(a.X, a.Y, a.W, a.H)) << f;
         }
     }
 }
@@ -200,6 +196,33 @@ TEST_F(SettingsTest, AFreshFileHoldsEverySectionAndKeyInOrder)
     EXPECT_EQ(LitFichier(Fichier()), attendu);
 }
 
+// A window a new module remembers has its section after the others', before
+// General; a name the file could not tell from another's is refused, and the
+// sections named before stay.
+TEST_F(SettingsTest, AWindowAddedHasItsSectionAfterTheOthers)
+{
+    std::vector<std::string> avec = Fenetres;
+    avec.push_back("PenduleF");
+    DefinitFenetresMemorisees(avec);
+    LitOptions("");
+    EXPECT_EQ(Settings.Place("PenduleF").W, 510);
+    EcritOptions("");
+    const std::string texte = LitFichier(Fichier());
+    const auto pendule = texte.find("\r\n[PenduleF]\r\nX=1\r\nY=1\r\nW=510\r\nH=400\r\nMaxis=0\r\n");
+    ASSERT_NE(pendule, std::string::npos) << texte;
+    EXPECT_LT(texte.find("[ChuteF]"), pendule);
+    EXPECT_LT(pendule, texte.find("[General]"));
+
+    const std::vector<std::string> refusees[] = {
+        {"MainF", "RoueF", "MainF"}, {"MainF", "mainf"}, {"MainF", ""}, {"MainF", "General"}, {"couleurs"},
+    };
+    for (const std::vector<std::string>& r : refusees) {
+        EXPECT_THROW(DefinitFenetresMemorisees(r), std::invalid_argument) << r.back();
+        ASSERT_EQ(FenetresMemorisees().size(), avec.size());
+        EXPECT_STREQ(FenetresMemorisees().back().Section, "PenduleF");
+    }
+}
+
 TEST_F(SettingsTest, ValuesAsTheyAreRead)
 {
     const struct {
@@ -229,11 +252,11 @@ TEST_F(SettingsTest, ValuesAsTheyAreRead)
         {"[Couleurs]\r\nclFond=-16", [] { return Settings.clFond; }, -16},
         {"[Couleurs]\r\nclCadre=0xFFFFFFFF", [] { return Settings.clCadre; }, -1},
         {"[Couleurs]\r\nclCurseur=255", [] { return Settings.clCurseur; }, 255},
-        {"[RoueF]\r\nW=0", [] { return Settings.RoueF.W; }, 0},
-        {"[RoueF]\r\nH=-5", [] { return Settings.RoueF.H; }, -5},
-        {"[RoueF]\r\nX=-3", [] { return Settings.RoueF.X; }, -3},
-        {"[ChuteF]\r\nY=98304", [] { return Settings.ChuteF.Y; }, -32768},
-        {"[ChuteF]\r\nMaxis=1", [] { return Settings.ChuteF.Maxis; }, 1},
+        {"[RoueF]\r\nW=0", [] { return Settings.Place("RoueF").W; }, 0},
+        {"[RoueF]\r\nH=-5", [] { return Settings.Place("RoueF").H; }, -5},
+        {"[RoueF]\r\nX=-3", [] { return Settings.Place("RoueF").X; }, -3},
+        {"[ChuteF]\r\nY=98304", [] { return Settings.Place("ChuteF").Y; }, -32768},
+        {"[ChuteF]\r\nMaxis=1", [] { return Settings.Place("ChuteF").Maxis; }, 1},
         {"[Modules]\r\nHauteurUm=4294967296", [] { return Settings.HauteurUm; }, 1200000},
         // A drop height the free fall cannot draw falls back to 120 cm; any other is kept.
         {"[Modules]\r\nHauteurUm=0", [] { return Settings.HauteurUm; }, 1200000},
@@ -272,7 +295,7 @@ TEST_F(SettingsTest, AFileThatStartsWithAByteOrderMarkKeepsItsFirstSection)
     const std::string bom = "\xEF\xBB\xBF";
     EcritFichier(Fichier(), bom + "[MainF]\r\nX=40\r\n\r\n[General]\r\nIps=50\r\n");
     LitOptions("");
-    EXPECT_EQ(Settings.MainF.X, 40);
+    EXPECT_EQ(Settings.Place("MainF").X, 40);
     EXPECT_EQ(Settings.Ips, 50);
     EcritOptions("");
 
