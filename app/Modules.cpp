@@ -49,6 +49,8 @@ constexpr TModule Module(const TDescriptionModule& description, int rang, QActio
 
 using M = TMainF;
 
+// A new row goes after the free fall's: the remembered sections follow this
+// order, and the settings file's designed ones end with ChuteF.
 constexpr TModule Table[] = {
     Module<RoueF>(DescriptionRoue, 7, &M::m1, "&Roue de bicyclette",
                   {&M::l1, &M::b1, "1", 16, " Roue de bicyclette "}),

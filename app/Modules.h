@@ -37,7 +37,9 @@ struct TModule {
     TModuleF* (*Existante)() = nullptr;  // the window if it is built, without building it
     void (*Arme)(bool) = nullptr;  // from CreeFormes on, built on first use
     void (*Detruit)() = nullptr;
-    int Rang = 0;  // place in the form set's order (destroyed last first), the home window being 1
+    // Place in the form set's order (destroyed last first), the home window being 1. Not
+    // the table's: that order mixes the modules with the other windows (app/Formes.h).
+    int Rang = 0;
     TAcces Acces = TAcces::BoutonCache;
     // With a launcher line: the menu item, which shares the line's number, and its text.
     QAction* TMainF::*Item = nullptr;
