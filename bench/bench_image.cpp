@@ -14,12 +14,16 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <map>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "app/Formes.h"
 #include "app/Mainu.h"
+#include "app/Modules.h"
 #include "modules/balle/Balleu.h"
 #include "modules/balle/DessinBalle.h"
 #include "modules/bloc/Blocu.h"
@@ -44,16 +48,25 @@ struct TVol {
     TTablesBalle Tables{};
 };
 
-// A module measured: its window, its canvas as designed and on a large
-// screen, and where timed its drawing functions (tables as the window opens).
-struct TBanc {
-    const char* Nom;
+// What a module's own code gives the bench beyond its row of the table of
+// modules: its drawing functions (tables as the window opens), where timed.
+struct TPropre {
     TModuleF* Fenetre;
-    QSize Conception;  // its window may keep a taller one here, where no frame counts in its minimum
-    QSize Grand = {1920, 1080};  // the free fall's picture is twice as tall as wide
-    int16_t Derniere = 0;        // the last image
     TDessinFn Fond{}, Mobiles{};
     TVol* Vol = nullptr;  // recomputed after an input change
+    QSize Grand = {1920, 1080};  // the free fall's picture is twice as tall as wide
+};
+
+// A module measured: its window, its canvas as designed and on a large
+// screen, and its own part.
+struct TBanc {
+    std::string Nom;  // the form's name without its F: "Roue"
+    TModuleF* Fenetre;
+    QSize Conception;  // its window may keep a taller one here, where no frame counts in its minimum
+    QSize Grand;
+    int16_t Derniere = 0;  // the last image
+    TDessinFn Fond{}, Mobiles{};
+    TVol* Vol = nullptr;
 };
 
 TVue VueDe(QSize canevas, int16_t image, bool traces)
@@ -121,6 +134,34 @@ void Ouvre(TModuleF* f, QSize canevas, bool traces)
             boite->click();
     if (traces)
         f->findChild<TSpeedButton*>(QStringLiteral("FinBout"))->click();
+}
+
+// A module's row as the bench measures it: its canvas at its designed client
+// size (the bottom panel's reverse of Client; beside the column, as the window
+// lays it out), its last image, and its own part where there is one.
+TBanc Banc(const TModule& m, std::span<const TPropre> propres)
+{
+    TModuleF* f = m.Forme();
+    const TDescriptionModule& d = *m.Description;
+    TPropre propre{.Fenetre = f};
+    for (const TPropre& p : propres)
+        if (p.Fenetre == f)
+            propre = p;
+    MainF->OuvreModule(f);
+    f->resize(d.Largeur, d.Hauteur);
+    QApplication::processEvents();
+    const QSize conception = d.Barre == TPlaceBarre::PanneauBas ? QSize(d.Largeur - 10, d.Hauteur - 80)
+                                                                : QSize(f->LargeurCanevas(), f->HauteurCanevas());
+    TBanc banc{.Nom = std::string(d.Nom, std::strlen(d.Nom) - 1),
+               .Fenetre = f,
+               .Conception = conception,
+               .Grand = propre.Grand,
+               .Derniere = f->Lecture().NbImages,
+               .Fond = propre.Fond,
+               .Mobiles = propre.Mobiles,
+               .Vol = propre.Vol};
+    f->close();
+    return banc;
 }
 
 // Opens the window, times `pas` and closes it; labelled with the canvas size.
@@ -265,29 +306,33 @@ int main(int argc, char** argv)
     balle.Calcule(balle);
     pente.Calcule(pente);
 
-    static const TBanc modules[] = {
-        {.Nom = "Roue", .Fenetre = RoueF, .Conception = {467, 248}, .Derniere = NbImagesRoue,
+    const TPropre propres[] = {
+        {.Fenetre = RoueF,
          .Fond = [](TCanvas& c, const TEchelle& e, const TVue& v) { DessineFondRoue(c, e, v); },
          .Mobiles = [](TCanvas& c, const TEchelle& e, const TVue& v) { DessineMobilesRoue(c, roue, e, v); }},
-        {.Nom = "Disque", .Fenetre = DisqueF, .Conception = {467, 248}, .Derniere = disque.NbImages,
+        {.Fenetre = DisqueF,
          .Fond = [](TCanvas& c, const TEchelle& e, const TVue& v) { DessineFondDisque(c, disque, e, v); },
          .Mobiles = [](TCanvas& c, const TEchelle& e, const TVue& v) { DessineMobilesDisque(c, disque, e, v); }},
-        {.Nom = "Chute", .Fenetre = ChuteF, .Conception = {200, 368}, .Grand = {540, 1080}},
-        {.Nom = "Balle", .Fenetre = BalleF, .Conception = {417, 193}, .Derniere = balle.Tables.NbImages,
+        {.Fenetre = ChuteF, .Grand = {540, 1080}},
+        {.Fenetre = BalleF,
          .Fond = [](TCanvas& c, const TEchelle&, const TVue& v) { DessineFondBalle(c, balle.Tables, v); },
          .Mobiles = [](TCanvas& c, const TEchelle& e, const TVue& v) { DessineMobilesBalle(c, balle.Tables, e, v); },
          .Vol = &balle},
-        {.Nom = "Bloc", .Fenetre = BlocF, .Conception = {417, 193}, .Derniere = pente.Tables.NbImages,
+        {.Fenetre = BlocF,
          .Fond = [](TCanvas& c, const TEchelle& e,
                     const TVue& v) { DessineFondBloc(c, pente.Tables, pente.Alpha, e, v); },
          .Mobiles = [](TCanvas& c, const TEchelle& e, const TVue& v) { DessineMobilesBalle(c, pente.Tables, e, v); },
          .Vol = &pente},
     };
+    // Every module of the table, in its order.
+    static std::vector<TBanc> modules;
+    for (const TModule& m : Modules())
+        modules.push_back(Banc(m, propres));
     for (const TBanc& m : modules) {
         // At the design size on the first image, on a large screen with the traces at the last.
         for (auto [taille, nom, traces] : {std::tuple{m.Conception, std::string("conception"), false},
                                            std::tuple{m.Grand, Taille(m.Grand), true}}) {
-            const std::string cas = std::string(m.Nom) + "/" + nom;
+            const std::string cas = m.Nom + "/" + nom;
             const std::string image = cas + (traces ? "/traces" : "");
             if (m.Mobiles)
                 Enregistre("Dessin" + image,
@@ -296,7 +341,7 @@ int main(int argc, char** argv)
             Enregistre(image, [&m, taille, traces](benchmark::State& e) { Fenetre(e, m.Fenetre, taille, traces); });
         }
         if (m.Vol) {
-            const std::string cas = std::string(m.Nom) + "/" + Taille(m.Grand);
+            const std::string cas = m.Nom + "/" + Taille(m.Grand);
             Enregistre(cas + "/recalcul", [&m](benchmark::State& e) { Recalcul(e, m); });
             Enregistre(cas + "/clic-angle", [&m](benchmark::State& e) { Clic(e, m.Fenetre, m.Grand); });
         }

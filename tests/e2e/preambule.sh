@@ -38,7 +38,28 @@ echec() { echo "ÉCHEC : $*" >&2; exit 1; }
 sections() {
   grep -o '^\[[A-Za-z]*\]' "$INI" | tr -d '[]' | tr '\n' ' '
 }
-ORDRE="MainF RoueF BalleF DisqueF ChuteF General Couleurs Modules "
+# The windows' sections of the modules: each row of the table of modules
+# (app/Modules.cpp) names its description, whose Section is the window's if it
+# has one; in the table's order, each with a space after. The designed ones
+# come first, and what a module adds goes after them, before General.
+SOURCES=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+sections_modules() {
+  local description
+  for description in $(grep -o 'Module<[A-Za-z0-9_]*>(Description[A-Za-z0-9_]*' "$SOURCES/app/Modules.cpp" |
+                       sed 's/.*(//'); do
+    awk -v d="$description" '
+      $0 ~ ("TDescriptionModule " d " =") { dans = 1 }
+      dans && match($0, /\.Section = "[^"]*"/) { printf "%s ", substr($0, RSTART + 12, RLENGTH - 13); exit }
+      dans && /^};/ { exit }' "$SOURCES"/modules/*/*.h
+  done
+}
+MODULES=$(sections_modules)
+case "$MODULES" in
+  "RoueF BalleF DisqueF ChuteF "*) ;;
+  *) echec "sections des modules lues dans app/Modules.cpp : « $MODULES »" ;;
+esac
+AJOUTEES=${MODULES#RoueF BalleF DisqueF ChuteF }
+ORDRE="MainF RoueF BalleF DisqueF ChuteF ${AJOUTEES}General Couleurs Modules "
 
 attend_fin() {
   local pid=$1

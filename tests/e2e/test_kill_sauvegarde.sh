@@ -24,7 +24,8 @@ cp "$TMP/ancien.ini" "$INI"
 ferme "$!"
 [ "$code" = 0 ] || echec "fin en erreur"
 sans_minutes "$INI" > "$TMP/nouveau.ini"
-[ "$(sections)" = "General MainF RoueF BalleF DisqueF ChuteF Couleurs Modules " ] || echec "sections : $(sections)"
+[ "$(sections)" = "General MainF RoueF BalleF DisqueF ChuteF ${AJOUTEES}Couleurs Modules " ] ||
+  echec "sections : $(sections)"
 
 # strace kills the program on entry to a system call on a file (%p: its pid,
 # which -D leaves to the program itself).

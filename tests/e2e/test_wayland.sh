@@ -124,7 +124,7 @@ attendu=("X=120 Y=80 W=600 H=450 Maxis=0 " "X=30 Y=40 W=520 H=420 Maxis=0 " "X=2
          "X=-1 Y=700 W=530 H=410 Maxis=0 " "X=0 Y=0 W=-1 H=-1 Maxis=1 ")
 for essai in 1 2; do
   tour
-  [ "$(sections)" = "General MainF RoueF BalleF DisqueF ChuteF Couleurs Modules " ] ||
+  [ "$(sections)" = "General MainF RoueF BalleF DisqueF ChuteF ${AJOUTEES}Couleurs Modules " ] ||
     echec "essai $essai, sections : $(sections)"
   tr -d '\r' <"$INI" | grep -qx 'Ips=50' || echec "essai $essai : Ips perdu"
   i=0

@@ -357,14 +357,14 @@ TEST_F(HidpiTest, EachFrameEqualsOneComposedFromTheWholeBackground)
 {
     Demarre();
     Settings.Ips = 30000;  // the ticks below are the test's own
-    for (TModuleF* f : {static_cast<TModuleF*>(RoueF), static_cast<TModuleF*>(DisqueF)}) {
+    for (TModuleF* f : FenetresModules()) {
         auto scenario = [&](bool entier) {
             Ouvre(f);
             f->resize(700, 400);
             QList<QImage> images;
             const std::function<void()> actions[] = {
-                [&] { Clic(f, "TraceACheck"); }, [&] { Clic(f, "PlayBout"); },   [&] { f->PlayTimerTimer(); },
-                [&] { Clic(f, "TraceBCheck"); }, [&] { f->PlayTimerTimer(); },   [&] { Clic(f, "FinBout"); },
+                [&] { ClicSiPresent(f, "TraceACheck"); }, [&] { Clic(f, "PlayBout"); }, [&] { f->PlayTimerTimer(); },
+                [&] { ClicSiPresent(f, "TraceBCheck"); }, [&] { f->PlayTimerTimer(); }, [&] { Clic(f, "FinBout"); },
                 [&] { Clic(f, "ArriereBout"); }, [&] { Clic(f, "DebutBout"); }, [&] { f->resize(520, 380); },
                 [&] { Clic(f, "AvantBout"); },
             };

@@ -5,7 +5,9 @@
 #include <QComboBox>
 #include <QFile>
 #include <QTest>
+#include <utility>
 
+#include "Ecran.h"
 #include "Formes.h"
 #include "app/Mainu.h"
 #include "app/Modules.h"
@@ -23,25 +25,20 @@ class DescriptionTest : public FormesTest {};
 TEST_F(DescriptionTest, EachWindowHasTheControlsItsModuleNames)
 {
     Demarre();
-    struct Cas {
-        TModuleF* fenetre;
-        bool boucle;
-        const char* traces;  // the trace boxes there are
-    } cas[] = {
-        {RoueF, true, "ABC"}, {DisqueF, true, "ABC"}, {BalleF, true, "B"}, {BlocF, true, "B"}, {ChuteF, false, "B"},
-    };
-    for (const Cas& c : cas) {
-        SCOPED_TRACE(c.fenetre->objectName().toStdString());
-        EXPECT_EQ(c.fenetre->findChild<TSpeedButton*>(QStringLiteral("BoucleBout")) != nullptr, c.boucle);
-        for (char lettre : {'A', 'B', 'C'}) {
-            const bool voulue = std::string(c.traces).find(lettre) != std::string::npos;
-            EXPECT_EQ(c.fenetre->findChild<QCheckBox*>(QStringLiteral("Trace%1Check").arg(lettre)) != nullptr, voulue);
-            EXPECT_EQ(c.fenetre->findChild<TShape*>(QStringLiteral("Carre%1").arg(lettre)) != nullptr, voulue);
+    for (const TModule& m : Modules()) {
+        TModuleF* f = m.Forme();
+        const TDescriptionModule& d = *m.Description;
+        SCOPED_TRACE(d.Nom);
+        EXPECT_EQ(f->findChild<TSpeedButton*>(QStringLiteral("BoucleBout")) != nullptr, d.Boucle != TBoucle::Absente);
+        for (const auto& [lettre, point] : {std::pair{'A', Points::A}, {'B', Points::B}, {'C', Points::C}}) {
+            const bool voulue = (d.Points & point) != 0;
+            EXPECT_EQ(f->findChild<QCheckBox*>(QStringLiteral("Trace%1Check").arg(lettre)) != nullptr, voulue);
+            EXPECT_EQ(f->findChild<TShape*>(QStringLiteral("Carre%1").arg(lettre)) != nullptr, voulue);
         }
         for (const char* nom : {"AideBout", "CloseBout", "CopierBout", "CalcBout", "DebutBout", "StopBout",
                                 "ArriereBout", "PlayBout", "AvantBout", "FinBout", "IpsCombo", "Canevas"})
-            EXPECT_NO_THROW(Controle(c.fenetre, nom)) << nom;
-        EXPECT_EQ(Controle(c.fenetre, "CalcBout")->toolTip(), QStringLiteral(" Accéder à la calculatrice"));
+            EXPECT_NO_THROW(Controle(f, nom)) << nom;
+        EXPECT_EQ(Controle(f, "CalcBout")->toolTip(), QStringLiteral(" Accéder à la calculatrice"));
     }
 }
 
@@ -101,27 +98,25 @@ TEST_F(DescriptionTest, TheFreeFallLayoutKeepsItsColumnAndATallPicture)
 TEST_F(DescriptionTest, ClosingWhilePlayingStopsAndShowsTheHomeWindowAgain)
 {
     Demarre();
-    for (TModuleF* f : std::initializer_list<TModuleF*>{RoueF, DisqueF, BalleF, ChuteF}) {
-        SCOPED_TRACE(f->objectName().toStdString());
+    for (const TModule& m : Modules()) {
+        TModuleF* f = m.Forme();
+        SCOPED_TRACE(m.Description->Nom);
         Ouvre(f);
-        EXPECT_FALSE(MainF->isVisible());
+        // The slope opens beside the home window, which stays.
+        EXPECT_EQ(MainF->isVisible(), m.Acces != TAcces::Lanceur);
         Clic(f, "PlayBout");
         Clic(f, "CloseBout");
         EXPECT_FALSE(f->isVisible());
         EXPECT_TRUE(MainF->isVisible());
         EXPECT_FALSE(f->PlayTimer().isActive());
     }
-    // The slope opens beside the home window, which stays.
-    Ouvre(BlocF);
-    EXPECT_TRUE(MainF->isVisible());
-    Clic(BlocF, "CloseBout");
-    EXPECT_FALSE(BlocF->isVisible());
+    EXPECT_NE(ModuleDe(BlocF)->Acces, TAcces::Lanceur) << "both ways are seen";
 }
 
 TEST_F(DescriptionTest, TheShiftKeyStepsOnlyWhereTheModuleSaysSo)
 {
     Demarre();
-    for (TModuleF* f : {static_cast<TModuleF*>(BlocF), static_cast<TModuleF*>(RoueF)}) {
+    for (TModuleF* f : FenetresModules()) {
         Ouvre(f);
         const int16_t avant = f->Lecture().NumImage;
         f->FormKeyDown(Qt::Key_Shift, Qt::ShiftModifier);
@@ -229,10 +224,9 @@ TEST_F(DescriptionTest, EachModuleOpensItsOwnHelpTopic)
     QFile fichier(QStringLiteral(KINOVEX_TEST_DATA "/../../resources/aide/Kinovex.html"));
     ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
     const QString aide = QString::fromUtf8(fichier.readAll());
-    const std::pair<TModuleF*, const char*> cas[] = {
-        {RoueF, "Roue"}, {DisqueF, "Disque"}, {BalleF, "Balle"}, {BlocF, "Pente"}, {ChuteF, "Chute"},
-    };
-    for (const auto& [f, rubrique] : cas) {
+    for (const TModule& m : Modules()) {
+        TModuleF* f = m.Forme();
+        const char* rubrique = m.Description->MotCleAide;
         SCOPED_TRACE(rubrique);
         EXPECT_TRUE(aide.contains(QStringLiteral("name=\"%1\"").arg(QLatin1String(rubrique))));
         Ouvre(f);
@@ -243,7 +237,4 @@ TEST_F(DescriptionTest, EachModuleOpensItsOwnHelpTopic)
         Aide().Ferme();
         Clic(f, "CloseBout");
     }
-    for (const TModule& m : Modules())
-        EXPECT_TRUE(aide.contains(QStringLiteral("name=\"%1\"").arg(QLatin1String(m.Description->MotCleAide))))
-            << m.Description->MotCleAide;
 }

@@ -1,21 +1,29 @@
-// What the wheel and disk windows draw, read from their composed bitmaps
-// at the design size (a canvas 467 pixels wide).
+// What the module windows draw, read from their composed bitmaps: the wheel
+// and the disk at the design size (a canvas 467 pixels wide), every module
+// drawn from its model alone and frame after frame.
 #include <QApplication>
 #include <QCheckBox>
 #include <QMenu>
 #include <QPaintEvent>
 #include <QScreen>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
+#include <iterator>
 
 #include "Ecran.h"
 #include "Formes.h"
 #include "Outils.h"
 #include "app/Mainu.h"
+#include "app/Modules.h"
 #include "modules/balle/Balleu.h"
+#include "modules/balle/DessinBalle.h"
 #include "modules/bloc/Blocu.h"
+#include "modules/bloc/DessinBloc.h"
 #include "modules/chute/Chuteu.h"
+#include "modules/chute/DessinChute.h"
 #include "modules/disque/DessinDisque.h"
 #include "modules/disque/Disqueu.h"
 #include "modules/framework/Dessin.h"
@@ -259,20 +267,49 @@ TEST_F(ImagesTest, MovingPartsThatWriteTextShowEachFrameWhole)
 TEST_F(ImagesTest, APictureIsDrawnFromTheModelAlone)
 {
     Demarre();
+    using TDessin = std::function<void(TCanvas&, const TEchelle&, const TVue&)>;
     struct Cas {
         TModuleF* fenetre;
-        std::function<void(TCanvas&, const TEchelle&, const TVue&)> fond, mobiles;
-    } cas[] = {
+        TDessin fond, mobiles;
+    } const dessins[] = {
         {RoueF, [](TCanvas& c, const TEchelle& e, const TVue& v) { DessineFondRoue(c, e, v); },
          [](TCanvas& c, const TEchelle& e, const TVue& v) { DessineMobilesRoue(c, RoueF->Tables(), e, v); }},
         {DisqueF, [](TCanvas& c, const TEchelle& e, const TVue& v) { DessineFondDisque(c, DisqueF->Tables(), e, v); },
          [](TCanvas& c, const TEchelle& e, const TVue& v) { DessineMobilesDisque(c, DisqueF->Tables(), e, v); }},
+        {BalleF, [](TCanvas& c, const TEchelle&, const TVue& v) { DessineFondBalle(c, BalleF->Tables(), v); },
+         [](TCanvas& c, const TEchelle& e, const TVue& v) { DessineMobilesBalle(c, BalleF->Tables(), e, v); }},
+        {BlocF,
+         [](TCanvas& c, const TEchelle& e, const TVue& v) {
+             DessineFondBloc(c, BlocF->Tables(), BlocF->Alpha(), e, v);
+         },
+         [](TCanvas& c, const TEchelle& e, const TVue& v) { DessineMobilesBalle(c, BlocF->Tables(), e, v); }},
+        {ChuteF,
+         [](TCanvas& c, const TEchelle&, const TVue& v) {
+             DessineFondChute(c, Settings.HauteurUm, LongRegle(v.Hauteur), v);
+         },
+         [](TCanvas& c, const TEchelle& e, const TVue& v) { DessineMobilesChute(c, ChuteF->Tables(), e, v); }},
     };
-    for (const Cas& c : cas) {
-        SCOPED_TRACE(c.fenetre->objectName().toStdString());
+    // Every point the module traces, ticked.
+    const struct {
+        uint8_t point, flag;
+        const char* boite;
+    } traces[] = {{Points::A, Flag::TraceA, "TraceACheck"},
+                  {Points::B, Flag::TraceB, "TraceBCheck"},
+                  {Points::C, Flag::TraceC, "TraceCCheck"}};
+    for (const TModule& m : Modules()) {
+        const TDescriptionModule& description = *m.Description;
+        SCOPED_TRACE(description.Nom);
+        const auto connu = std::ranges::find(dessins, m.Forme(), &Cas::fenetre);
+        ASSERT_NE(connu, std::end(dessins)) << "a module whose drawing functions this test does not know";
+        const Cas& c = *connu;
         OuvreConception(c.fenetre);
-        Clic(c.fenetre, "TraceACheck");
-        Clic(c.fenetre, "TraceBCheck");
+        // The loop as the window opens.
+        uint8_t flags = description.Boucle == TBoucle::Basse ? Flag::Loop : 0;
+        for (const auto& t : traces)
+            if (description.Points & t.point) {
+                flags |= t.flag;
+                Clic(c.fenetre, t.boite);
+            }
         for (int i = 0; i < 7; ++i)
             Clic(c.fenetre, "AvantBout");
         const int16_t image = c.fenetre->Lecture().NumImage;
@@ -280,13 +317,15 @@ TEST_F(ImagesTest, APictureIsDrawnFromTheModelAlone)
 
         TVue vue;
         vue.NumImage = image;
-        vue.PlayFlags = Flag::TraceA | Flag::TraceB | (c.fenetre == DisqueF ? Flag::Loop : 0);
-        vue.Largeur = 467;
-        vue.Hauteur = 248;
+        vue.PlayFlags = flags;
+        vue.Largeur = static_cast<int16_t>(c.fenetre->LargeurCanevas());
+        vue.Hauteur = static_cast<int16_t>(c.fenetre->HauteurCanevas());
         vue.Couleurs = CouleursDe(Settings);
-        const TEchelle echelle{64};
-        TBitmap fond = NouveauBitmap(467, 248);
-        TBitmap dessin = NouveauBitmap(467, 248);
+        // The description's rule where the picture's size alone sets the scale.
+        const TEchelle echelle =
+            description.Echelle ? TEchelle{description.Echelle(vue.Largeur, vue.Hauteur)} : c.fenetre->Echelle();
+        TBitmap fond = NouveauBitmap(vue.Largeur, vue.Hauteur);
+        TBitmap dessin = NouveauBitmap(vue.Largeur, vue.Hauteur);
         {
             TCanvas f(&fond);
             DessineCadre(f, vue);

@@ -25,6 +25,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "Ecran.h"
 #include "Formes.h"
 #include "Outils.h"
 #include "app/Mainu.h"
@@ -41,11 +42,6 @@
 #include "settings/Settings.h"
 
 namespace {
-std::vector<TModuleF*> Modules()
-{
-    return {RoueF, DisqueF, BalleF, BlocF, ChuteF};
-}
-
 std::string Nom(const QObject* o)
 {
     return o->objectName().toStdString();
@@ -121,7 +117,7 @@ TEST_F(MenuImageTest, ARightClickOnThePictureOpensItsMenuInEveryModule)
     const QStringList attendu{QStringLiteral("Copier l'image|Ctrl+C"), QStringLiteral("Enregistrer l'image…|Ctrl+S"),
                               QStringLiteral("Imprimer…|Ctrl+P"), QStringLiteral("Tableau des positions…|Ctrl+T"),
                               QStringLiteral("Mesurer|Ctrl+M")};
-    for (TModuleF* f : Modules()) {
+    for (TModuleF* f : FenetresModules()) {
         SCOPED_TRACE(Nom(f));
         OuvreActive(f);
         QWidget* canevas = Controle(f, "Canevas");
@@ -290,7 +286,7 @@ TEST_F(MenuImageTest, ToolbarButtonsHaveANameForAScreenReader)
         {"FinBout", "Dernière image"},
     };
     auto nomLu = [](QWidget* w) { return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name); };
-    for (TModuleF* f : Modules()) {
+    for (TModuleF* f : FenetresModules()) {
         SCOPED_TRACE(Nom(f));
         for (const auto& b : outils)
             EXPECT_EQ(nomLu(Controle(f, b[0])), QString::fromUtf8(b[1])) << b[0];
@@ -465,7 +461,7 @@ TEST_F(MenuImageTest, ThePrintDialogRefusesAFifoAndAsksBeforeReplacingALink)
 TEST_F(MenuImageTest, TheSavedPngIsTheImagePixelForPixel)
 {
     Demarre();
-    for (TModuleF* f : Modules()) {
+    for (TModuleF* f : FenetresModules()) {
         SCOPED_TRACE(Nom(f));
         Ouvre(f);
         Clic(f, "TraceBCheck");
@@ -541,7 +537,7 @@ TEST_F(MenuImageTest, ThePrintColoursDrawAnImageOfTheirOwn)
     CouleursImpression(impression);
     ASSERT_NE(impression.clFond, Settings.clFond);
     ASSERT_NE(impression.clCadre, Settings.clCadre);
-    for (TModuleF* f : Modules()) {
+    for (TModuleF* f : FenetresModules()) {
         SCOPED_TRACE(Nom(f));
         Ouvre(f);
         Clic(f, "AvantBout");

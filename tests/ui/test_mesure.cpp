@@ -6,7 +6,9 @@
 #include <QCheckBox>
 #include <QTest>
 #include <array>
+#include <bit>
 
+#include "Ecran.h"
 #include "Formes.h"
 #include "Outils.h"
 #include "modules/balle/Balleu.h"
@@ -166,8 +168,7 @@ TEST_F(MesureTest, TheFreeFallsCursorLineWaitsWhileTheToolMeasures)
 // and markers, in the point's trace colour.
 TEST_F(MesureTest, EveryModuleSnapsOntoThePositionsItDraws)
 {
-    for (TModuleF* f : {static_cast<TModuleF*>(BalleF), static_cast<TModuleF*>(ChuteF),
-                        static_cast<TModuleF*>(RoueF), static_cast<TModuleF*>(DisqueF)}) {
+    for (TModuleF* f : FenetresModules()) {
         SCOPED_TRACE(f->objectName().toStdString());
         OuvreActive(f);
         for (const char* boite : {"TraceACheck", "TraceBCheck", "TraceCCheck"})
@@ -177,7 +178,9 @@ TEST_F(MesureTest, EveryModuleSnapsOntoThePositionsItDraws)
             Clic(f, "AvantBout");
         const std::vector<TMarqueEcran> marques = f->Mesure()->Marques();
         ASSERT_GT(marques.size(), 3u);
-        const bool unSeul = f == BalleF || f == ChuteF;
+        // The table holds the points traced: a module's one point is its first.
+        const uint8_t points = f->Description().Points;
+        const bool unSeul = std::popcount(points) == 1;
         const TTableauPositions t = f->Mesure()->Tableau();
         int vues = 0, dedans = 0;
         for (const TMarqueEcran& m : marques) {
@@ -186,7 +189,8 @@ TEST_F(MesureTest, EveryModuleSnapsOntoThePositionsItDraws)
                 continue;  // a cross cut by the frame
             ++dedans;
             const std::array couleurs{Settings.clTraceA, Settings.clTraceB, Settings.clTraceC};
-            const TColor couleur = unSeul ? Settings.clTraceB : couleurs[static_cast<std::size_t>(m.Point)];
+            const auto point = static_cast<std::size_t>(unSeul ? std::countr_zero(points) : m.Point);
+            const TColor couleur = couleurs[point];
             const QPoint p(int(m.X), int(m.Y));
             // The middle and four points of a cross's arms, or of a dot.
             bool trouve = true;

@@ -6,18 +6,18 @@
 #include <QTest>
 #include <cstdint>
 
-#include "modules/balle/Balleu.h"
-#include "modules/bloc/Blocu.h"
+#include "app/Modules.h"
 #include "modules/chute/Chuteu.h"
-#include "modules/disque/Disqueu.h"
 #include "modules/framework/Mesure.h"
-#include "modules/roue/Roueu.h"
 #include "platform/Controles.h"
 #include "settings/Settings.h"
 
 std::vector<TModuleF*> FenetresModules()
 {
-    return {RoueF, DisqueF, BalleF, BlocF, ChuteF};
+    std::vector<TModuleF*> fenetres;
+    for (const TModule& m : Modules())
+        fenetres.push_back(m.Forme());
+    return fenetres;
 }
 
 void ClicSiPresent(TModuleF* f, const char* nom)

@@ -7,7 +7,8 @@
 
 class TModuleF;
 
-// Every module window, each with its own layout and moving parts.
+// Every module window, each with its own layout and moving parts, in the
+// order of the table of modules; built when asked for.
 std::vector<TModuleF*> FenetresModules();
 // A click on a control the window may not have (a trace box of a point it does not trace).
 void ClicSiPresent(TModuleF* f, const char* nom);
