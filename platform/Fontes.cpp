@@ -1,12 +1,15 @@
 #include "platform/Fontes.h"
 
+#ifdef __unix__
 #include <dlfcn.h>
-#include <pthread.h>
-#include <sched.h>
+#endif
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QPointer>
 #include <QStringList>
 #include <condition_variable>
 #include <mutex>
@@ -14,14 +17,30 @@
 #include <thread>
 
 namespace {
+#ifndef QT_NO_DEBUG
+// A widget is polished before its first size hint and its first paint: one
+// polished while the thread reads is text measured too early. Debug builds only.
+class TGardeFontes : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* objet, QEvent* evenement) override
+    {
+        Q_ASSERT_X(evenement->type() != QEvent::Polish || !objet->isWidgetType(), "AttendsFontes",
+                   "un widget est mesuré ou affiché avant la fin de la lecture des polices");
+        return false;
+    }
+};
+#endif
+
 struct TLecture {
     std::jthread Fil;
-    cpu_set_t Processeurs;  // where the program may run
-    bool Ecarte = false;    // the thread kept off the program's processor
     std::mutex Verrou;
     std::condition_variable Signal;
     bool Suite = false;               // the program has said what comes next
     std::optional<QFont> APreparer;   // and it is that font, or nothing
+#ifndef QT_NO_DEBUG
+    QPointer<QObject> Garde;  // from PrepareFonte to AttendsFontes
+#endif
 
     // The program says what comes next, once: that font to find, or nothing.
     void Dit(std::optional<QFont> police)
@@ -75,6 +94,7 @@ void Lit(int (*init)())
 
 void LisFontesEnFond()
 {
+#ifdef __unix__
     // The font library Qt itself reads its fonts with, already loaded with Qt:
     // nothing to link, and nothing to do where Qt goes without it. Read twice
     // at once, it is only read twice: the library keeps one reading.
@@ -84,22 +104,21 @@ void LisFontesEnFond()
     if (!init || lecture.Fil.joinable())
         return;
     lecture.Fil = std::jthread(Lit, init);
-    // A new thread starts on its creator's processor and takes turns with it
-    // there for its first slice, the display's connection waiting meanwhile:
-    // the reading goes to another one, where the program has another.
-    const int ici = ::sched_getcpu();
-    cpu_set_t ailleurs;
-    if (ici >= 0 && ::sched_getaffinity(0, sizeof ailleurs, &ailleurs) == 0 && CPU_COUNT(&ailleurs) > 1) {
-        lecture.Processeurs = ailleurs;
-        CPU_CLR(ici, &ailleurs);
-        lecture.Ecarte = ::pthread_setaffinity_np(lecture.Fil.native_handle(), sizeof ailleurs, &ailleurs) == 0;
-    }
+#endif
 }
 
 void PrepareFonte(const QFont& police)
 {
-    if (Lecture().Fil.joinable())
-        Lecture().Dit(police);
+    TLecture& lecture = Lecture();
+    if (!lecture.Fil.joinable())
+        return;
+#ifndef QT_NO_DEBUG
+    if (!lecture.Garde && QCoreApplication::instance()) {
+        lecture.Garde = new TGardeFontes(QCoreApplication::instance());
+        QCoreApplication::instance()->installEventFilter(lecture.Garde);
+    }
+#endif
+    lecture.Dit(police);
 }
 
 void AttendsFontes()
@@ -108,8 +127,8 @@ void AttendsFontes()
     if (!lecture.Fil.joinable())
         return;
     lecture.Dit(std::nullopt);  // nothing more, if the program said nothing
-    // The program waits from now on: the thread may take its processor too.
-    if (lecture.Ecarte)
-        ::pthread_setaffinity_np(lecture.Fil.native_handle(), sizeof lecture.Processeurs, &lecture.Processeurs);
     lecture.Fil.join();
+#ifndef QT_NO_DEBUG
+    delete lecture.Garde;  // text may be measured from now on
+#endif
 }

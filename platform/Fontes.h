@@ -14,5 +14,7 @@ void LisFontesEnFond();
 // kept for the whole run.
 void PrepareFonte(const QFont& police);
 // Waits for the thread's work to end: before any text is measured or drawn.
-// Does nothing once it has ended, or when it was never started.
+// Does nothing once it has ended, or when it was never started. In a debug
+// build, a widget polished (sized or shown) between PrepareFonte and this call
+// fails an assertion.
 void AttendsFontes();
