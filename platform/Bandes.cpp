@@ -35,7 +35,7 @@ void Joint(TSpans& spans, int64_t hauteur)
 }
 
 // Spans sorted by their left column that overlap or touch become one.
-void Fond(TSpans& spans)
+void Fusionne(TSpans& spans)
 {
     size_t n = 0;
     for (size_t i = 0; i < spans.size(); ++i) {
@@ -52,7 +52,7 @@ void Reunit(const TSpans& a, const TSpans& b, TSpans& vers, int64_t hauteur)
     vers.clear();
     std::merge(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(vers));
     // Overlapping or touching spans first, then the close ones.
-    Fond(vers);
+    Fusionne(vers);
     Joint(vers, hauteur);
 }
 
@@ -76,7 +76,7 @@ QRegion RegionEnBandes(std::vector<TMorceauBande>& morceaux, QSize taille)
         suivante.clear();
         for (; i < morceaux.size() && morceaux[i].bande == b; ++i)
             suivante.emplace_back(morceaux[i].x0, morceaux[i].x1);
-        Fond(suivante);
+        Fusionne(suivante);
         const int h0 = b * HauteurBande, h1 = std::min(h0 + HauteurBande, taille.height()) - 1;
         if (h1 < h0)
             continue;

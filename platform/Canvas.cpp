@@ -1042,7 +1042,7 @@ namespace {
 
 // Cuts src to the source image and dest by the same proportion; false when
 // nothing is left. Both are logical; s comes back in the source's own pixels.
-bool Cadre(const QRect& dest, const QRect& src, const QImage& source, QRectF& d, QRect& s)
+bool RogneCopie(const QRect& dest, const QRect& src, const QImage& source, QRectF& d, QRect& s)
 {
     if (source.isNull() || dest.isEmpty() || src.isEmpty())
         return false;
@@ -1067,7 +1067,7 @@ void TCanvas::CopyRect(const QRect& dest, const QImage& source, const QRect& src
     Incertaine();
     QRectF d;
     QRect s;
-    if (!painter_.isActive() || !Cadre(dest, src, source, d, s))
+    if (!painter_.isActive() || !RogneCopie(dest, src, source, d, s))
         return;
     const Forme forme(*this, CleUnique());
     painter_.setCompositionMode(mode == TCopyMode::SrcPaint
@@ -1083,7 +1083,7 @@ void TCanvas::BrushCopy(const QRect& dest, const QImage& source, const QRect& sr
     Incertaine();
     QRectF d;
     QRect s;
-    if (!painter_.isActive() || !Cadre(dest, src, source, d, s))
+    if (!painter_.isActive() || !RogneCopie(dest, src, source, d, s))
         return;
     const Forme forme(*this, CleUnique());
     QImage morceau = source.copy(s).convertToFormat(QImage::Format_RGB32);
@@ -1165,7 +1165,7 @@ void TCanvas::Draw(const QRegion& zone, const QImage& image)
         for (const QRect& r : zone) {
             QRectF d;
             QRect s;
-            if (Cadre(r, r, image, d, s))
+            if (RogneCopie(r, r, image, d, s))
                 Marque(d.toAlignedRect());
         }
         return;
@@ -1179,7 +1179,7 @@ void TCanvas::Draw(const QRegion& zone, const QImage& image)
             const QRect r(zr.left(), haut, zr.width(), std::min(strip, zr.bottom() + 1 - haut));
             QRectF d;
             QRect s;
-            if (Cadre(r, r, image, d, s)) {
+            if (RogneCopie(r, r, image, d, s)) {
                 painter_.drawImage(d, image, QRectF(s));
                 Marque(d.toAlignedRect());
             }
@@ -1242,7 +1242,7 @@ void TCanvas::Restaure(const std::vector<TZone>& zones, const QImage& source)
         for (const TZone& z : zones) {
             QRectF d;
             QRect s;
-            if (const QRect r = z.Boite & cadre; Cadre(r, r, source, d, s)) {
+            if (const QRect r = z.Boite & cadre; RogneCopie(r, r, source, d, s)) {
                 painter_.drawImage(d, source, QRectF(s));
                 Marque(r);
             }

@@ -32,7 +32,7 @@ public:
 };
 #endif
 
-struct TLecture {
+struct TLectureFontes {
     std::jthread Fil;
     std::mutex Verrou;
     std::condition_variable Signal;
@@ -57,7 +57,7 @@ struct TLecture {
 
     // A run left before it waited for the thread: the thread ends first,
     // before what it waits on goes.
-    ~TLecture()
+    ~TLectureFontes()
     {
         if (!Fil.joinable())
             return;
@@ -66,16 +66,16 @@ struct TLecture {
     }
 };
 
-TLecture& Lecture()
+TLectureFontes& Lecture()
 {
-    static TLecture lecture;
+    static TLectureFontes lecture;
     return lecture;
 }
 
 void Lit(int (*init)())
 {
     init();
-    TLecture& lecture = Lecture();
+    TLectureFontes& lecture = Lecture();
     std::optional<QFont> police;
     {
         std::unique_lock verrou(lecture.Verrou);
@@ -100,7 +100,7 @@ void LisFontesEnFond()
     // at once, it is only read twice: the library keeps one reading.
     using TInit = int (*)();
     const auto init = reinterpret_cast<TInit>(::dlsym(RTLD_DEFAULT, "FcInit"));
-    TLecture& lecture = Lecture();
+    TLectureFontes& lecture = Lecture();
     if (!init || lecture.Fil.joinable())
         return;
     lecture.Fil = std::jthread(Lit, init);
@@ -109,7 +109,7 @@ void LisFontesEnFond()
 
 void PrepareFonte(const QFont& police)
 {
-    TLecture& lecture = Lecture();
+    TLectureFontes& lecture = Lecture();
     if (!lecture.Fil.joinable())
         return;
 #ifndef QT_NO_DEBUG
@@ -123,7 +123,7 @@ void PrepareFonte(const QFont& police)
 
 void AttendsFontes()
 {
-    TLecture& lecture = Lecture();
+    TLectureFontes& lecture = Lecture();
     if (!lecture.Fil.joinable())
         return;
     lecture.Dit(std::nullopt);  // nothing more, if the program said nothing
