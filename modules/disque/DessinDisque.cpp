@@ -5,17 +5,8 @@
 #include "modules/framework/Dessin.h"
 
 namespace {
-QPoint Pixel(const TEchelle& e, const TPointLog& p)
-{
-    return QPoint(e.EnPixels(p.X), e.EnPixels(p.Y));
-}
-
 // A, B and C at image n: each point's positions and how they are followed.
-struct TPointSuivi {
-    const std::array<TPointLog, NbImagesDisqueMax + 1>& Traj;
-    TSuivi Suivi;
-};
-std::array<TPointSuivi, 3> PointsSuivis(const TTablesDisque& t, const TVue& v, int n)
+std::array<TTrajectoireSuivie, 3> PointsSuivis(const TTablesDisque& t, const TVue& v, int n)
 {
     // The disk steps through odd images: the crosses are theirs. C never
     // moves: its marker would cover any cross.
@@ -60,18 +51,11 @@ void DessineMobilesDisque(TCanvas& c, const TTablesDisque& t, const TEchelle& e,
         arc(r, oppose(t.ArcIntDebut[n]), oppose(t.ArcIntFin[n]));
     }
 
-    for (const TPointSuivi& p : PointsSuivis(t, v, n))
-        DessineSuivi(c, p.Suivi, n, [&](int i) { return Pixel(e, p.Traj[i]); });
+    DessineTrajectoires(c, PointsSuivis(t, v, n), n, e);
 }
 
 std::vector<TMarqueEcran> MarquesDisque(const TTablesDisque& t, const TEchelle& e, const TVue& v)
 {
     const int n = std::clamp<int>(v.NumImage, 1, std::max<int>(t.NbImages, 1));
-    std::vector<TMarqueEcran> marques;
-    int point = 0;
-    for (const TPointSuivi& p : PointsSuivis(t, v, n)) {
-        const std::vector<TMarqueEcran> m = MarquesSuivi(p.Suivi, n, [&](int i) { return Pixel(e, p.Traj[i]); }, point++);
-        marques.insert(marques.end(), m.begin(), m.end());
-    }
-    return marques;
+    return MarquesTrajectoiresSuivies(PointsSuivis(t, v, n), n, e);
 }

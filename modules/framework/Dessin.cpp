@@ -55,3 +55,27 @@ void Marqueur(TCanvas& c, QPoint p)
 {
     c.Ellipse(p.x() - 4, p.y() - 4, p.x() + 4, p.y() + 4);
 }
+
+QPoint Pixel(const TEchelle& e, const TPointLog& p)
+{
+    return QPoint(e.EnPixels(p.X), e.EnPixels(p.Y));
+}
+
+void DessineTrajectoires(TCanvas& c, std::span<const TTrajectoireSuivie> points, int numImage, const TEchelle& e)
+{
+    for (const TTrajectoireSuivie& p : points)
+        DessineSuivi(c, p.Suivi, numImage, [&](int i) { return Pixel(e, p.Traj[static_cast<std::size_t>(i)]); });
+}
+
+std::vector<TMarqueEcran> MarquesTrajectoiresSuivies(std::span<const TTrajectoireSuivie> points, int numImage,
+                                                     const TEchelle& e)
+{
+    std::vector<TMarqueEcran> marques;
+    int point = 0;
+    for (const TTrajectoireSuivie& p : points) {
+        const std::vector<TMarqueEcran> m = MarquesSuivi(
+            p.Suivi, numImage, [&](int i) { return Pixel(e, p.Traj[static_cast<std::size_t>(i)]); }, point++);
+        marques.insert(marques.end(), m.begin(), m.end());
+    }
+    return marques;
+}

@@ -4,8 +4,10 @@
 // places the measuring tool snaps onto.
 #include <QPoint>
 #include <functional>
+#include <span>
 #include <vector>
 
+#include "modules/framework/Echelle.h"
 #include "modules/framework/MesureCalcul.h"
 #include "modules/framework/Vue.h"
 #include "platform/Canvas.h"
@@ -35,3 +37,15 @@ std::vector<TMarqueEcran> MarquesSuivi(const TSuivi& s, int numImage, const std:
 
 void Croix(TCanvas& c, QPoint p);     // 9 × 9 pixels
 void Marqueur(TCanvas& c, QPoint p);  // a dot 8 pixels across
+
+// A point whose positions are a table of logical points indexed by image, entry
+// 0 unused (the wheel's, the disk's), and how it is followed.
+struct TTrajectoireSuivie {
+    std::span<const TPointLog> Traj;
+    TSuivi Suivi;
+};
+QPoint Pixel(const TEchelle& e, const TPointLog& p);
+// DessineSuivi and MarquesSuivi for each point in turn, numbered from 0.
+void DessineTrajectoires(TCanvas& c, std::span<const TTrajectoireSuivie> points, int numImage, const TEchelle& e);
+std::vector<TMarqueEcran> MarquesTrajectoiresSuivies(std::span<const TTrajectoireSuivie> points, int numImage,
+                                                     const TEchelle& e);

@@ -72,17 +72,8 @@ void DessineSolRoue(TCanvas& c, int32_t moyeuX, const TEchelle& e, const TVue& v
 }
 
 namespace {
-QPoint Pixel(const TEchelle& e, const TPointLog& p)
-{
-    return QPoint(e.EnPixels(p.X), e.EnPixels(p.Y));
-}
-
 // A, B and C at image n: each point's positions and how they are followed.
-struct TPointSuivi {
-    const std::array<TPointLog, NbImagesRoue + 1>& Traj;
-    TSuivi Suivi;
-};
-std::array<TPointSuivi, 3> PointsSuivis(const TTablesRoue& t, const TVue& v, int n)
+std::array<TTrajectoireSuivie, 3> PointsSuivis(const TTablesRoue& t, const TVue& v, int n)
 {
     return {{{t.TrajA, {v.Couleurs.TraceA, v.Trace(Flag::TraceA), n}},
              {t.TrajB, {v.Couleurs.TraceB, v.Trace(Flag::TraceB), n}},
@@ -100,18 +91,11 @@ void DessineMobilesRoue(TCanvas& c, const TTablesRoue& t, const TEchelle& e, con
     const QPoint moyeu = Pixel(e, t.TrajC[n]);
     c.Ellipse(moyeu.x() - rayon, moyeu.y() - rayon, moyeu.x() + rayon, moyeu.y() + rayon);
 
-    for (const TPointSuivi& p : PointsSuivis(t, v, n))
-        DessineSuivi(c, p.Suivi, n, [&](int i) { return Pixel(e, p.Traj[i]); });
+    DessineTrajectoires(c, PointsSuivis(t, v, n), n, e);
 }
 
 std::vector<TMarqueEcran> MarquesRoue(const TTablesRoue& t, const TEchelle& e, const TVue& v)
 {
     const int n = std::clamp<int>(v.NumImage, 1, NbImagesRoue);
-    std::vector<TMarqueEcran> marques;
-    int point = 0;
-    for (const TPointSuivi& p : PointsSuivis(t, v, n)) {
-        const std::vector<TMarqueEcran> m = MarquesSuivi(p.Suivi, n, [&](int i) { return Pixel(e, p.Traj[i]); }, point++);
-        marques.insert(marques.end(), m.begin(), m.end());
-    }
-    return marques;
+    return MarquesTrajectoiresSuivies(PointsSuivis(t, v, n), n, e);
 }
