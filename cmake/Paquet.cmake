@@ -34,8 +34,6 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-wayland, fonts-liberation (>= 1:2) | fonts
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "gnome-calculator | kcalc | mate-calc | galculator, xdotool")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-# Once packed: the true Installed-Size, and none of the ldconfig calls CPack puts
-# in postinst and postrm for the print module, a plugin in a folder of the
-# program's own that ldconfig never reads (cmake/PaquetRetouche.cmake says why).
+# Once packed: the true Installed-Size (cmake/PaquetRetouche.cmake says why).
 set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/PaquetRetouche.cmake)
 include(CPack)

@@ -3,45 +3,88 @@
 #include "platform/Ecrasement.h"
 #include "platform/FichierEcrit.h"
 
-#include <dlfcn.h>
-
-#include <QCoreApplication>
-#include <QFile>
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QFontMetrics>
+#include <QLineEdit>
 #include <QPainter>
-#include <cstdio>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QTimer>
+#include <QVBoxLayout>
 
 namespace {
-using TEntree = int (*)(TTravailImpression*);
-
-// The print module, opened once, from beside the program (built or installed).
-TEntree Entree()
+// The dialog's own check of a file name opens it for writing: through a link,
+// and for ever on a FIFO. With a file chosen, the program's check stands in
+// for it, before the dialog's can run: the button box's "clicked" comes before
+// its "accepted", which is held back while the name is looked at.
+void VerifieNomAvantLeDialogue(QPrintDialog& dialogue)
 {
-    static const TEntree entree = []() -> TEntree {
-        const QByteArray chemin =
-            QFile::encodeName(QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(ModuleImpression));
-        void* module = ::dlopen(chemin.constData(), RTLD_NOW | RTLD_LOCAL);
-        if (!module) {
-            std::fprintf(stderr, "Kinovex : %s\n", ::dlerror());
-            return nullptr;
-        }
-        return reinterpret_cast<TEntree>(::dlsym(module, EntreeImpression));
-    }();
-    return entree;
+    auto* boutons = dialogue.findChild<QDialogButtonBox*>();
+    auto* nom = dialogue.findChild<QLineEdit*>(QStringLiteral("filename"));
+    if (!boutons || !nom)
+        return;
+    QObject::connect(boutons, &QDialogButtonBox::clicked, &dialogue, [&dialogue, boutons, nom](QAbstractButton* b) {
+        if (boutons->buttonRole(b) != QDialogButtonBox::AcceptRole || !nom->isEnabled())
+            return;
+        boutons->blockSignals(true);
+        QTimer::singleShot(0, &dialogue, [&dialogue, boutons, nom] {
+            boutons->blockSignals(false);
+            if (ConfirmeNom(&dialogue, nom->text()))
+                dialogue.accept();
+        });
+    });
 }
 
-bool EcritPdf(const QString& chemin, const std::function<bool(QIODevice&)>& ecrit, QString& erreur)
+// The dialog with its page "Couleurs"; false when it is cancelled.
+bool Demande(QPrinter& imprimante, QWidget* parent, bool& couleursImpression)
 {
-    return EcritParQt(chemin, ecrit, erreur);
+    QPrintDialog dialogue(&imprimante, parent);
+    // One page: no range to choose, no copies to collate.
+    dialogue.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+    // The dialog takes the page into its tabs, titled by its window title.
+    auto* page = new QWidget(&dialogue);
+    page->setWindowTitle(QStringLiteral("Couleurs"));
+    auto* couleurs = new QCheckBox(QStringLiteral("Couleurs d'impression"), page);
+    couleurs->setObjectName(QStringLiteral("CouleursImpressionCheck"));
+    couleurs->setToolTip(
+        QStringLiteral(" Fond blanc et traits noirs, pour ce tirage seulement ; l'écran garde ses couleurs"));
+    couleurs->setChecked(couleursImpression);
+    auto* disposition = new QVBoxLayout(page);
+    disposition->addWidget(couleurs);
+    disposition->addStretch();
+    dialogue.setOptionTabs({page});
+    VerifieNomAvantLeDialogue(dialogue);
+    if (dialogue.exec() != QDialog::Accepted)
+        return false;
+    couleursImpression = couleurs->isChecked();
+    return true;
 }
 
-TImpression Imprime(TTravailImpression& travail)
+// The page into the file `chemin` through the program's writer: the PDF
+// engine writes into the writer's new file, which takes the name only once
+// the painter has ended without an error.
+TImpression EnPdf(const QString& chemin, const QPrinter& modele, const TPage& page, QString& erreur)
 {
-    travail.Dessine = DessinePage;
-    travail.Ecrit = EcritPdf;
-    travail.Confirme = ConfirmeNom;
-    const TEntree entree = Entree();
-    return entree ? TImpression(entree(&travail)) : TImpression::Echouee;
+    const bool fait = EcritParQt(
+        chemin,
+        [&](QIODevice& fichier) {
+            QPdfWriter pdf(&fichier);
+            pdf.setPageLayout(modele.pageLayout());
+            pdf.setResolution(modele.resolution());
+            pdf.setTitle(page.Document);
+            pdf.setCreator(QStringLiteral("Kinovex"));
+            QPainter p;
+            if (!p.begin(&pdf))
+                return false;
+            DessinePage(p, pdf.pageLayout().paintRectPixels(pdf.resolution()).size(), page.Image, page.Legende);
+            return p.end();
+        },
+        erreur);
+    return fait ? TImpression::Faite : TImpression::Echouee;
 }
 }  // namespace
 
@@ -72,23 +115,25 @@ void DessinePage(QPainter& p, QSize taille, const QImage& image, const QString& 
 TImpression ImprimeAvecDialogue(QWidget* parent, const QString& pdf, bool& couleursImpression,
                                 const std::function<TPage(bool)>& page, QString& erreur)
 {
-    TTravailImpression travail;
-    travail.Parent = parent;
-    travail.Fichier = pdf;
-    travail.CouleursImpression = couleursImpression;
-    travail.Page = page;
-    const TImpression resultat = Imprime(travail);
-    couleursImpression = travail.CouleursImpression;
-    erreur = travail.Erreur;
-    return resultat;
+    QPrinter imprimante(QPrinter::HighResolution);
+    if (QPrinterInfo::availablePrinterNames().isEmpty())
+        imprimante.setOutputFileName(pdf);  // proposé au dialogue : pas une écriture
+    if (!Demande(imprimante, parent, couleursImpression))
+        return TImpression::Annulee;
+    if (!imprimante.outputFileName().isEmpty())
+        return EnPdf(imprimante.outputFileName(), imprimante, page(couleursImpression), erreur);
+    const TPage contenu = page(couleursImpression);
+    imprimante.setDocName(contenu.Document);
+    QPainter p;
+    if (!p.begin(&imprimante))
+        return TImpression::Echouee;
+    DessinePage(p, imprimante.pageRect(QPrinter::DevicePixel).size().toSize(), contenu.Image, contenu.Legende);
+    return p.end() ? TImpression::Faite : TImpression::Echouee;
 }
 
 bool ImprimeEnPdf(const QString& chemin, const TPage& page, QString& erreur)
 {
-    TTravailImpression travail;
-    travail.Fichier = chemin;
-    travail.Page = [&page](bool) { return page; };
-    const bool fait = Imprime(travail) == TImpression::Faite;
-    erreur = travail.Erreur;
-    return fait;
+    QPrinter imprimante(QPrinter::HighResolution);
+    imprimante.setOutputFormat(QPrinter::PdfFormat);
+    return EnPdf(chemin, imprimante, page, erreur) == TImpression::Faite;
 }

@@ -1,8 +1,7 @@
 #pragma once
 // The picture on paper: one page holding the picture, as large as the page
 // allows, and its caption line under it; through the system's print dialog
-// or straight to a PDF file. Qt's print library comes with the first print,
-// in a module of the program's own (Imprimante.cpp), not with the start-up.
+// or straight to a PDF file.
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -39,18 +38,3 @@ TImpression ImprimeAvecDialogue(QWidget* parent, const QString& pdf, bool& coule
 // The page to a PDF file, without the dialog; false, and why in `erreur`,
 // when it cannot be written.
 bool ImprimeEnPdf(const QString& chemin, const TPage& page, QString& erreur);
-
-// What the program hands the print module through its one entry point.
-struct TTravailImpression {
-    QWidget* Parent = nullptr;  // the dialog's opener; none: no dialog, straight to `Fichier`
-    QString Fichier;            // the PDF written, or offered by the dialog when there is no printer
-    bool CouleursImpression = false;  // the dialog's option, in and out
-    std::function<TPage(bool)> Page;
-    void (*Dessine)(QPainter&, QSize, const QImage&, const QString&) = nullptr;
-    // The program's writer and its question on a name taken (the module links neither).
-    bool (*Ecrit)(const QString& chemin, const std::function<bool(QIODevice&)>& ecrit, QString& erreur) = nullptr;
-    bool (*Confirme)(QWidget* parent, const QString& chemin) = nullptr;
-    QString Erreur;  // out: why the print failed, when it did
-};
-inline constexpr char ModuleImpression[] = "libkinovex_impression.so";
-inline constexpr char EntreeImpression[] = "KinovexImprime";  // int (TTravailImpression*), a TImpression

@@ -2,8 +2,7 @@
 # cmake --install puts the executable with its help file and read-me, a link
 # in bin/, the desktop entry, the icons, the software centres' description, the
 # licence, the change log and the manual pages under the prefix given, and nothing
-# elsewhere; the print module beside the executable, which alone needs Qt's print
-# library. The Debian package holds the same tree under /usr, owned by root, with
+# elsewhere, and no library of its own. The Debian package holds the same tree under /usr, owned by root, with
 # its dependencies declared and its true size, no maintainer script, and lintian
 # finds no fault in it.
 # The installed program then starts headless in private folders, ends on SIGTERM
@@ -23,7 +22,7 @@ echec() { echo "ÉCHEC : $*" >&2; exit 1; }
 
 cmake --install "$build" --prefix "$prefixe" >/dev/null
 tailles=(16 22 24 32 48 64 128 256)
-for f in bin/kinovex lib/kinovex/kinovex lib/kinovex/libkinovex_impression.so lib/kinovex/Kinovex.html lib/kinovex/lisezmoi.txt \
+for f in bin/kinovex lib/kinovex/kinovex lib/kinovex/Kinovex.html lib/kinovex/lisezmoi.txt \
          share/applications/fr.kinovex.Kinovex.desktop share/metainfo/fr.kinovex.Kinovex.metainfo.xml \
          share/doc/kinovex/copyright share/doc/kinovex/changelog.gz share/man/man1/kinovex.1.gz \
          share/man/fr/man1/kinovex.1.gz share/icons/hicolor/scalable/apps/kinovex.svg; do
@@ -41,9 +40,7 @@ done
 zcat "$prefixe/share/doc/kinovex/changelog.gz" | dpkg-parsechangelog -l- -SVersion >"$tmp/version" ||
   echec "journal des changements illisible"
 [ "$(readlink -f "$prefixe/bin/kinovex")" = "$(readlink -f "$prefixe/lib/kinovex/kinovex")" ] || echec "lien faux"
-readelf -d "$prefixe/lib/kinovex/kinovex" | grep -q 'libQt6PrintSupport' && echec "le programme charge l'impression au démarrage"
-readelf -d "$prefixe/lib/kinovex/libkinovex_impression.so" | grep -q 'NEEDED.*libQt6PrintSupport' || echec "module d'impression sans Qt Print Support"
-readelf --dyn-syms -W "$prefixe/lib/kinovex/libkinovex_impression.so" | grep -q ' KinovexImprime$' || echec "module d'impression sans point d'entrée"
+find "$prefixe" -name '*.so*' | grep . && echec "une bibliothèque installée à côté du programme"
 [ -s "$build/install_manifest.txt" ] || echec "pas de manifeste d'installation"
 while IFS= read -r f; do
   [[ $f == "$prefixe"/* ]] || echec "installé hors du préfixe : $f"
@@ -62,13 +59,13 @@ diff <(cd "$prefixe" && find . -not -type d | sed 's|^\./||' | sort) \
 awk '$2 != "root/root" { print }' "$tmp/liste" | grep . && echec "fichiers du paquet hors de root"
 grep -q '^-rwxr-xr-x .* \./usr/lib/kinovex/kinovex$' "$tmp/liste" || echec "programme non exécutable dans le paquet"
 grep -q ' \./usr/bin/kinovex -> \.\./lib/kinovex/kinovex$' "$tmp/liste" || echec "lien faux dans le paquet"
-# Every library the program and its print module link, by the package that holds
+# Every library the program links, by the package that holds
 # it here (the names differ between releases: libqt6core6, libqt6core6t64), and
 # what the program loads by name: the Wayland plugin, Qt's French texts, and the
 # Liberation fonts 2, named fonts-liberation from Debian 13, fonts-liberation2 before.
 dependances=$(dpkg-deb -f "$deb" Depends)
 declare -A paquets=()
-for binaire in "$prefixe/lib/kinovex/kinovex" "$prefixe/lib/kinovex/libkinovex_impression.so"; do
+for binaire in "$prefixe/lib/kinovex/kinovex"; do
   # Its own NEEDED entries (not their own), each where the loader finds it.
   while read -r nom; do
     [[ $nom == libkinovex* ]] && continue
@@ -89,9 +86,8 @@ for champ in Section Maintainer Description; do
   [ -n "$(dpkg-deb -f "$deb" "$champ")" ] || echec "champ $champ vide"
 done
 [ "$(cat "$tmp/version")" = "$version" ] || echec "journal des changements en version $(cat "$tmp/version"), paquet en $version"
-# No maintainer script: none of the ldconfig calls CPack writes for a shared object
-# under /usr/lib (the print module's folder is not one that ldconfig reads), and
-# without a postrm `dpkg -r` leaves nothing in dpkg's list (test_paquet.sh, as root).
+# No maintainer script: without a postrm `dpkg -r` leaves nothing in dpkg's list
+# (test_paquet.sh, as root).
 dpkg-deb --control "$deb" "$tmp/controle"
 scripts=$(cd "$tmp/controle" && ls preinst postinst prerm postrm 2>/dev/null || true)
 [ -z "$scripts" ] || echec "scripts de maintenance dans le paquet : ${scripts//$'\n'/ }"

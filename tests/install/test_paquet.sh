@@ -25,7 +25,7 @@ nom=$(basename "$deb")
 DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "$deb" >"$tmp/apt.log" 2>&1 ||
   { tail -n 20 "$tmp/apt.log" >&2; echec "$nom ne s'installe pas ici"; }
 [ "$(dpkg-query -W -f='${Status}' kinovex)" = "install ok installed" ] || echec "$nom non installé"
-ldd /usr/lib/kinovex/kinovex /usr/lib/kinovex/libkinovex_impression.so | grep 'not found' &&
+ldd /usr/lib/kinovex/kinovex | grep 'not found' &&
   echec "bibliothèques introuvables pour $nom"
 lance /usr/bin/kinovex TERM
 echo "$nom, installé ici ($(. /etc/os-release && echo "$PRETTY_NAME")) : démarre et se termine sur SIGTERM : OK"

@@ -96,14 +96,6 @@ TEST(Ecritures, NoWriterFollowsALinkOrOpensWhatIsNoFile)
         {TGenre::Dossier, false, "dossier", "absent", "ce nom n'est pas un fichier ordinaire"},
         {TGenre::DossierLectureSeule, false, Ancien, "absent", "le dossier est en lecture seule"},
     };
-    // The print module is opened once, here: the ordinary user of the cases
-    // may have no way into the build folder (a CI clone lies in a 0700 folder).
-    {
-        TDossierTemporaire chauffe;
-        QString erreur;
-        ASSERT_TRUE(ImprimeEnPdf(QString::fromStdString(chauffe / "x.pdf"), TPage{{}, Image(4, 4), {}}, erreur))
-            << erreur.toStdString();
-    }
     for (const TEcrivain& w : Ecrivains()) {
         for (const TAttendu& a : cas) {
             SCOPED_TRACE(std::string(w.quoi) + ", " + NomGenre(a.genre));

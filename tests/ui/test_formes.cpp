@@ -150,27 +150,6 @@ TEST_F(FormesTestF, AWindowIsBuiltWhenFirstUsedAndTakesItsPlaceThen)
     EXPECT_TRUE(MainF->isVisible());
 }
 
-// Qt's print library does not come with the start-up, nor with a module
-// window: the first print brings it, and prints.
-TEST_F(FormesTestF, ThePrintLibraryComesWithTheFirstPrint)
-{
-    const auto chargee = [] {
-        QFile cartes(QStringLiteral("/proc/self/maps"));
-        return cartes.open(QIODevice::ReadOnly) && cartes.readAll().contains("libQt6PrintSupport");
-    };
-    Demarre();
-    EXPECT_FALSE(chargee());
-    Ouvre(BalleF);
-    EXPECT_FALSE(chargee());
-    QTemporaryDir dossier;
-    const QString chemin = dossier.filePath(QStringLiteral("page.pdf"));
-    ASSERT_TRUE(BalleF->ImprimePdf(chemin, false));
-    EXPECT_TRUE(chargee());
-    QFile pdf(chemin);
-    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(pdf.readAll().startsWith("%PDF-"));
-}
-
 // A window never opened writes its section back as it was read, a maximised one too;
 // one opened writes where it is.
 TEST_F(FormesTestF, TheExitSaveWritesTheSectionsOfWindowsNeverOpenedAsRead)
