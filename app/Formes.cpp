@@ -1,7 +1,6 @@
 #include "app/Formes.h"
 
 #include <iterator>
-#include <stdexcept>
 #include <vector>
 
 #include "accessory/AboutU.h"
@@ -42,41 +41,35 @@ void RaccordeOptions(TOptionF* options)
 }
 
 struct TForme {
-    int Rang = 0;
     void (*Arme)(bool) = nullptr;
     void (*Detruit)() = nullptr;
 };
 
 template <auto& Reference, auto Raccord = SansRaccord>
-constexpr TForme Forme(int rang)
+constexpr TForme Forme()
 {
-    return {rang, ArmeForme<Reference, Raccord>, DetruitForme<Reference>};
+    return {ArmeForme<Reference, Raccord>, DetruitForme<Reference>};
 }
 
-// The windows that are neither the home window nor modules, at their ranks.
+// The windows that are neither the home window nor modules. Destroyed in the
+// reverse order: a dialog before the window it stays with.
 constexpr TForme Autres[] = {
-    Forme<SplashF>(2),
-    Forme<OptionF, RaccordeOptions>(3),
-    Forme<CouleurF, OuvertPar<OptionF>>(4),
-    Forme<TipF, OuvertPar<MainF>>(8),
-    Forme<AboutF, OuvertPar<MainF>>(9),
-    Forme<PlumeF, OuvertPar<AboutF>>(10),
+    Forme<SplashF>(),
+    Forme<OptionF, RaccordeOptions>(),
+    Forme<CouleurF, OuvertPar<OptionF>>(),
+    Forme<TipF, OuvertPar<MainF>>(),
+    Forme<AboutF, OuvertPar<MainF>>(),
+    Forme<PlumeF, OuvertPar<AboutF>>(),
 };
 
-// Every window after the home window at its rank; a rank given twice or left out stops the start at once.
+// Every window after the home window: the others, then the modules in the
+// table's order. A module window knows no other window, so where the modules
+// come does not matter to anyone.
 std::vector<TForme> Ordre()
 {
-    std::vector<TForme> ordre(std::size(Autres) + Modules().size());
-    auto place = [&ordre](const TForme& f) {
-        TForme& cellule = ordre.at(static_cast<std::size_t>(f.Rang - 2));
-        if (cellule.Arme)
-            throw std::logic_error("deux fenêtres au même rang de création");
-        cellule = f;
-    };
-    for (const TForme& f : Autres)
-        place(f);
+    std::vector<TForme> ordre(std::begin(Autres), std::end(Autres));
     for (const TModule& m : Modules())
-        place({m.Rang, m.Arme, m.Detruit});
+        ordre.push_back({m.Arme, m.Detruit});
     return ordre;
 }
 }  // namespace

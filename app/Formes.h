@@ -2,10 +2,9 @@
 
 class TModuleF;
 
-// The form set: twelve windows, each held by its form reference, in this order:
-//   MainF, SplashF, OptionF, CouleurF, ChuteF, BlocF,
-//   RoueF, TipF, AboutF, PlumeF, BalleF, DisqueF
-// (the modules take their places from their rows in app/Modules.h).
+// The form set: the home window, SplashF, OptionF, CouleurF, TipF, AboutF and
+// PlumeF, then the module windows in the order of the table of modules
+// (app/Modules.h), each held by its form reference.
 // Start-up builds the home window, which reads the settings, and the splash
 // when it is wanted; every other window is built the first time it is used,
 // and then tied to the windows it meets, as if it had always existed.

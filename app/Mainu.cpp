@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
+#include <stdexcept>
+#include <tuple>
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
@@ -52,14 +55,26 @@ QString Utf8(const std::string& s)
     return QString::fromStdString(s);
 }
 
-// The modules of the menu and the launcher list, in their order.
-std::vector<const TModule*> AvecLanceur()
+// The lines of the modules' part of the launcher list that no row takes, grey:
+// the numbers left in their order, at the tops left in theirs.
+std::vector<TLigneLanceur> LignesNonUtilisees()
 {
-    std::vector<const TModule*> modules;
-    for (const TModule& m : Modules())
-        if (m.Acces != TAcces::BoutonCache)
-            modules.push_back(&m);
-    return modules;
+    constexpr int numeros[] = {1, 2, 3, 4, 7, 8, 9, 10};
+    const std::vector<const TModule*> modules = ModulesAuLanceur();
+    auto prise = [&modules](auto champ, int valeur) {
+        return std::any_of(modules.begin(), modules.end(), [&](const TModule* m) { return m->Ligne.*champ == valeur; });
+    };
+    std::vector<int> libres, hauts;
+    for (std::size_t i = 0; i < std::size(numeros); ++i) {
+        if (!prise(&TLigneLanceur::Numero, numeros[i]))
+            libres.push_back(numeros[i]);
+        if (const int haut = 16 + 24 * int(i); !prise(&TLigneLanceur::Haut, haut))
+            hauts.push_back(haut);
+    }
+    std::vector<TLigneLanceur> lignes;
+    for (std::size_t i = 0; i < std::min(libres.size(), hauts.size()); ++i)
+        lignes.push_back({libres[i], hauts[i], " Non utilisé ( pour l'instant ) "});
+    return lignes;
 }
 
 // The windows whose place and size the settings remember: the home window
@@ -125,43 +140,39 @@ TMainF::TMainF()
     // Controls that raise no hover event: the pointer over them reaches nobody.
     auto muet = [](QWidget* w) { w->setAttribute(Qt::WA_NoMousePropagation); };
 
-    const char* nonUtilise = " Non utilisé ( pour l'instant ) ";
-    // The modules' lines first, from their rows.
-    std::vector<TLigneLanceur> lanceurs;
-    for (const TModule* m : AvecLanceur())
-        lanceurs.push_back(m->Ligne);
-    lanceurs.insert(lanceurs.end(), {
-        {&TMainF::l8, &TMainF::b8, "8", 136, nonUtilise},
-        {&TMainF::l9, &TMainF::b9, "9", 160, nonUtilise},
-        {&TMainF::l10, &TMainF::b10, "10", 184, nonUtilise},
-        {&TMainF::l11, &TMainF::b11, "11", 220, " Autres logiciels de physique "},
-        {&TMainF::l12, &TMainF::b12, "12", 244, " Accès aux options "},
-        {&TMainF::l6, &TMainF::b6, "6", 268, " Aide"},
-        {&TMainF::l5, &TMainF::b5, "5", 292, " Quitter"},
-    });
-    for (const TLigneLanceur& l : lanceurs) {
+    // A line of the list, l<n> with its bullet b<n>.
+    std::vector<TLabel*> lignes;
+    auto ligne = [&](const TLigneLanceur& l) {
         auto* label = new TLabel(QString::fromUtf8(l.Texte), surface);
-        label->setObjectName(QStringLiteral("l") + QLatin1String(l.Numero));
+        label->setObjectName(QStringLiteral("l%1").arg(l.Numero));
         label->move(56, l.Haut);
-        this->*l.Label = label;
         auto* puce = new QLabel(surface);
-        puce->setObjectName(QStringLiteral("b") + QLatin1String(l.Numero));
+        puce->setObjectName(QStringLiteral("b%1").arg(l.Numero));
         puce->setGeometry(32, l.Haut + 5, 13, 9);
         muet(puce);
-        this->*l.Puce = puce;
+        lignes.push_back(label);
+        return std::pair{label, puce};
+    };
+    // The modules' lines first, from their rows, then the grey ones no row takes.
+    for (const TModule* m : ModulesAuLanceur()) {
+        const auto [label, puce] = ligne(m->Ligne);
+        Lanceurs.push_back({m, label, puce, nullptr});
     }
-    for (TLabel* gris : {l8, l9, l10}) {
-        gris->SetCouleur(Gris);
-        muet(gris);
+    for (const TLigneLanceur& l : LignesNonUtilisees()) {
+        const auto [label, puce] = ligne(l);
+        label->SetCouleur(Gris);
+        muet(label);
+        nonUtilises_.push_back(puce);
     }
+    std::tie(l11, b11) = ligne({11, 220, " Autres logiciels de physique "});
+    std::tie(l12, b12) = ligne({12, 244, " Accès aux options "});
+    std::tie(l6, b6) = ligne({6, 268, " Aide"});
+    std::tie(l5, b5) = ligne({5, 292, " Quitter"});
     for (TLabel* actif : Actifs()) {
         actif->setMouseTracking(true);
         connect(actif, &TLabel::MouseMove, this, [this, actif] { l1MouseMove(actif); });
     }
-    std::vector<TLabel*> cliquables = {l5, l6, l12};
-    for (const TModule* m : AvecLanceur())
-        cliquables.push_back(this->*m->Ligne.Label);
-    for (TLabel* l : cliquables)
+    for (TLabel* l : {l5, l6, l12})
         connect(l, &TLabel::Click, this, [this, l] { l1Click(l); });
     connect(l11, &TLabel::Click, this, &TMainF::l11Click);
 
@@ -208,12 +219,11 @@ TMainF::TMainF()
     QMenuBar* barre = menuBar();
     Utilise1 = barre->addMenu(QStringLiteral("&Utiliser"));
     Utilise1->setObjectName(QStringLiteral("Utilise1"));
-    for (const TModule* m : AvecLanceur()) {
-        std::string nom = "m";
-        nom += m->Ligne.Numero;
-        QAction* item = action(Utilise1, nom.c_str(), m->TexteItem);
-        this->*m->Item = item;
-        connect(item, &QAction::triggered, this, [this, item] { m1Click(item); });
+    // Each module's line runs its item.
+    for (TLanceur& l : Lanceurs) {
+        l.Item = action(Utilise1, ("m" + std::to_string(l.Module->Ligne.Numero)).c_str(), l.Module->TexteItem);
+        connect(l.Item, &QAction::triggered, this, [this, m = l.Module] { OuvreDepuisLanceur(*m); });
+        connect(l.Ligne, &TLabel::Click, l.Item, &QAction::trigger);
     }
     Utilise1->addSeparator();
     m5 = action(Utilise1, "m5", "&Quitter");
@@ -261,9 +271,9 @@ TMainF::TMainF()
     // family fontconfig gives for it elsewhere), named: the bold italic face is then
     // found without sorting every installed font for "Arial" a second time.
     const QFont policeLanceur = ::Police(QFontInfo(font()).family(), 16, true, true);
-    for (const TLigneLanceur& l : lanceurs) {
-        (this->*l.Label)->setFont(policeLanceur);
-        AjusteLigne(this->*l.Label);
+    for (TLabel* l : lignes) {
+        l->setFont(policeLanceur);
+        AjusteLigne(l);
     }
     resize(461, 352 + barre->sizeHint().height());
 }
@@ -283,8 +293,8 @@ TMainF::~TMainF()
 std::vector<TLabel*> TMainF::Actifs() const
 {
     std::vector<TLabel*> actifs;
-    for (const TModule* m : AvecLanceur())
-        actifs.push_back(this->*m->Ligne.Label);
+    for (const TLanceur& l : Lanceurs)
+        actifs.push_back(l.Ligne);
     actifs.insert(actifs.end(), {l5, l6, l11, l12});
     return actifs;
 }
@@ -315,12 +325,13 @@ void TMainF::FormCreate()
     const QPixmap gris = QPixmap::fromImage(puce(bgris, "bgris"));
     const QPixmap rouge = QPixmap::fromImage(puce(brouge, "brouge"));
     const QPixmap bleu = QPixmap::fromImage(puce(bbleu, "bbleu"));
-    for (const TModule* m : AvecLanceur())
-        (this->*m->Ligne.Puce)->setPixmap(bleu);
+    for (const TLanceur& l : Lanceurs)
+        l.Puce->setPixmap(bleu);
     for (QLabel* b : {b5, b6, b12})
         b->setPixmap(rouge);
-    for (QLabel* b : {b8, b9, b10, b11})
+    for (QLabel* b : nonUtilises_)
         b->setPixmap(gris);
+    b11->setPixmap(gris);
 }
 
 const QImage& TMainF::Motif()
@@ -456,9 +467,7 @@ void TMainF::FormMouseMove()
 void TMainF::l1Click(TLabel* sender)
 {
     // Each launcher label runs the click of its menu item.
-    std::vector<std::pair<TLabel*, QAction*>> items = {{l5, m5}, {l6, m6}, {l12, Option1Menu}};
-    for (const TModule* m : AvecLanceur())
-        items.emplace_back(this->*m->Ligne.Label, this->*m->Item);
+    const std::pair<TLabel*, QAction*> items[] = {{l5, m5}, {l6, m6}, {l12, Option1Menu}};
     for (const auto& [label, item] : items)
         if (label == sender)
             item->trigger();
@@ -482,15 +491,20 @@ void TMainF::OuvreModule(QWidget* module)
     hide();
 }
 
-void TMainF::m1Click(QAction* sender)
+const TMainF::TLanceur& TMainF::LanceurDe(const TModule& module) const
 {
-    for (const TModule* m : AvecLanceur())
-        if (this->*m->Item == sender) {
-            if (m->Acces == TAcces::Lanceur)
-                OuvreModule(m->Forme());
-            else
-                m->Forme()->show();
-        }
+    for (const TLanceur& l : Lanceurs)
+        if (l.Module == &module)
+            return l;
+    throw std::invalid_argument("module sans ligne au lanceur");
+}
+
+void TMainF::OuvreDepuisLanceur(const TModule& module)
+{
+    if (module.Acces == TAcces::Lanceur)
+        OuvreModule(module.Forme());
+    else
+        module.Forme()->show();
 }
 
 void TMainF::m5Click() { close(); }

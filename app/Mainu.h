@@ -26,9 +26,19 @@ public:
     static QFont Police();  // the window's, its menus' and status line's
     static constexpr const char* Section = "MainF";  // its name, and its place's in the settings
 
-    // Launcher labels and their bullets, by their design names.
-    TLabel *l1, *l2, *l3, *l4, *l5, *l6, *l7, *l8, *l9, *l10, *l11, *l12;
-    QLabel *b1, *b2, *b3, *b4, *b5, *b6, *b7, *b8, *b9, *b10, *b11, *b12;
+    // A module's line of the launcher list, its bullet and its item, built from its row
+    // under the names l<n>, b<n> and m<n>.
+    struct TLanceur {
+        const TModule* Module;
+        TLabel* Ligne;
+        QLabel* Puce;
+        QAction* Item;
+    };
+    std::vector<TLanceur> Lanceurs;  // in the table's order
+    const TLanceur& LanceurDe(const TModule& module) const;
+    // The launcher's other labels and their bullets, by their design names.
+    TLabel *l5, *l6, *l11, *l12;
+    QLabel *b5, *b6, *b11, *b12;
     QLabel *bgris, *brouge, *bbleu;
     TBevel *Bevel1, *Bevel2;
     QWidget* Panel1;
@@ -36,7 +46,7 @@ public:
     QPushButton* Button1;
     QTimer TipTimer;
     QMenu *Utilise1, *Edition1, *Options1, *Aide1;
-    QAction *m1, *m2, *m3, *m4, *m7, *m5, *CalcMenu, *ClearMenu, *Option1Menu, *Option2Menu, *Option3Menu,
+    QAction *m5, *CalcMenu, *ClearMenu, *Option1Menu, *Option2Menu, *Option3Menu,
         *ImportMenu, *ExportMenu, *m6, *Aproposde1, *Astucedujour1, *Lisezmoi1;
 
     // Window state.
@@ -60,7 +70,7 @@ public:
     void FormMouseMove();
     void l1Click(TLabel* sender);
     void l11Click();
-    void m1Click(QAction* sender);  // the modules' items
+    void OuvreDepuisLanceur(const TModule& module);  // a module's item
     void m5Click();
     void m6Click();
     void Option1MenuClick(QAction* sender);
@@ -93,6 +103,7 @@ private:
     void FormCreate();
     QImage motif_;
     bool motifCharge_ = false;
+    std::vector<QLabel*> nonUtilises_;  // the bullets of the grey lines
     void FormPaint(QWidget* surface);
     friend class TSurface;
 };

@@ -7,19 +7,16 @@
 #include <string>
 #include <vector>
 
-class QAction;
-class QLabel;
 class QWidget;
-class TLabel;
-class TMainF;
 class TModuleF;
 struct TDescriptionModule;
 
-// A line of the home window's launcher list: the label l<n> and its bullet b<n>.
+// A module's line of the home window's launcher list: the label l<n>, its bullet
+// b<n> and its item m<n> of "&Utiliser". The modules' lines are the list's first
+// eight, numbered 1 to 4 and 7 to 10 (5 and 6 are "Quitter" and "Aide"), from 16
+// every 24 pixels; those no row takes are grey, " Non utilisé ".
 struct TLigneLanceur {
-    TLabel* TMainF::*Label = nullptr;
-    QLabel* TMainF::*Puce = nullptr;
-    const char* Numero = nullptr;
+    int Numero = 0;
     int Haut = 0;  // the bullet sits 5 pixels lower
     const char* Texte = nullptr;
 };
@@ -37,18 +34,17 @@ struct TModule {
     TModuleF* (*Existante)() = nullptr;  // the window if it is built, without building it
     void (*Arme)(bool) = nullptr;  // from CreeFormes on, built on first use
     void (*Detruit)() = nullptr;
-    // Place in the form set's order (destroyed last first), the home window being 1. Not
-    // the table's: that order mixes the modules with the other windows (app/Formes.h).
-    int Rang = 0;
     TAcces Acces = TAcces::BoutonCache;
-    // With a launcher line: the menu item, which shares the line's number, and its text.
-    QAction* TMainF::*Item = nullptr;
+    // With a launcher line: the text of its menu item, which shares the line's number.
     const char* TexteItem = nullptr;
     TLigneLanceur Ligne = {};
 };
 
-// In the order of the home window's menu and launcher list.
+// In the order of the home window's menu and launcher list, and of the form set's
+// creation after its other windows (app/Formes.h).
 std::span<const TModule> Modules();
+// Those of the menu and the launcher list, in their order.
+std::vector<const TModule*> ModulesAuLanceur();
 // The row of a module window; null for any other window (a module not built yet is none).
 const TModule* ModuleDe(const QWidget* fenetre);
 // The sections of the windows the settings remember, in the file's order: the

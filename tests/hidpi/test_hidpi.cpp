@@ -335,7 +335,7 @@ TEST_F(HidpiTest, SmallPicturesAreTheirDrawingsAtTwiceTheSize)
         EXPECT_EQ(image.deviceIndependentSize(), QSizeF(13, 9));
         EXPECT_FALSE(Double(image.toImage()));
     }
-    const QCursor main = MainF->l1->cursor();
+    const QCursor main = MainF->Lanceurs.front().Ligne->cursor();
     EXPECT_EQ(main.shape(), Qt::BitmapCursor);
     EXPECT_EQ(main.hotSpot(), QPoint(0, 0));
     EXPECT_EQ(main.pixmap().devicePixelRatio(), 2.0);

@@ -67,14 +67,29 @@ TEST_F(FormesTestF, TwelveWindowsWithTheirCaptionsAndSizes)
         EXPECT_EQ(c.forme->size(), c.client) << c.nom;
         EXPECT_FALSE(c.forme->isVisible()) << c.nom;
     }
+    // Every module window, from its row's description.
+    for (const TModule& m : Modules()) {
+        const TDescriptionModule& d = *m.Description;
+        SCOPED_TRACE(d.Nom);
+        const QWidget* f = m.Forme();
+        EXPECT_EQ(f->objectName(), QLatin1String(d.Nom));
+        EXPECT_EQ(f->windowTitle(), QString::fromUtf8(d.Titre));
+        EXPECT_EQ(f->size(), QSize(d.Largeur, d.Hauteur));
+        EXPECT_FALSE(f->isVisible());
+    }
     // The home window's caption is the decoded title, not the form's own.
     EXPECT_EQ(MainF->windowTitle(), QStringLiteral("Kinovex version 1.0"));
     MainF->layout()->activate();
     EXPECT_EQ(MainF->centralWidget()->size(), QSize(461, 352));
-    EXPECT_EQ(MainF->l1->cursor().shape(), Qt::BitmapCursor);
-    EXPECT_EQ(MainF->l1->cursor().hotSpot(), QPoint(0, 0));
-    EXPECT_EQ(MainF->l7->cursor().shape(), Qt::BitmapCursor) << "the slope's line";
-    EXPECT_EQ(MainF->l8->cursor().shape(), Qt::ArrowCursor);
+    for (const TMainF::TLanceur& l : MainF->Lanceurs) {
+        EXPECT_EQ(l.Ligne->cursor().shape(), Qt::BitmapCursor) << l.Module->Description->Nom;
+        EXPECT_EQ(l.Ligne->cursor().hotSpot(), QPoint(0, 0));
+    }
+    EXPECT_EQ(Controle(MainF, "l7")->cursor().shape(), Qt::BitmapCursor) << "the slope's line";
+    for (const TLabel* l : MainF->findChildren<TLabel*>())
+        if (l->text().startsWith(QStringLiteral(" Non utilisé"))) {
+            EXPECT_EQ(l->cursor().shape(), Qt::ArrowCursor) << "a grey line";
+        }
 }
 
 TEST_F(FormesTestF, EachModuleRowNamesItsOwnWindowAndTheSettingsRememberItsSection)
@@ -134,13 +149,14 @@ TEST_F(FormesTestF, AWindowIsBuiltWhenFirstUsedAndTakesItsPlaceThen)
     EcritFichier("[RoueF]\r\nX=50\r\nY=60\r\nW=520\r\nH=380\r\nMaxis=0\r\n"
                  "[General]\r\nSplashFlag=0\r\nTipFlag=0\r\n");
     Demarre();
-    const QWidget* avant[] = {SplashF.Existante(), OptionF.Existante(), CouleurF.Existante(), ChuteF.Existante(),
-                              BlocF.Existante(),   RoueF.Existante(),   TipF.Existante(),     AboutF.Existante(),
-                              PlumeF.Existante(),  BalleF.Existante(),  DisqueF.Existante()};
+    std::vector<const QWidget*> avant = {SplashF.Existante(), OptionF.Existante(), CouleurF.Existante(),
+                                         TipF.Existante(), AboutF.Existante(), PlumeF.Existante()};
+    for (const TModule& m : Modules())
+        avant.push_back(m.Existante());
     for (const QWidget* f : avant)
         EXPECT_EQ(f, nullptr) << f->objectName().toStdString();
 
-    MainF->m1->trigger();  // "&Roue de bicyclette"
+    Controle<QAction>(MainF, "m1")->trigger();  // "&Roue de bicyclette"
     ASSERT_NE(RoueF.Existante(), nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(RoueF));
     EXPECT_EQ(RoueF->frameGeometry(), QRect(50, 60, 520, 380));

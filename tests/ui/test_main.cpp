@@ -13,11 +13,16 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <functional>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "Formes.h"
 #include "Outils.h"
 #include "app/Mainu.h"
+#include "app/Modules.h"
 #include "modules/balle/Balleu.h"
 #include "modules/bloc/Blocu.h"
 #include "modules/chute/Chuteu.h"
@@ -33,6 +38,22 @@
 
 namespace {
 constexpr TColor Bleu = RGBCouleur(0, 0, 255);
+const char* const NonUtilise = " Non utilisé ( pour l'instant ) ";
+
+template <typename T = TLabel>
+T* DuLanceur(char nature, int numero)
+{
+    return Controle<T>(MainF, (nature + std::to_string(numero)).c_str());
+}
+
+// A grey line of the launcher's; none when every one has its module.
+TLabel* LigneGrise()
+{
+    for (TLabel* l : MainF->findChildren<TLabel*>())
+        if (l->text() == QString::fromUtf8(NonUtilise))
+            return l;
+    return nullptr;
+}
 
 QString TexteModal(QWidget* modal)
 {
@@ -118,7 +139,7 @@ TEST_F(MainTest, FirstShowAppliesPlacementsOnceOnly)
     MainF->TipTimer.stop();
 
     MainF->move(100, 90);
-    MainF->m1->trigger();
+    DuLanceur<QAction>('m', 1)->trigger();
     EXPECT_TRUE(RoueF->isVisible());
     EXPECT_FALSE(MainF->isVisible());
     Controle<TSpeedButton>(RoueF, "CloseBout")->click();
@@ -132,104 +153,134 @@ TEST_F(MainTest, HoverTurnsOnlyTheLastLabelBlue)
 {
     Demarre();
     QWidget* surface = MainF->centralWidget();
-    QTest::mouseMove(MainF->l3, QPoint(10, 5));
-    QTest::mouseMove(MainF->l2, QPoint(10, 5));
-    EXPECT_EQ(MainF->l2->Couleur(), Bleu);
-    EXPECT_EQ(MainF->l3->Couleur(), clBlack);
+    TLabel *l2 = DuLanceur('l', 2), *l3 = DuLanceur('l', 3), *l7 = DuLanceur('l', 7);
+    QTest::mouseMove(l3, QPoint(10, 5));
+    QTest::mouseMove(l2, QPoint(10, 5));
+    EXPECT_EQ(l2->Couleur(), Bleu);
+    EXPECT_EQ(l3->Couleur(), clBlack);
     // The slope's line is live like the others; a grey label raises nothing:
     // l7 stays blue until the surface is crossed.
-    QTest::mouseMove(MainF->l7, QPoint(10, 5));
-    EXPECT_EQ(MainF->l7->Couleur(), Bleu);
-    EXPECT_EQ(MainF->l2->Couleur(), clBlack);
-    QTest::mouseMove(MainF->l8, QPoint(10, 5));
-    EXPECT_EQ(MainF->l7->Couleur(), Bleu);
+    QTest::mouseMove(l7, QPoint(10, 5));
+    EXPECT_EQ(l7->Couleur(), Bleu);
+    EXPECT_EQ(l2->Couleur(), clBlack);
+    TLabel* gris = LigneGrise();
+    if (gris) {
+        QTest::mouseMove(gris, QPoint(10, 5));
+        EXPECT_EQ(l7->Couleur(), Bleu);
+    }
     QTest::mouseMove(surface, QPoint(surface->width() - 10, 150));
-    EXPECT_EQ(MainF->l7->Couleur(), clBlack);
-    EXPECT_EQ(MainF->l3->Couleur(), clBlack);
+    EXPECT_EQ(l7->Couleur(), clBlack);
+    EXPECT_EQ(l3->Couleur(), clBlack);
     EXPECT_EQ(MainF->DernierSurvol, MainF);
-    EXPECT_EQ(MainF->l8->Couleur(), RGBCouleur(128, 128, 128));
+    if (gris) {
+        EXPECT_EQ(gris->Couleur(), RGBCouleur(128, 128, 128));
+    }
 }
 
+// The designed lines and items of the five modules, and every line from the
+// rows: each module's in blue, the numbers no row takes in grey.
 TEST_F(MainTest, TheLauncherListAsDesigned)
 {
     Demarre();
-    const char* nonUtilise = " Non utilisé ( pour l'instant ) ";
     const struct {
-        const char* numero;
+        int numero;
         int haut;
         const char* texte;
-        QLabel* source;  // the bullet's colour
-    } lignes[] = {
-        {"1", 16, " Roue de bicyclette ", MainF->bbleu},
-        {"2", 40, " Mouvement d'un projectile ", MainF->bbleu},
-        {"3", 64, " Disque en rotation ", MainF->bbleu},
-        {"4", 88, " Chute libre d'une bille ", MainF->bbleu},
-        {"7", 112, " Mobile glissant sur une pente ", MainF->bbleu},
-        {"8", 136, nonUtilise, MainF->bgris},
-        {"9", 160, nonUtilise, MainF->bgris},
-        {"10", 184, nonUtilise, MainF->bgris},
-        {"11", 220, " Autres logiciels de physique ", MainF->bgris},
-        {"12", 244, " Accès aux options ", MainF->brouge},
-        {"6", 268, " Aide", MainF->brouge},
-        {"5", 292, " Quitter", MainF->brouge},
+        const char* item;
+    } dessinees[] = {
+        {1, 16, " Roue de bicyclette ", "&Roue de bicyclette"},
+        {2, 40, " Mouvement d'un projectile ", "&Mouvement d'un projectile"},
+        {3, 64, " Disque en rotation ", "&Disque en rotation"},
+        {4, 88, " Chute libre d'une bille ", "&Chute d'une bille"},
+        {7, 112, " Mobile glissant sur une pente ", "Mobile &glissant sur une pente"},
     };
+    for (const auto& d : dessinees) {
+        SCOPED_TRACE(d.numero);
+        EXPECT_EQ(DuLanceur('l', d.numero)->pos(), QPoint(56, d.haut));
+        EXPECT_EQ(DuLanceur('l', d.numero)->text(), QString::fromUtf8(d.texte));
+        EXPECT_EQ(DuLanceur<QAction>('m', d.numero)->text(), QString::fromUtf8(d.item));
+    }
+
+    struct Ligne {
+        int numero;
+        int haut;  // -1: a grey line, wherever the rows leave room
+        QString texte;
+        QLabel* source;  // the bullet's colour
+    };
+    std::vector<Ligne> lignes;
+    for (const TModule* m : ModulesAuLanceur()) {
+        lignes.push_back({m->Ligne.Numero, m->Ligne.Haut, QString::fromUtf8(m->Ligne.Texte), MainF->bbleu});
+        EXPECT_EQ(DuLanceur<QAction>('m', m->Ligne.Numero)->text(), QString::fromUtf8(m->TexteItem));
+    }
+    // The modules' part: eight lines 24 pixels apart, numbered as designed from the top.
+    const int numerosModules[] = {1, 2, 3, 4, 7, 8, 9, 10};
+    std::map<int, int> numeroParHaut;
+    for (const int n : numerosModules) {
+        if (std::none_of(lignes.begin(), lignes.end(), [n](const Ligne& l) { return l.numero == n; }))
+            lignes.push_back({n, -1, QString::fromUtf8(NonUtilise), MainF->bgris});
+        numeroParHaut[DuLanceur('l', n)->y()] = n;
+    }
+    int haut = 16;
+    for (auto n = std::begin(numerosModules); const auto& [y, numero] : numeroParHaut) {
+        EXPECT_EQ(y, haut) << numero;
+        EXPECT_EQ(numero, *n++) << "at " << y;
+        haut += 24;
+    }
+    lignes.insert(lignes.end(), {
+                                    {11, 220, QStringLiteral(" Autres logiciels de physique "), MainF->bgris},
+                                    {12, 244, QStringLiteral(" Accès aux options "), MainF->brouge},
+                                    {6, 268, QStringLiteral(" Aide"), MainF->brouge},
+                                    {5, 292, QStringLiteral(" Quitter"), MainF->brouge},
+                                });
     ASSERT_EQ(MainF->findChildren<TLabel*>(QRegularExpression(QStringLiteral("^l\\d+$"))).size(), 12);
     // Drawn in the face "Arial" bold italic at 16 pixels gives, whatever family name is asked.
     const QRawFont arial = QRawFont::fromFont(Police(QStringLiteral("Arial"), 16, true, true));
     for (const auto& l : lignes) {
         SCOPED_TRACE(l.numero);
-        const std::string numero = l.numero;
-        const auto* label = Controle<TLabel>(MainF, ("l" + numero).c_str());
-        EXPECT_EQ(label->pos(), QPoint(56, l.haut));
-        EXPECT_EQ(label->text(), QString::fromUtf8(l.texte));
+        const auto* label = DuLanceur('l', l.numero);
+        if (l.haut >= 0) {
+            EXPECT_EQ(label->pos(), QPoint(56, l.haut));
+        }
+        EXPECT_EQ(label->x(), 56);
+        EXPECT_EQ(label->text(), l.texte);
         EXPECT_EQ(label->size(), label->sizeHint());
         const QRawFont face = QRawFont::fromFont(label->font());
         EXPECT_EQ(face.familyName(), arial.familyName());
         EXPECT_EQ(face.styleName(), arial.styleName());
         EXPECT_EQ(face.pixelSize(), arial.pixelSize());
-        const auto* puce = Controle<QLabel>(MainF, ("b" + numero).c_str());
-        EXPECT_EQ(puce->geometry(), QRect(32, l.haut + 5, 13, 9));
+        const auto* puce = DuLanceur<QLabel>('b', l.numero);
+        EXPECT_EQ(puce->geometry(), QRect(32, label->y() + 5, 13, 9));
         EXPECT_EQ(puce->pixmap().toImage(), l.source->pixmap().toImage());
     }
 }
 
+// Each module's line and item open it as its row says, the hidden button too;
+// the slope opens beside the home window.
 TEST_F(MainTest, EachModuleOpensFromItsLineAndItsItemAndTheSlopeBesideTheHomeWindow)
 {
     Demarre();
-    const struct {
-        const char* ligne;
-        const char* item;
-        TModuleF* module;
-    } cas[] = {{"l1", "m1", RoueF}, {"l2", "m2", BalleF}, {"l3", "m3", DisqueF}, {"l4", "m4", ChuteF}};
-    for (const auto& c : cas) {
-        SCOPED_TRACE(c.item);
-        const std::function<void()> ouvertures[] = {
-            [&] { QTest::mouseClick(Controle(MainF, c.ligne), Qt::LeftButton, {}, QPoint(10, 5)); },
-            [&] { Controle<QAction>(MainF, c.item)->trigger(); },
-        };
+    for (const TModule& m : Modules()) {
+        SCOPED_TRACE(m.Description->Nom);
+        std::vector<std::function<void()>> ouvertures;
+        if (m.Acces != TAcces::BoutonCache) {
+            const int n = m.Ligne.Numero;
+            ouvertures.push_back([n] { QTest::mouseClick(DuLanceur('l', n), Qt::LeftButton, {}, QPoint(10, 5)); });
+            ouvertures.push_back([n] { DuLanceur<QAction>('m', n)->trigger(); });
+        }
+        if (m.Acces != TAcces::Lanceur)
+            ouvertures.push_back([] { MainF->Button1->click(); });
         for (const auto& ouvre : ouvertures) {
             ouvre();
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(c.module));
-            EXPECT_FALSE(MainF->isVisible());
-            Clic(c.module, "CloseBout");
-            EXPECT_FALSE(c.module->isVisible());
+            TModuleF* f = m.Forme();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+            EXPECT_EQ(MainF->isVisible(), m.Acces != TAcces::Lanceur);
+            EXPECT_EQ(f->windowTitle(), QString::fromUtf8(m.Description->Titre));
+            Clic(f, "CloseBout");
+            EXPECT_FALSE(f->isVisible());
             EXPECT_TRUE(MainF->isVisible());
         }
     }
-    // The slope: its line, its item and the hidden button, each beside the home window.
-    const std::function<void()> pente[] = {
-        [] { QTest::mouseClick(MainF->l7, Qt::LeftButton, {}, QPoint(10, 5)); },
-        [] { MainF->m7->trigger(); },
-        [] { MainF->Button1->click(); },
-    };
-    for (const auto& ouvre : pente) {
-        ouvre();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(BlocF));
-        EXPECT_TRUE(MainF->isVisible());
-        EXPECT_EQ(BlocF->windowTitle(), QStringLiteral(" Mobile glissant sur une pente"));
-        Clic(BlocF, "CloseBout");
-        EXPECT_FALSE(BlocF->isVisible());
-    }
+    EXPECT_EQ(ModuleDe(BlocF)->Acces, TAcces::LanceurACote) << "the slope, beside the home window";
     EXPECT_FALSE(MainF->Button1->isVisible());
 }
 
@@ -374,9 +425,12 @@ TEST_F(MainTest, MenusHoldEveryItem)
         for (QAction* a : menu->actions())
             vus << (a->isSeparator() ? QStringLiteral("-") : a->text());
     }
-    const QStringList attendus = {
-        "&Utiliser", "&Roue de bicyclette", "&Mouvement d'un projectile", "&Disque en rotation", "&Chute d'une bille",
-        "Mobile &glissant sur une pente", "-", "&Quitter", "&Edition", "&Calculatrice", "-",
+    // The modules' items from their rows (their designed texts: TheLauncherListAsDesigned).
+    QStringList attendus = {"&Utiliser"};
+    for (const TModule* m : ModulesAuLanceur())
+        attendus << QString::fromUtf8(m->TexteItem);
+    attendus << QStringList{
+        "-", "&Quitter", "&Edition", "&Calculatrice", "-",
         "&Vider le presse-papiers", "&Options",
         "&Générales", "&Modules", "&Couleurs", "-", "&Importer les options depuis une disquette",
         "&Exporter les options vers une disquette", "&Aide", "&Aide de Kinovex", "A &propos de...", "-",
@@ -401,7 +455,7 @@ TEST_F(MainTest, AMaximisedWindowComesBackMaximised)
 {
     EcritFichier("[RoueF]\r\nX=0\r\nY=0\r\nW=-1\r\nH=-1\r\nMaxis=1\r\n[General]\r\nTipFlag=0\r\nSplashFlag=0\r\n");
     Demarre();
-    MainF->m1->trigger();
+    DuLanceur<QAction>('m', 1)->trigger();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(RoueF));
     EXPECT_TRUE(RoueF->isMaximized());
     RoueF->close();

@@ -115,7 +115,7 @@ void FormesTest::Ouvre(TModuleF* module)
     const TModule* m = ModuleDe(module);
     ASSERT_NE(m, nullptr) << "not a module window";
     if (m->Acces == TAcces::Lanceur)
-        (MainF->*m->Item)->trigger();
+        MainF->LanceurDe(*m).Item->trigger();
     else
         MainF->Button1->click();  // hidden, and still clickable from code
     ASSERT_TRUE(QTest::qWaitForWindowExposed(module));

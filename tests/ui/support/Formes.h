@@ -22,7 +22,7 @@ protected:
     void EcritFichier(const QByteArray& contenu);
     QByteArray LitFichier() const;
     QString Fichier() const;
-    // Creates the twelve windows (reading the settings) and shows the home window.
+    // Creates the form set (reading the settings) and shows the home window.
     void Demarre(bool afficher = true);
     // Opens a module window from the home window as its row in app/Modules.h
     // says: by its menu item, or by the hidden button.
