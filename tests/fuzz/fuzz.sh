@@ -19,5 +19,5 @@ cmake --build "$dossier" -j"$(nproc)" --target fuzz_options
 travail=$(mktemp -d)
 trap 'rm -rf "$travail"' EXIT
 "$dossier/tests/fuzz/fuzz_options" -max_total_time="$duree" -timeout=10 -max_len=8192 \
-  -dict="$racine/tests/fuzz/options.dict" -artifact_prefix="$dossier/" -print_final_stats=1 \
+  -dict="$dossier/tests/fuzz/options.dict" -artifact_prefix="$dossier/" -print_final_stats=1 \
   "$travail" "$racine/tests/fuzz/corpus"

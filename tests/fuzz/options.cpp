@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "SectionsModules.h"
 #include "settings/Settings.h"
 
 namespace fs = std::filesystem;
@@ -79,7 +80,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* octets, size_t taille)
     // the windows the program remembers.
     static const bool debut = [] {
         DefinitHorloge([] { return 45000.0; });
-        DefinitFenetresMemorisees({"MainF", "RoueF", "BalleF", "DisqueF", "ChuteF"});
+        std::vector<std::string> fenetres = {"MainF"};
+        fenetres.insert(fenetres.end(), SectionsModules.begin(), SectionsModules.end());
+        DefinitFenetresMemorisees(fenetres);
         return true;
     }();
     (void)debut;

@@ -19,6 +19,7 @@
 
 #include "../unit/Utilisateur.h"
 #include "Formes.h"
+#include "SectionsModules.h"
 #include "accessory/AboutU.h"
 #include "accessory/Plume.h"
 #include "accessory/SplashU.h"
@@ -106,6 +107,10 @@ TEST_F(FormesTestF, EachModuleRowNamesItsOwnWindowAndTheSettingsRememberItsSecti
         }
     }
     EXPECT_EQ(ModuleDe(MainF), nullptr);
+    // What the build read from the sources for the tests that cannot link the table.
+    std::vector<std::string> lues = {"MainF"};
+    lues.insert(lues.end(), SectionsModules.begin(), SectionsModules.end());
+    EXPECT_EQ(lues, SectionsMemorisees());
     // A section the settings file keeps and no window fills, or a window whose place is lost.
     QStringList memorisees;
     for (const TFenetreMemorisee& f : FenetresMemorisees())

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <set>
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "DossierTemporaire.h"
+#include "SectionsModules.h"
 #include "Utilisateur.h"
 #include "platform/IniFile.h"
 #include "settings/Settings.h"
@@ -25,8 +27,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The windows the program remembers, as its table of modules names them.
-const std::vector<std::string> Fenetres = {"MainF", "RoueF", "BalleF", "DisqueF", "ChuteF"};
+// The windows the program remembers: the home window, then the modules' as the
+// table of modules names them.
+const std::vector<std::string> Fenetres = [] {
+    std::vector<std::string> fenetres = {"MainF"};
+    fenetres.insert(fenetres.end(), SectionsModules.begin(), SectionsModules.end());
+    return fenetres;
+}();
 
 // 2023-03-15 at midnight, and 90 minutes later: both exact in a double.
 constexpr double Jour = 45000.0;
@@ -184,9 +191,12 @@ TEST_F(SettingsTest, AFreshFileHoldsEverySectionAndKeyInOrder)
     maintenant = Plus90Minutes;
     EcritOptions("");
 
+    // The designed windows, then those a module adds.
+    const std::vector<std::string> dessinees = {"MainF", "RoueF", "BalleF", "DisqueF", "ChuteF"};
+    ASSERT_TRUE(std::equal(dessinees.begin(), dessinees.end(), Fenetres.begin()));
     std::string attendu;
-    for (const char* s : {"MainF", "RoueF", "BalleF", "DisqueF", "ChuteF"})
-        attendu += std::string("[") + s + "]\r\nX=1\r\nY=1\r\nW=510\r\nH=400\r\nMaxis=0\r\n\r\n";
+    for (const std::string& s : Fenetres)
+        attendu += "[" + s + "]\r\nX=1\r\nY=1\r\nW=510\r\nH=400\r\nMaxis=0\r\n\r\n";
     attendu +=
         "[General]\r\nTipFlag=1\r\nMotifFlag=1\r\nHintFlag=1\r\nTipIndex=0\r\nIps=100\r\n"
         "SplashFlag=1\r\nLockFlag=0\r\nMinutes=90\r\n\r\n"
@@ -202,16 +212,16 @@ TEST_F(SettingsTest, AFreshFileHoldsEverySectionAndKeyInOrder)
 TEST_F(SettingsTest, AWindowAddedHasItsSectionAfterTheOthers)
 {
     std::vector<std::string> avec = Fenetres;
-    avec.push_back("PenduleF");
+    avec.push_back("EssaiF");  // no window's
     DefinitFenetresMemorisees(avec);
     LitOptions("");
-    EXPECT_EQ(Settings.Place("PenduleF").W, 510);
+    EXPECT_EQ(Settings.Place("EssaiF").W, 510);
     EcritOptions("");
     const std::string texte = LitFichier(Fichier());
-    const auto pendule = texte.find("\r\n[PenduleF]\r\nX=1\r\nY=1\r\nW=510\r\nH=400\r\nMaxis=0\r\n");
-    ASSERT_NE(pendule, std::string::npos) << texte;
-    EXPECT_LT(texte.find("[ChuteF]"), pendule);
-    EXPECT_LT(pendule, texte.find("[General]"));
+    const auto ajoutee = texte.find("\r\n[EssaiF]\r\nX=1\r\nY=1\r\nW=510\r\nH=400\r\nMaxis=0\r\n");
+    ASSERT_NE(ajoutee, std::string::npos) << texte;
+    EXPECT_LT(texte.find("[" + Fenetres.back() + "]"), ajoutee);
+    EXPECT_LT(ajoutee, texte.find("[General]"));
 
     const std::vector<std::string> refusees[] = {
         {"MainF", "RoueF", "MainF"}, {"MainF", "mainf"}, {"MainF", ""}, {"MainF", "General"}, {"couleurs"},
@@ -219,7 +229,7 @@ TEST_F(SettingsTest, AWindowAddedHasItsSectionAfterTheOthers)
     for (const std::vector<std::string>& r : refusees) {
         EXPECT_THROW(DefinitFenetresMemorisees(r), std::invalid_argument) << r.back();
         ASSERT_EQ(FenetresMemorisees().size(), avec.size());
-        EXPECT_STREQ(FenetresMemorisees().back().Section, "PenduleF");
+        EXPECT_STREQ(FenetresMemorisees().back().Section, "EssaiF");
     }
 }
 
