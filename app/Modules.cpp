@@ -24,9 +24,10 @@ TModuleF* Existante()
 
 // A module reached by the hidden button.
 template <auto& Reference>
-constexpr TModule Module(const TDescriptionModule& description)
+constexpr TModule Module(const TDescriptionModule& description, const TDessinModule& dessin)
 {
     return {.Description = &description,
+            .Dessin = &dessin,
             .Forme = Forme<Reference>,
             .Existante = Existante<Reference>,
             .Arme = ArmeForme<Reference, RaccordeModule>,
@@ -35,10 +36,10 @@ constexpr TModule Module(const TDescriptionModule& description)
 
 // A module of the menu and the launcher list.
 template <auto& Reference>
-constexpr TModule Module(const TDescriptionModule& description, const char* texteItem, TLigneLanceur ligne,
-                         TAcces acces = TAcces::Lanceur)
+constexpr TModule Module(const TDescriptionModule& description, const TDessinModule& dessin, const char* texteItem,
+                         TLigneLanceur ligne, TAcces acces = TAcces::Lanceur)
 {
-    TModule m = Module<Reference>(description);
+    TModule m = Module<Reference>(description, dessin);
     m.Acces = acces;
     m.TexteItem = texteItem;
     m.Ligne = ligne;
@@ -48,13 +49,13 @@ constexpr TModule Module(const TDescriptionModule& description, const char* text
 // A new row goes after the free fall's: the remembered sections follow this
 // order, and the settings file's designed ones end with ChuteF.
 constexpr TModule Table[] = {
-    Module<RoueF>(DescriptionRoue, "&Roue de bicyclette", {1, 16, " Roue de bicyclette "}),
-    Module<BalleF>(DescriptionBalle, "&Mouvement d'un projectile", {2, 40, " Mouvement d'un projectile "}),
-    Module<DisqueF>(DescriptionDisque, "&Disque en rotation", {3, 64, " Disque en rotation "}),
-    Module<ChuteF>(DescriptionChute, "&Chute d'une bille", {4, 88, " Chute libre d'une bille "}),
+    Module<RoueF>(DescriptionRoue, DessinRoue, "&Roue de bicyclette", {1, 16, " Roue de bicyclette "}),
+    Module<BalleF>(DescriptionBalle, DessinBalle, "&Mouvement d'un projectile", {2, 40, " Mouvement d'un projectile "}),
+    Module<DisqueF>(DescriptionDisque, DessinDisque, "&Disque en rotation", {3, 64, " Disque en rotation "}),
+    Module<ChuteF>(DescriptionChute, DessinChute, "&Chute d'une bille", {4, 88, " Chute libre d'une bille "}),
     // The slope keeps its hidden button too, and opens beside the home window.
-    Module<BlocF>(DescriptionBloc, "Mobile &glissant sur une pente", {7, 112, " Mobile glissant sur une pente "},
-                  TAcces::LanceurACote),
+    Module<BlocF>(DescriptionBloc, DessinBloc, "Mobile &glissant sur une pente",
+                  {7, 112, " Mobile glissant sur une pente "}, TAcces::LanceurACote),
 };
 }  // namespace
 

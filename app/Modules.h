@@ -10,6 +10,7 @@
 class QWidget;
 class TModuleF;
 struct TDescriptionModule;
+struct TDessinModule;
 
 // A module's line of the home window's launcher list: the label l<n>, its bullet
 // b<n> and its item m<n> of "&Utiliser". The modules' lines are the list's first
@@ -30,6 +31,7 @@ enum class TAcces : uint8_t {
 
 struct TModule {
     const TDescriptionModule* Description = nullptr;  // form name, caption, remembered section
+    const TDessinModule* Dessin = nullptr;  // its picture drawn without the window
     TModuleF* (*Forme)() = nullptr;  // the form reference, built on first use; null outside CreeFormes … DetruitFormes
     TModuleF* (*Existante)() = nullptr;  // the window if it is built, without building it
     void (*Arme)(bool) = nullptr;  // from CreeFormes on, built on first use

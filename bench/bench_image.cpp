@@ -29,11 +29,8 @@
 #include "modules/bloc/Blocu.h"
 #include "modules/bloc/DessinBloc.h"
 #include "modules/chute/Chuteu.h"
-#include "modules/disque/DessinDisque.h"
-#include "modules/disque/Disqueu.h"
 #include "modules/framework/Dessin.h"
-#include "modules/roue/DessinRoue.h"
-#include "modules/roue/Roueu.h"
+#include "modules/framework/DessinModule.h"
 #include "platform/Controles.h"
 #include "settings/Settings.h"
 
@@ -49,7 +46,8 @@ struct TVol {
 };
 
 // What a module's own code gives the bench beyond its row of the table of
-// modules: its drawing functions (tables as the window opens), where timed.
+// modules (whose drawing reads the window's tables as it opens): drawing
+// functions over the bench's own tables, where a recompute is timed.
 struct TPropre {
     TModuleF* Fenetre;
     TDessinFn Fond{}, Mobiles{};
@@ -157,8 +155,8 @@ TBanc Banc(const TModule& m, std::span<const TPropre> propres)
                .Conception = conception,
                .Grand = propre.Grand,
                .Derniere = f->Lecture().NbImages,
-               .Fond = propre.Fond,
-               .Mobiles = propre.Mobiles,
+               .Fond = propre.Fond ? propre.Fond : TDessinFn(m.Dessin->Fond),
+               .Mobiles = propre.Mobiles ? propre.Mobiles : TDessinFn(m.Dessin->Mobiles),
                .Vol = propre.Vol};
     f->close();
     return banc;
@@ -297,22 +295,12 @@ int main(int argc, char** argv)
 
     CreeFormes();
     MainF->show();
-    static TTablesRoue roue;
-    CalculeRoue(roue);
-    static TTablesDisque disque;
-    CalculeDisque(disque);
     static TVol balle{BalleF->V0(), BalleF->Alpha(), [](TVol& b) { CalculeBalle(b.Tables, b.V0, b.Alpha); }};
     static TVol pente{0, BlocF->Alpha(), [](TVol& p) { CalculeBloc(p.Tables, p.Alpha); }};
     balle.Calcule(balle);
     pente.Calcule(pente);
 
     const TPropre propres[] = {
-        {.Fenetre = RoueF,
-         .Fond = [](TCanvas& c, const TEchelle& e, const TVue& v) { DessineFondRoue(c, e, v); },
-         .Mobiles = [](TCanvas& c, const TEchelle& e, const TVue& v) { DessineMobilesRoue(c, roue, e, v); }},
-        {.Fenetre = DisqueF,
-         .Fond = [](TCanvas& c, const TEchelle& e, const TVue& v) { DessineFondDisque(c, disque, e, v); },
-         .Mobiles = [](TCanvas& c, const TEchelle& e, const TVue& v) { DessineMobilesDisque(c, disque, e, v); }},
         {.Fenetre = ChuteF, .Grand = {540, 1080}},
         {.Fenetre = BalleF,
          .Fond = [](TCanvas& c, const TEchelle&, const TVue& v) { DessineFondBalle(c, balle.Tables, v); },
@@ -334,7 +322,8 @@ int main(int argc, char** argv)
                                            std::tuple{m.Grand, Taille(m.Grand), true}}) {
             const std::string cas = m.Nom + "/" + nom;
             const std::string image = cas + (traces ? "/traces" : "");
-            if (m.Mobiles)
+            // Alone, where the picture's size alone sets the scale (not the free fall's).
+            if (m.Mobiles && m.Fenetre->Description().Echelle)
                 Enregistre("Dessin" + image,
                            [&m, taille, traces](benchmark::State& e) { Dessin(e, m, taille, traces); });
             Enregistre(cas + "/copie-du-fond", [&m, taille](benchmark::State& e) { CopieFond(e, m.Fenetre, taille); });

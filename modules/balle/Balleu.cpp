@@ -3,6 +3,10 @@
 #include "modules/balle/DessinBalle.h"
 
 TReferenceForme<TBalleF> BalleF;
+const TDessinModule DessinBalle = {
+    [](TCanvas& c, const TEchelle&, const TVue& v) { DessineFondBalle(c, BalleF->Tables(), v); },
+    [](TCanvas& c, const TEchelle& e, const TVue& v) { DessineMobilesBalle(c, BalleF->Tables(), e, v); },
+};
 
 TBalleF::TBalleF() : TBalleF(DescriptionBalle, 45, SaisieAngle)
 {

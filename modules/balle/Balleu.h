@@ -1,6 +1,7 @@
 #pragma once
 #include "modules/balle/Balle.h"
 #include "modules/framework/ChampNombre.h"
+#include "modules/framework/DessinModule.h"
 #include "modules/framework/ModuleF.h"
 #include "platform/ReferenceForme.h"
 
@@ -74,3 +75,5 @@ protected:
 };
 
 extern TReferenceForme<TBalleF> BalleF;
+// Its picture from the window's tables, without the window.
+extern const TDessinModule DessinBalle;

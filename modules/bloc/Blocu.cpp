@@ -1,9 +1,14 @@
 #include "modules/bloc/Blocu.h"
 
+#include "modules/balle/DessinBalle.h"
 #include "modules/bloc/DessinBloc.h"
 #include "platform/Controles.h"
 
 TReferenceForme<TBlocF> BlocF;
+const TDessinModule DessinBloc = {
+    [](TCanvas& c, const TEchelle& e, const TVue& v) { DessineFondBloc(c, BlocF->Tables(), BlocF->Alpha(), e, v); },
+    [](TCanvas& c, const TEchelle& e, const TVue& v) { DessineMobilesBalle(c, BlocF->Tables(), e, v); },
+};
 
 TBlocF::TBlocF() : TBalleF(DescriptionBloc, 30, SaisiePente)
 {

@@ -47,3 +47,5 @@ private:
 };
 
 extern TReferenceForme<TBlocF> BlocF;
+// Its picture from the window's tables, without the window.
+extern const TDessinModule DessinBloc;

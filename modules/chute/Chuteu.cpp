@@ -9,6 +9,12 @@
 #include "settings/Settings.h"
 
 TReferenceForme<TChuteF> ChuteF;
+const TDessinModule DessinChute = {
+    [](TCanvas& c, const TEchelle&, const TVue& v) {
+        DessineFondChute(c, Settings.HauteurUm, LongRegle(v.Hauteur), v);
+    },
+    [](TCanvas& c, const TEchelle& e, const TVue& v) { DessineMobilesChute(c, ChuteF->Tables(), e, v); },
+};
 
 TChuteF::TChuteF() : TModuleF(DescriptionChute)
 {

@@ -1,6 +1,7 @@
 #pragma once
 #include "modules/chute/Chute.h"
 #include "modules/framework/ChampNombre.h"
+#include "modules/framework/DessinModule.h"
 #include "modules/framework/ModuleF.h"
 #include "platform/ReferenceForme.h"
 
@@ -79,3 +80,5 @@ private:
 };
 
 extern TReferenceForme<TChuteF> ChuteF;
+// Its picture from the window's tables, without the window.
+extern const TDessinModule DessinChute;

@@ -3,6 +3,10 @@
 #include "modules/disque/DessinDisque.h"
 
 TReferenceForme<TDisqueF> DisqueF;
+const TDessinModule DessinDisque = {
+    [](TCanvas& c, const TEchelle& e, const TVue& v) { DessineFondDisque(c, DisqueF->Tables(), e, v); },
+    [](TCanvas& c, const TEchelle& e, const TVue& v) { DessineMobilesDisque(c, DisqueF->Tables(), e, v); },
+};
 
 TDisqueF::TDisqueF() : TModuleF(DescriptionDisque) {}
 

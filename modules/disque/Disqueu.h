@@ -1,5 +1,6 @@
 #pragma once
 #include "modules/disque/Disque.h"
+#include "modules/framework/DessinModule.h"
 #include "modules/framework/ModuleF.h"
 #include "platform/ReferenceForme.h"
 
@@ -43,3 +44,5 @@ private:
 };
 
 extern TReferenceForme<TDisqueF> DisqueF;
+// Its picture from the window's tables, without the window.
+extern const TDessinModule DessinDisque;

@@ -6,6 +6,10 @@
 #include "modules/roue/DessinRoue.h"
 
 TReferenceForme<TRoueF> RoueF;
+const TDessinModule DessinRoue = {
+    [](TCanvas& c, const TEchelle& e, const TVue& v) { DessineFondRoue(c, e, v); },
+    [](TCanvas& c, const TEchelle& e, const TVue& v) { DessineMobilesRoue(c, RoueF->Tables(), e, v); },
+};
 
 TRoueF::TRoueF() : TModuleF(DescriptionRoue)
 {

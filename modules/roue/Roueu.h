@@ -1,4 +1,5 @@
 #pragma once
+#include "modules/framework/DessinModule.h"
 #include "modules/framework/ModuleF.h"
 #include "modules/roue/Roue.h"
 #include "platform/ReferenceForme.h"
@@ -52,3 +53,5 @@ private:
 };
 
 extern TReferenceForme<TRoueF> RoueF;
+// Its picture from the window's tables, without the window.
+extern const TDessinModule DessinRoue;

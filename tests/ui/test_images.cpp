@@ -267,28 +267,6 @@ TEST_F(ImagesTest, MovingPartsThatWriteTextShowEachFrameWhole)
 TEST_F(ImagesTest, APictureIsDrawnFromTheModelAlone)
 {
     Demarre();
-    using TDessin = std::function<void(TCanvas&, const TEchelle&, const TVue&)>;
-    struct Cas {
-        TModuleF* fenetre;
-        TDessin fond, mobiles;
-    } const dessins[] = {
-        {RoueF, [](TCanvas& c, const TEchelle& e, const TVue& v) { DessineFondRoue(c, e, v); },
-         [](TCanvas& c, const TEchelle& e, const TVue& v) { DessineMobilesRoue(c, RoueF->Tables(), e, v); }},
-        {DisqueF, [](TCanvas& c, const TEchelle& e, const TVue& v) { DessineFondDisque(c, DisqueF->Tables(), e, v); },
-         [](TCanvas& c, const TEchelle& e, const TVue& v) { DessineMobilesDisque(c, DisqueF->Tables(), e, v); }},
-        {BalleF, [](TCanvas& c, const TEchelle&, const TVue& v) { DessineFondBalle(c, BalleF->Tables(), v); },
-         [](TCanvas& c, const TEchelle& e, const TVue& v) { DessineMobilesBalle(c, BalleF->Tables(), e, v); }},
-        {BlocF,
-         [](TCanvas& c, const TEchelle& e, const TVue& v) {
-             DessineFondBloc(c, BlocF->Tables(), BlocF->Alpha(), e, v);
-         },
-         [](TCanvas& c, const TEchelle& e, const TVue& v) { DessineMobilesBalle(c, BlocF->Tables(), e, v); }},
-        {ChuteF,
-         [](TCanvas& c, const TEchelle&, const TVue& v) {
-             DessineFondChute(c, Settings.HauteurUm, LongRegle(v.Hauteur), v);
-         },
-         [](TCanvas& c, const TEchelle& e, const TVue& v) { DessineMobilesChute(c, ChuteF->Tables(), e, v); }},
-    };
     // Every point the module traces, ticked.
     const struct {
         uint8_t point, flag;
@@ -299,43 +277,42 @@ TEST_F(ImagesTest, APictureIsDrawnFromTheModelAlone)
     for (const TModule& m : Modules()) {
         const TDescriptionModule& description = *m.Description;
         SCOPED_TRACE(description.Nom);
-        const auto connu = std::ranges::find(dessins, m.Forme(), &Cas::fenetre);
-        ASSERT_NE(connu, std::end(dessins)) << "a module whose drawing functions this test does not know";
-        const Cas& c = *connu;
-        OuvreConception(c.fenetre);
+        ASSERT_TRUE(m.Dessin && m.Dessin->Fond && m.Dessin->Mobiles) << "a module with no drawing of its own";
+        TModuleF* fenetre = m.Forme();
+        OuvreConception(fenetre);
         // The loop as the window opens.
         uint8_t flags = description.Boucle == TBoucle::Basse ? Flag::Loop : 0;
         for (const auto& t : traces)
             if (description.Points & t.point) {
                 flags |= t.flag;
-                Clic(c.fenetre, t.boite);
+                Clic(fenetre, t.boite);
             }
         for (int i = 0; i < 7; ++i)
-            Clic(c.fenetre, "AvantBout");
-        const int16_t image = c.fenetre->Lecture().NumImage;
+            Clic(fenetre, "AvantBout");
+        const int16_t image = fenetre->Lecture().NumImage;
         ASSERT_GT(image, 7);
 
         TVue vue;
         vue.NumImage = image;
         vue.PlayFlags = flags;
-        vue.Largeur = static_cast<int16_t>(c.fenetre->LargeurCanevas());
-        vue.Hauteur = static_cast<int16_t>(c.fenetre->HauteurCanevas());
+        vue.Largeur = static_cast<int16_t>(fenetre->LargeurCanevas());
+        vue.Hauteur = static_cast<int16_t>(fenetre->HauteurCanevas());
         vue.Couleurs = CouleursDe(Settings);
         // The description's rule where the picture's size alone sets the scale.
         const TEchelle echelle =
-            description.Echelle ? TEchelle{description.Echelle(vue.Largeur, vue.Hauteur)} : c.fenetre->Echelle();
+            description.Echelle ? TEchelle{description.Echelle(vue.Largeur, vue.Hauteur)} : fenetre->Echelle();
         TBitmap fond = NouveauBitmap(vue.Largeur, vue.Hauteur);
         TBitmap dessin = NouveauBitmap(vue.Largeur, vue.Hauteur);
         {
             TCanvas f(&fond);
             DessineCadre(f, vue);
-            c.fond(f, echelle, vue);
+            m.Dessin->Fond(f, echelle, vue);
         }
         TCanvas d(&dessin);
         d.Draw(0, 0, fond);
-        c.mobiles(d, echelle, vue);
-        EXPECT_TRUE(dessin == c.fenetre->ImageBmp());
-        c.fenetre->close();
+        m.Dessin->Mobiles(d, echelle, vue);
+        EXPECT_TRUE(dessin == fenetre->ImageBmp());
+        fenetre->close();
     }
 }
 
