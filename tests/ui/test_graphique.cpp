@@ -40,15 +40,6 @@ void MontreGraphique(TTableauF& f)
     ASSERT_TRUE(f.Graphique->isVisible());
 }
 
-// Whether the screen shows `couleur` within 1 pixel of `p`.
-bool Montre(const QImage& image, QPoint p, const QColor& couleur)
-{
-    for (int dx = -1; dx <= 1; ++dx)
-        for (int dy = -1; dy <= 1; ++dy)
-            if (image.pixelColor(p + QPoint(dx, dy)) == couleur)
-                return true;
-    return false;
-}
 
 TEST(Graphique, TheProjectilesSpeedItsComponentsAndItsVerdict)
 {

@@ -16,11 +16,14 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QPrinterInfo>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
+#include <map>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -33,6 +36,7 @@
 #include "modules/bloc/Blocu.h"
 #include "modules/chute/Chuteu.h"
 #include "modules/disque/Disqueu.h"
+#include "modules/framework/GraphiqueVitesse.h"
 #include "modules/framework/TableauF.h"
 #include "modules/roue/Roueu.h"
 #include "platform/Aide.h"
@@ -242,32 +246,44 @@ TEST_F(MenuImageTest, ElsewhereTheKeysKeepTheirUsualMeaning)
     EXPECT_FALSE(BalleF->Lecture().Playing());
 }
 
+// Every module: Tab from the picture goes once through every control that takes
+// the focus and back to the picture, Backtab the other way; the designed
+// modules' order as they read.
 TEST_F(MenuImageTest, TabGoesFromThePictureThroughTheControlsAsTheyRead)
 {
     Demarre();
-    struct Cas {
-        TModuleF* fenetre;
-        QStringList ordre;
-    } cas[] = {
+    const std::map<const QWidget*, QStringList> dessines = {
         {RoueF, {"Canevas", "IpsCombo", "TraceACheck", "TraceBCheck", "TraceCCheck"}},
         {DisqueF, {"Canevas", "IpsCombo", "TraceACheck", "TraceBCheck", "TraceCCheck"}},
         {BalleF, {"Canevas", "IpsCombo", "TraceBCheck", "AlphaEd", "V0Ed"}},
         {BlocF, {"Canevas", "IpsCombo", "TraceBCheck", "AlphaEd", "V0Ed"}},
         {ChuteF, {"Canevas", "IpsCombo", "HautEd", "TraceBCheck"}},
     };
-    for (const Cas& c : cas) {
-        SCOPED_TRACE(Nom(c.fenetre));
-        OuvreActive(c.fenetre);
-        Controle(c.fenetre, "Canevas")->setFocus();
+    for (TModuleF* f : FenetresModules()) {
+        SCOPED_TRACE(Nom(f));
+        OuvreActive(f);
+        QStringList prenant;
+        for (const QWidget* w : f->findChildren<QWidget*>())
+            if (w->isVisibleTo(f) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy())
+                prenant << w->objectName();
+        Controle(f, "Canevas")->setFocus();
         QStringList vu{QApplication::focusWidget()->objectName()};
-        for (int i = 0; i < c.ordre.size(); ++i) {
+        do {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             vu << QApplication::focusWidget()->objectName();
+        } while (vu.last() != QStringLiteral("Canevas") && vu.size() <= prenant.size() + 1);
+        ASSERT_EQ(vu.last(), QStringLiteral("Canevas")) << vu.join(u' ').toStdString();
+        vu.removeLast();
+        if (const auto d = dessines.find(f); d != dessines.end()) {
+            EXPECT_EQ(vu, d->second);
         }
-        EXPECT_EQ(vu, c.ordre + QStringList{"Canevas"});
+        QStringList tries = vu, attendus = prenant;
+        tries.sort();
+        attendus.sort();
+        EXPECT_EQ(tries, attendus) << "each control once";
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-        EXPECT_EQ(QApplication::focusWidget()->objectName(), c.ordre.last()) << "and back";
-        c.fenetre->close();
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), vu.last()) << "and back";
+        f->close();
     }
 }
 
@@ -556,27 +572,35 @@ TEST_F(MenuImageTest, ThePrintColoursDrawAnImageOfTheirOwn)
     }
 }
 
+// The caption of every module's print: its caption, its inputs where it has
+// some, the image and the date; the designed ones word for word.
 TEST_F(MenuImageTest, TheCaptionOfAPrint)
 {
     Demarre();
     const QString date = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
-    struct Cas {
-        TModuleF* fenetre;
-        QString debut;
-    } cas[] = {
+    const std::map<const QWidget*, QString> dessinees = {
         {RoueF, QStringLiteral("Roue de bicyclette — image 1 sur 50")},
         {BalleF,
          QStringLiteral("Mouvement d'un projectile — angle de tir 45°, vitesse initiale 30 m/s — image 1 sur %1")},
         {BlocF, QStringLiteral("Mobile glissant sur une pente — angle de la pente 30° — image 1 sur %1")},
         {ChuteF, QStringLiteral("Chute libre d'une bille — hauteur de chute 120 cm — image 1 sur %1")},
     };
-    for (const Cas& c : cas) {
-        Ouvre(c.fenetre);
-        QString attendu = c.debut;
-        if (attendu.contains(QStringLiteral("%1")))
-            attendu = attendu.arg(c.fenetre->Lecture().NbImages);
-        EXPECT_EQ(c.fenetre->Legende(), attendu + QStringLiteral(" — ") + date);
-        c.fenetre->close();
+    for (TModuleF* f : FenetresModules()) {
+        SCOPED_TRACE(Nom(f));
+        Ouvre(f);
+        const QString legende = f->Legende();
+        EXPECT_TRUE(legende.startsWith(QString::fromUtf8(f->Description().Titre).trimmed() + QStringLiteral(" — ")))
+            << legende.toStdString();
+        EXPECT_TRUE(legende.endsWith(
+            QStringLiteral(" — image 1 sur %1 — ").arg(f->Lecture().NbImages) + date))
+            << legende.toStdString();
+        if (const auto d = dessinees.find(f); d != dessinees.end()) {
+            QString attendu = d->second;
+            if (attendu.contains(QStringLiteral("%1")))
+                attendu = attendu.arg(f->Lecture().NbImages);
+            EXPECT_EQ(legende, attendu + QStringLiteral(" — ") + date);
+        }
+        f->close();
     }
 }
 
@@ -636,22 +660,25 @@ TEST(Page, ThePictureSpansThePageAboveItsCaption)
 TEST_F(MenuImageTest, TheTableItemShowsEachModulesOwnRows)
 {
     Demarre();
-    const struct {
-        TModuleF* f;
-        int lignes;       // all the images
+    struct Cas {
+        int lignes;          // all the images
         const char* entete;  // the start of the header line
-    } cas[] = {
-        {RoueF, 50, "Image\tx A (cm)\t"},
-        {DisqueF, 41, "Image\tx A (cm)\t"},
-        {BalleF, 87, "Image\tt (s)\tx (m)\t"},
-        {BlocF, 19, "Image\tt (s)\tx (m)\t"},
-        {ChuteF, 11, "Image\tt (s)\t"},
     };
-    for (const auto& c : cas) {
-        SCOPED_TRACE(Nom(c.f));
-        OuvreActive(c.f);
-        Clic(c.f, "PlayBout");
-        int lignes = -1, derniere = -1;
+    const std::map<const QWidget*, Cas> dessines = {
+        {RoueF, {50, "Image\tx A (cm)\t"}},
+        {DisqueF, {41, "Image\tx A (cm)\t"}},
+        {BalleF, {87, "Image\tt (s)\tx (m)\t"}},
+        {BlocF, {19, "Image\tt (s)\tx (m)\t"}},
+        {ChuteF, {11, "Image\tt (s)\t"}},
+    };
+    for (TModuleF* f : FenetresModules()) {
+        SCOPED_TRACE(Nom(f));
+        OuvreActive(f);
+        // Another module: every image it plays, under headings of its own.
+        const auto d = dessines.find(f);
+        const Cas c = d != dessines.end() ? d->second : Cas{f->Lecture().NbImages, "Image\t"};
+        Clic(f, "PlayBout");
+        int lignes = -1, derniere = -1, courbes = 0, attendues = -1;
         QString titre;
         std::string texte;
         RepondModal([&](QWidget* m) {
@@ -660,15 +687,26 @@ TEST_F(MenuImageTest, TheTableItemShowsEachModulesOwnRows)
                 texte = EcritTableau(t->Modele().Tableau(), TFormatTableau::Tsv);
                 derniere = t->Modele().Tableau().Lignes.back().Image;
                 titre = t->windowTitle();
+                // Its graph over every image: each point's speed, in its trace colour, half-way.
+                t->ToutesRadio->click();
+                t->Onglets->setCurrentIndex(1);
+                QApplication::processEvents();
+                const QImage graphique = t->Graphique->grab().toImage();
+                const std::size_t points = std::max<std::size_t>(t->Modele().Tableau().Points.size(), 1);
+                for (std::size_t p = 0; p < points; ++p)
+                    courbes += Montre(graphique, t->Graphique->PointCourbe(p, std::size_t(lignes) / 2),
+                                      t->Graphique->Couleur(p));
+                attendues = int(points);
             }
             m->close();
         });
-        c.f->findChild<QAction*>(QStringLiteral("TableauItem"))->trigger();
+        f->findChild<QAction*>(QStringLiteral("TableauItem"))->trigger();
         EXPECT_EQ(lignes, c.lignes);
         EXPECT_EQ(derniere, c.lignes);
-        EXPECT_TRUE(titre.endsWith(QString::fromUtf8(c.f->Description().Titre).trimmed())) << titre.toStdString();
-        EXPECT_FALSE(c.f->PlayTimer().isActive());
+        EXPECT_TRUE(titre.endsWith(QString::fromUtf8(f->Description().Titre).trimmed())) << titre.toStdString();
+        EXPECT_FALSE(f->PlayTimer().isActive());
         EXPECT_EQ(texte.rfind(c.entete, 0), 0u) << texte.substr(0, 40);
-        c.f->close();
+        EXPECT_EQ(courbes, attendues) << "the graph's curves";
+        f->close();
     }
 }

@@ -18,6 +18,15 @@ TColor PixelDe(const QImage& image, int x, int y)
     return qRed(p) + 256 * qGreen(p) + 65536 * qBlue(p);
 }
 
+bool Montre(const QImage& image, QPoint p, const QColor& couleur)
+{
+    for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy)
+            if (image.pixelColor(p + QPoint(dx, dy)) == couleur)
+                return true;
+    return false;
+}
+
 namespace {
 // A colour as stored, and its red, green and blue where it is no system colour.
 std::string Composantes(TColor c)

@@ -13,6 +13,9 @@ QString SauveArtefact(const QImage& image, const QString& nom);
 // A pixel of a picture as the program stores colours.
 TColor PixelDe(const QImage& image, int x, int y);
 
+// Whether the picture shows `couleur` within 1 pixel of `p`.
+bool Montre(const QImage& image, QPoint p, const QColor& couleur);
+
 // One pixel a picture must have, and what it shows.
 struct TCasPixel {
     int x, y;
