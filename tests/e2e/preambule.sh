@@ -38,19 +38,30 @@ echec() { echo "ÉCHEC : $*" >&2; exit 1; }
 sections() {
   grep -o '^\[[A-Za-z]*\]' "$INI" | tr -d '[]' | tr '\n' ' '
 }
-# The windows' sections of the modules: each row of the table of modules
-# (app/Modules.cpp) names its description, whose Section is the window's if it
-# has one; in the table's order, each with a space after. The designed ones
-# come first, and what a module adds goes after them, before General.
+# The table of modules (app/Modules.cpp) as the sources give it: one line per
+# row, in the table's order, "DESCRIPTION|LINE TEXT" (the text of its launcher
+# line, empty without one).
 SOURCES=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+rangees_modules() {
+  sed -n '/^constexpr TModule Table\[\] = {/,/^};/p' "$SOURCES/app/Modules.cpp" | tr '\n' ' ' |
+    grep -o 'Module<[A-Za-z0-9_]*>(Description[A-Za-z0-9_]*[^)]*)' |
+    sed -E 's/^Module<[^>]*>\((Description[A-Za-z0-9_]*)[^{]*(\{[0-9]+, [0-9]+, "([^"]*)"\})?.*/\1|\3/'
+}
+# A text field of a module's description (modules/*/*.h): "champ_description DescriptionRoue NomCourt".
+champ_description() {
+  awk -v d="$1" -v c=".$2 = \"" '
+    $0 ~ ("TDescriptionModule " d " =") { dans = 1 }
+    dans && (i = index($0, c)) { reste = substr($0, i + length(c)); print substr(reste, 1, index(reste, "\"") - 1); exit }
+    dans && /^};/ { exit }' "$SOURCES"/modules/*/*.h
+}
+# The windows' sections of the modules: each row's description's Section where
+# it has one; in the table's order, each with a space after. The designed ones
+# come first, and what a module adds goes after them, before General.
 sections_modules() {
-  local description
-  for description in $(grep -o 'Module<[A-Za-z0-9_]*>(Description[A-Za-z0-9_]*' "$SOURCES/app/Modules.cpp" |
-                       sed 's/.*(//'); do
-    awk -v d="$description" '
-      $0 ~ ("TDescriptionModule " d " =") { dans = 1 }
-      dans && match($0, /\.Section = "[^"]*"/) { printf "%s ", substr($0, RSTART + 12, RLENGTH - 13); exit }
-      dans && /^};/ { exit }' "$SOURCES"/modules/*/*.h
+  local rangee section
+  for rangee in $(rangees_modules | cut -d'|' -f1); do
+    section=$(champ_description "$rangee" Section)
+    [ -z "$section" ] || printf '%s ' "$section"
   done
 }
 MODULES=$(sections_modules)

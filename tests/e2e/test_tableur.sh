@@ -47,11 +47,11 @@ tableau() {  # FENETRE NOM_COURT NOM
   attend_que "$3 : le tableau reste ouvert" absente "^Tableau des positions"
 }
 
-# Each module from its launcher line, its table, closed by its own button.
-for ligne in "roue| Roue de bicyclette " "projectile| Mouvement d'un projectile " "disque| Disque en rotation " \
-             "chute| Chute libre d'une bille " "pente| Mobile glissant sur une pente "; do
-  court=${ligne%%|*} lanceur=${ligne#*|}
-  titre=${lanceur% }
+# Each module of the table from its launcher line, its table, closed by its own button.
+while IFS='|' read -r -u 3 description lanceur; do
+  [ -n "$lanceur" ] || continue
+  court=$(champ_description "$description" NomCourt)
+  titre=$(champ_description "$description" Titre)
   clic_controle "$accueil" "$lanceur"
   fenetre=$(attend_fenetre "^$titre$")
   tableau "$fenetre" "$court" "$court"
@@ -65,7 +65,8 @@ for ligne in "roue| Roue de bicyclette " "projectile| Mouvement d'un projectile 
   clic_controle "$titre" "Fermer la fenêtre"
   attend_que "$titre reste ouvert" absente "^$titre$"
   attend_fenetre "^$accueil$" >/dev/null
-done
+done 3< <(rangees_modules)
+[ -s "$tables/pente.csv" ] || echec "la pente n'est pas passée : les rangées lues dans app/Modules.cpp sont « $(rangees_modules) »"
 clic_controle "$accueil" " Quitter"
 attend_fin "$pid" || echec "fin en erreur"
 
