@@ -114,7 +114,8 @@ for nom in sorted(f[:-4] for f in os.listdir(tables) if f.endswith('.csv')):
         fichier = list(csv.reader(f, delimiter=';', quotechar='"'))
     if fichier != attendu:
         fautes.append(f'{nom}.csv : pas les cellules du presse-papiers')
-    if len(attendu) < 10 or len(attendu[0]) < 6:
+    # At least the image and one point's x, y, d and v.
+    if len(attendu) < 10 or len(attendu[0]) < 5:
         fautes.append(f'{nom} : tableau trop petit ({len(attendu)} lignes, {len(attendu[0])} colonnes)')
     lu = cellules(os.path.join(sortie, nom + '.fods'))
     if len(lu) != len(attendu):
