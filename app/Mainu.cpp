@@ -221,7 +221,8 @@ TMainF::TMainF()
     Utilise1->setObjectName(QStringLiteral("Utilise1"));
     // Each module's line runs its item.
     for (TLanceur& l : Lanceurs) {
-        l.Item = action(Utilise1, ("m" + std::to_string(l.Module->Ligne.Numero)).c_str(), l.Module->TexteItem);
+        l.Item = Utilise1->addAction(QString::fromUtf8(l.Module->TexteItem));
+        l.Item->setObjectName(QStringLiteral("m%1").arg(l.Module->Ligne.Numero));
         connect(l.Item, &QAction::triggered, this, [this, m = l.Module] { OuvreDepuisLanceur(*m); });
         connect(l.Ligne, &TLabel::Click, l.Item, &QAction::trigger);
     }
