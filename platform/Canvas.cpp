@@ -7,9 +7,7 @@
 #include <QTransform>
 #include <QWidget>
 #include <algorithm>
-#include <atomic>
 #include <cstring>
-#include <limits>
 #include <optional>
 #include <cmath>
 #include <cstdint>
@@ -175,73 +173,6 @@ private:
     double a_, pasB_;
 };
 
-// A running hash of the values a shape's pixels follow from.
-class TCle {
-public:
-    TCle& operator<<(int64_t v)
-    {
-        h_ = (h_ ^ uint64_t(v)) * 0x100000001B3u;
-        h_ ^= h_ >> 29;
-        return *this;
-    }
-    uint64_t Valeur() const { return h_; }
-
-private:
-    uint64_t h_ = 0xCBF29CE484222325u;
-};
-
-// A key no other call has: the shape's pixels are never taken for another's.
-uint64_t CleUnique()
-{
-    static std::atomic<uint64_t> compte{0};
-    return (TCle() << -1 << int64_t(++compte)).Valeur();
-}
-
-// A shape's inside, given row by row in device pixels (top down, every row
-// from the first to the last on the device), as boxes of whole bands of
-// logical rows, each the columns all its rows cover, rounded inwards to
-// whole logical pixels.
-class TInterieur {
-public:
-    static constexpr int Bande = 8;  // logical rows
-    TInterieur(int64_t ratio, int64_t hauteurDevice) : e_(ratio), hauteur_(hauteurDevice) {}
-    // Row y covers x0 .. x1 (none when x0 > x1), already cut to the device.
-    void Rangee(int64_t y, int64_t x0, int64_t x1)
-    {
-        const int64_t bande = y / (e_ * Bande);
-        if (bande != bande_) {
-            Ferme();
-            bande_ = bande, x0_ = x0, x1_ = x1, vues_ = 0;
-        } else {
-            x0_ = std::max(x0_, x0), x1_ = std::min(x1_, x1);
-        }
-        ++vues_;
-    }
-    template <typename F>
-    void Fin(F ajoute)
-    {
-        Ferme();
-        for (const QRect& r : boites_)
-            ajoute(r);
-    }
-
-private:
-    void Ferme()
-    {
-        if (bande_ < 0)
-            return;
-        const int64_t haut = bande_ * e_ * Bande;
-        const int64_t bas = std::min(haut + e_ * Bande, hauteur_);  // excluded
-        const int64_t l0 = (x0_ + e_ - 1) / e_, l1 = (x1_ + 1) / e_ - 1;
-        if (vues_ == bas - haut && x0_ <= x1_ && l0 <= l1)
-            boites_.emplace_back(QPoint(int(l0), int(haut / e_)), QPoint(int(l1), int(bas / e_ - 1)));
-        bande_ = -1;
-    }
-    int64_t e_, hauteur_;
-    int64_t bande_ = -1, x0_ = 0, x1_ = -1, vues_ = 0;
-    std::vector<QRect> boites_;
-};
-
 // A box's sides within the bounds drawing can handle, left before right, top before bottom.
 void NormaliseBoite(int& l, int& t, int& r, int& b)
 {
@@ -253,29 +184,6 @@ void NormaliseBoite(int& l, int& t, int& r, int& b)
 }
 
 }  // namespace
-
-class TCanvas::Forme {
-public:
-    // milieu: the column that parts the shape's left side from its right (an outline's two sides).
-    Forme(TCanvas& c, uint64_t cle, int milieu = std::numeric_limits<int>::max()) : c_(c)
-    {
-        if (c_.profondeur_++ == 0) {
-            c_.cleForme_ = cle, c_.milieu_ = milieu;
-            if (c_.seulementCles_)
-                c_.cles_.push_back(cle);
-        }
-    }
-    ~Forme()
-    {
-        if (--c_.profondeur_ == 0)
-            c_.FinForme(), c_.milieu_ = std::numeric_limits<int>::max();
-    }
-    Forme(const Forme&) = delete;
-    Forme& operator=(const Forme&) = delete;
-
-private:
-    TCanvas& c_;
-};
 
 // The pixels start on a page of their own: a row copy from one bitmap to
 // another then never lands a few bytes after its source within a page, where
@@ -351,12 +259,6 @@ TCanvas::TCanvas(QPaintDevice* device) : device_(device)
     }
 }
 
-TCanvas::TCanvas(QSize taille, int ratio)
-    : device_(nullptr), largeur_(std::max(taille.width(), 0)), hauteur_(std::max(taille.height(), 0)),
-      ratio_(std::clamp(ratio, 1, 4)), seulementCles_(true)
-{
-}
-
 TCanvas::TCanvas(TEmpreinte& empreinte, QSize taille, int ratio)
     : device_(nullptr), largeur_(std::max(taille.width(), 0)), hauteur_(std::max(taille.height(), 0)),
       ratio_(std::clamp(ratio, 1, 4)), empreinte_(&empreinte)
@@ -370,100 +272,6 @@ TCanvas::~TCanvas()
         empreinte_->Termine();
     if (painter_.isActive())
         painter_.end();
-}
-
-namespace {
-// The key of a call: what it is, then the pen, the brush and the background of dots.
-TCle Cle(const TCanvas& c, int quoi)
-{
-    return TCle() << quoi << c.Pen.Color << int(c.Pen.Style) << c.Brush.Color << int(c.Brush.Style) << c.BkColor
-                  << int(c.BkMode);
-}
-}  // namespace
-
-QRect TCanvas::Touche() const
-{
-    if (toucheX1_ < toucheX0_)
-        return QRect();
-    return QRect(QPoint(toucheX0_, toucheY0_), QPoint(toucheX1_, toucheY1_));
-}
-
-void TCanvas::OublieTouche()
-{
-    toucheX0_ = toucheY0_ = 0;
-    toucheX1_ = toucheY1_ = -1;
-    zones_.clear();
-    couverts_.clear();
-}
-
-void TCanvas::Marque(const QRect& r)
-{
-    const QRect dedans = r & QRect(0, 0, largeur_, hauteur_);
-    if (!dedans.isEmpty())
-        Marque(dedans.left(), dedans.top(), dedans.right(), dedans.bottom());
-}
-
-void TCanvas::Marque(int x0, int y0, int x1, int y1)
-{
-    if (toucheX1_ < toucheX0_) {
-        toucheX0_ = x0, toucheY0_ = y0, toucheX1_ = x1, toucheY1_ = y1;
-    } else {
-        toucheX0_ = std::min(toucheX0_, x0), toucheY0_ = std::min(toucheY0_, y0);
-        toucheX1_ = std::max(toucheX1_, x1), toucheY1_ = std::max(toucheY1_, y1);
-    }
-    if (rangees_.empty())
-        rangees_.assign(size_t(hauteur_), TRangee{});
-    const int cote = x0 >= milieu_ ? 1 : 0;  // a run right of the shape's middle goes on its right side
-    for (int y = y0; y <= y1; ++y) {
-        TRangee& r = rangees_[size_t(y)];
-        if (r.x0[0] > r.x1[0] && r.x0[1] > r.x1[1])
-            rangeesTouchees_.push_back(y);
-        int& a = r.x0[cote];
-        int& z = r.x1[cote];
-        if (a > z)
-            a = x0, z = x1;
-        else
-            a = std::min(a, x0), z = std::max(z, x1);
-    }
-    if (profondeur_ == 0)  // a mark outside any call: a shape of its own
-        cleForme_ = CleUnique(), FinForme();
-}
-
-// The shape's rows, each side on its own, joined into boxes from the top down
-// while a box stays within half as much again as its rows' spans: an arc's or
-// an outline's box does not take in the empty inside, a filled shape is a few boxes.
-void TCanvas::FinForme()
-{
-    auto& y = rangeesTouchees_;
-    if (!std::is_sorted(y.begin(), y.end()))
-        std::sort(y.begin(), y.end());
-    for (int cote = 0; cote < 2; ++cote) {
-        auto vide = [&](size_t i) { return rangees_[size_t(y[i])].x0[cote] > rangees_[size_t(y[i])].x1[cote]; };
-        for (size_t i = 0; i < y.size();) {
-            if (vide(i)) {
-                ++i;
-                continue;
-            }
-            const TRangee& premiere = rangees_[size_t(y[i])];
-            int x0 = premiere.x0[cote], x1 = premiere.x1[cote], bas = y[i];
-            int64_t pixels = x1 - x0 + 1;
-            size_t j = i + 1;
-            for (; j < y.size() && y[j] == bas + 1 && !vide(j); ++j) {
-                const TRangee& r = rangees_[size_t(y[j])];
-                const int nx0 = std::min(x0, r.x0[cote]), nx1 = std::max(x1, r.x1[cote]);
-                const int64_t aire = int64_t(nx1 - nx0 + 1) * (bas - y[i] + 2);
-                const int64_t avec = pixels + (r.x1[cote] - r.x0[cote] + 1);
-                if (2 * aire > 3 * avec + 64)
-                    break;
-                x0 = nx0, x1 = nx1, bas = y[j], pixels = avec;
-            }
-            zones_.push_back({QRect(QPoint(x0, y[i]), QPoint(x1, bas)), cleForme_});
-            i = j;
-        }
-    }
-    for (const int r : y)
-        rangees_[size_t(r)] = TRangee{};
-    y.clear();
 }
 
 void TCanvas::Remplit(int x0, int y0, int x1, int y1, QRgb couleur)
@@ -493,7 +301,6 @@ void TCanvas::RemplitDevice(int x0, int y0, int x1, int y1, QRgb couleur)
         empreinte_->Ajoute(x0, y0, x1, y1, couleur);
         return;
     }
-    MarqueDevice(x0, y0, x1, y1);
     if (bits_) {
         for (int y = y0; y <= y1; ++y) {
             QRgb* p = reinterpret_cast<QRgb*>(bits_ + y * ligne_);
@@ -551,17 +358,11 @@ void TCanvas::RemplitBrosseDevice(int x0, int x1, int y)
 
 void TCanvas::Rectangle(int l, int t, int r, int b)
 {
-    if (!Actif() && !seulementCles_)
+    if (!Actif())
         return;
     NormaliseBoite(l, t, r, b);
     if (r - l <= 0 || b - t <= 0)
         return;
-    const Forme forme(*this, (Cle(*this, 1) << l << t << r << b).Valeur(), int((int64_t(l) + r) / 2));
-    if (seulementCles_) {
-        if (Pen.Style == TPenStyle::Dot)
-            pointEteint_ = false;
-        return;
-    }
     for (int y = std::max(t + 1, 0), fin = std::min(b - 2, hauteur_ - 1); y <= fin; ++y)
         RemplitBrosse(l + 1, r - 2, y);
 
@@ -591,10 +392,7 @@ void TCanvas::Rectangle(int l, int t, int r, int b)
 
 void TCanvas::FillRect(const QRect& r)
 {
-    if ((!Actif() && !seulementCles_) || r.isEmpty())
-        return;
-    const Forme forme(*this, (Cle(*this, 2) << r.left() << r.top() << r.right() << r.bottom()).Valeur());
-    if (seulementCles_)
+    if (!Actif() || r.isEmpty())
         return;
     for (int y = std::max(r.top(), 0), fin = std::min(r.bottom(), hauteur_ - 1); y <= fin; ++y)
         RemplitBrosse(r.left(), r.right(), y);
@@ -610,21 +408,13 @@ int64_t DivHaut(int64_t a, int64_t b)
 
 void TCanvas::Polygon(const QPolygon& points)
 {
-    if ((!Actif() && !seulementCles_) || points.size() < 2)
+    if (!Actif() || points.size() < 2)
         return;
     std::vector<QPoint> p;
     p.reserve(size_t(points.size()));
     for (const QPoint& q : points)
         p.emplace_back(Borne(q.x()), Borne(q.y()));
     const size_t n = p.size();
-    TCle cle = Cle(*this, 3);
-    for (const QPoint& q : p)
-        cle << q.x() << q.y();
-    const Forme forme(*this, cle.Valeur());
-    if (seulementCles_) {
-        pointEteint_ = false;
-        return;
-    }
 
     if (Brush.Style != TBrushStyle::Clear) {
         // The inside at the device's resolution: its edges run between the
@@ -687,7 +477,7 @@ void TCanvas::Arc(int l, int t, int r, int b, int x3, int y3, int x4, int y4)
 // pixels and its outline the ring down to the ellipse inscribed n pixels inside.
 void TCanvas::Ovale(int l, int t, int r, int b, bool arc, int x3, int y3, int x4, int y4)
 {
-    if (!Actif() && !seulementCles_)
+    if (!Actif())
         return;
     NormaliseBoite(l, t, r, b);
     const int64_t e = ratio_;
@@ -697,15 +487,6 @@ void TCanvas::Ovale(int l, int t, int r, int b, bool arc, int x3, int y3, int x4
     const int64_t gauche = int64_t(l) * e;
     const int64_t haut0 = int64_t(t) * e;
     if (w <= 0 || h <= 0)
-        return;
-    TCle cle = Cle(*this, arc ? 5 : 4) << l << t << r << b;
-    if (arc)
-        cle << x3 << y3 << x4 << y4;
-    const Forme forme(*this, cle.Valeur(), int((int64_t(l) + r) / 2));
-    // A filled ellipse's inside is all the brush's colour: its cover, traced
-    // on a canvas of keys alone too.
-    const bool couvre = !arc && Brush.Style == TBrushStyle::Solid;
-    if (seulementCles_ && !couvre)
         return;
     const int64_t largeur = int64_t(largeur_) * e;
     const int64_t hauteur = int64_t(hauteur_) * e;
@@ -724,13 +505,8 @@ void TCanvas::Ovale(int l, int t, int r, int b, bool arc, int x3, int y3, int x4
                          [&](int64_t x0, int64_t x1) { RemplitDevice(int(x0), int(y), int(x1), int(y), plume); });
     };
     auto borne = [&](int64_t x) { return int(std::clamp<int64_t>(x, -1, largeur)); };
-    TInterieur interieurCouvert(e, hauteur);
     // One row: the outline from x0 to x1 and, when i0 <= i1, the inside from i0 to i1.
     auto rangee = [&](int64_t y, int64_t x0, int64_t x1, int64_t i0, int64_t i1) {
-        if (couvre)
-            interieurCouvert.Rangee(y, std::max<int64_t>(i0, 0), std::min<int64_t>(i1, largeur - 1));
-        if (seulementCles_)
-            return;
         if (i0 > i1) {
             if (arc)
                 traceArc(x0, x1, y);
@@ -767,11 +543,6 @@ void TCanvas::Ovale(int l, int t, int r, int b, bool arc, int x3, int y3, int x4
             basse = std::min<int64_t>(basse, int64_t(std::ceil(std::max({ya, yb, centre}))) + marge);
     }
 
-    const QRgb brosse = Rgb(Brush.Color);
-    auto FinCouvert = [&] {
-        if (couvre)
-            interieurCouvert.Fin([&](const QRect& r) { couverts_.push_back({r, brosse}); });
-    };
     const Rangees rangees(w, h);
     const int64_t premiere = std::max<int64_t>(haute, 0);
     const int64_t fin = std::min<int64_t>(basse, hauteur - 1);
@@ -788,7 +559,6 @@ void TCanvas::Ovale(int l, int t, int r, int b, bool arc, int x3, int y3, int x4
             else
                 rangee(y, x0, x1, std::max(gauche + e + di, x0), std::min(gauche + w - 1 - e - di, x1));
         }
-        FinCouvert();
         return;
     }
     // Each row's start is needed by the rows on either side: computed once.
@@ -807,7 +577,6 @@ void TCanvas::Ovale(int l, int t, int r, int b, bool arc, int x3, int y3, int x4
         else
             rangee(y, x0, x1, 1, 0);
     }
-    FinCouvert();
 }
 
 void TCanvas::MoveTo(int x, int y)
@@ -819,8 +588,6 @@ void TCanvas::MoveTo(int x, int y)
 void TCanvas::LineTo(int x, int y)
 {
     const QPoint fin(Borne(x), Borne(y));
-    const Forme forme(*this,
-                      (Cle(*this, 6) << position_.x() << position_.y() << fin.x() << fin.y() << pointEteint_).Valeur());
     Trait(position_.x(), position_.y(), fin.x(), fin.y());
     position_ = fin;
 }
@@ -990,12 +757,9 @@ void TCanvas::TextOut(int x, int y, const QString& texte)
 {
     x = Borne(x);
     y = Borne(y);
-    // Where the text ends depends on the device's fonts: the keys that follow are not to be trusted.
-    clesSures_ = clesSures_ && !seulementCles_;
     Incertaine();
     if (!painter_.isActive())
         return;
-    const Forme forme(*this, CleUnique());
     const QFontMetrics mesure(Font, device_);
     const int largeur = mesure.horizontalAdvance(texte);
     if (BkMode == TBkMode::Opaque)
@@ -1003,9 +767,6 @@ void TCanvas::TextOut(int x, int y, const QString& texte)
     painter_.setFont(Font);
     painter_.setPen(VersQColor(TextColor));
     painter_.drawText(QPoint(x, y + mesure.ascent()), texte);
-    // Italics and smoothing reach a little beyond the advance.
-    Marque((mesure.boundingRect(texte).translated(x, y + mesure.ascent()) | QRect(x, y, largeur, mesure.height()))
-               .adjusted(-2, -2, 2, 2));
     position_ = QPoint(Borne(x + largeur), y);
 }
 
@@ -1026,7 +787,6 @@ void TCanvas::Draw(int x, int y, const QImage& image)
     Incertaine();
     if (!painter_.isActive() || image.isNull())
         return;
-    const Forme forme(*this, CleUnique());
     // Source mode on a same-format bitmap of the same ratio is a straight copy
     // of each line; a finer one (a 1.5 screen's ratio-2 picture) is smoothed down.
     const bool reduit = image.devicePixelRatio() > device_->devicePixelRatio() + 0.01;
@@ -1035,7 +795,6 @@ void TCanvas::Draw(int x, int y, const QImage& image)
     painter_.drawImage(QPoint(Borne(x), Borne(y)), image);
     painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter_.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    Marque(QRect(QPoint(Borne(x), Borne(y)), image.deviceIndependentSize().toSize()));
 }
 
 namespace {
@@ -1069,36 +828,11 @@ void TCanvas::CopyRect(const QRect& dest, const QImage& source, const QRect& src
     QRect s;
     if (!painter_.isActive() || !RogneCopie(dest, src, source, d, s))
         return;
-    const Forme forme(*this, CleUnique());
     painter_.setCompositionMode(mode == TCopyMode::SrcPaint
                                     ? QPainter::RasterOp_SourceOrDestination
                                     : QPainter::CompositionMode_Source);
     painter_.drawImage(d, source, QRectF(s));
     painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    Marque(d.toAlignedRect());
-}
-
-void TCanvas::BrushCopy(const QRect& dest, const QImage& source, const QRect& src, TColor remplace)
-{
-    Incertaine();
-    QRectF d;
-    QRect s;
-    if (!painter_.isActive() || !RogneCopie(dest, src, source, d, s))
-        return;
-    const Forme forme(*this, CleUnique());
-    QImage morceau = source.copy(s).convertToFormat(QImage::Format_RGB32);
-    const QRgb cherche = Rgb(remplace) & 0x00FFFFFFu;
-    const QRgb par = Rgb(Brush.Color);
-    for (int y = 0; y < morceau.height(); ++y) {
-        QRgb* ligne = reinterpret_cast<QRgb*>(morceau.scanLine(y));
-        for (int x = 0; x < morceau.width(); ++x)
-            if ((ligne[x] & 0x00FFFFFFu) == cherche)
-                ligne[x] = par;
-    }
-    painter_.setCompositionMode(QPainter::CompositionMode_Source);
-    painter_.drawImage(d, morceau);
-    painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    Marque(d.toAlignedRect());
 }
 
 namespace {
@@ -1153,7 +887,6 @@ void TCanvas::Draw(const QRegion& zone, const QImage& image)
     Incertaine();
     if (!painter_.isActive() || image.isNull())
         return;
-    const Forme forme(*this, CleUnique());
     if (const std::optional<TCible> cible = CibleDirecte(painter_, image)) {
         // The zone in the target's device pixels, cut to the source and to the
         // part being painted at once: one cut per rectangle would cost as
@@ -1162,12 +895,6 @@ void TCanvas::Draw(const QRegion& zone, const QImage& image)
         const QRegion vers = (ratio == 1 ? zone : QTransform::fromScale(ratio, ratio).map(zone)) & image.rect();
         for (const QRect& r : vers.translated(cible->decalage) & cible->clip)
             CopieLignes(*cible, image, r);
-        for (const QRect& r : zone) {
-            QRectF d;
-            QRect s;
-            if (RogneCopie(r, r, image, d, s))
-                Marque(d.toAlignedRect());
-        }
         return;
     }
     painter_.setCompositionMode(QPainter::CompositionMode_Source);
@@ -1179,10 +906,8 @@ void TCanvas::Draw(const QRegion& zone, const QImage& image)
             const QRect r(zr.left(), haut, zr.width(), std::min(strip, zr.bottom() + 1 - haut));
             QRectF d;
             QRect s;
-            if (RogneCopie(r, r, image, d, s)) {
+            if (RogneCopie(r, r, image, d, s))
                 painter_.drawImage(d, image, QRectF(s));
-                Marque(d.toAlignedRect());
-            }
         }
     }
     painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
@@ -1230,43 +955,6 @@ bool TCanvas::CopieDirecte(const std::vector<QRect>& rectangles, const QImage& i
     return true;
 }
 
-void TCanvas::Restaure(const std::vector<TZone>& zones, const QImage& source)
-{
-    Incertaine();
-    if (!painter_.isActive() || source.isNull() || zones.empty())
-        return;
-    const Forme forme(*this, CleUnique());
-    const QRect cadre = QRect(0, 0, largeur_, hauteur_) & QRect(QPoint(0, 0), TailleLogique(source));
-    if (!image_ || image_->format() != source.format() || source.devicePixelRatio() != ratio_) {
-        painter_.setCompositionMode(QPainter::CompositionMode_Source);
-        for (const TZone& z : zones) {
-            QRectF d;
-            QRect s;
-            if (const QRect r = z.Boite & cadre; RogneCopie(r, r, source, d, s)) {
-                painter_.drawImage(d, source, QRectF(s));
-                Marque(r);
-            }
-        }
-        painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        return;
-    }
-    // Bitmap to bitmap of one ratio: a row copy per device row of each box.
-    const int e = ratio_;
-    uchar* vers = bits_;
-    const uchar* depuis = source.constBits();
-    const qsizetype ligneVers = ligne_, ligneDepuis = source.bytesPerLine();
-    for (const TZone& z : zones) {
-        const QRect r = z.Boite & cadre;
-        if (r.isEmpty())
-            continue;
-        const size_t octets = size_t(r.width()) * size_t(e) * 4;
-        const qsizetype gauche = qsizetype(r.left()) * e * 4;
-        for (int y = r.top() * e; y < (r.bottom() + 1) * e; ++y)
-            std::memcpy(vers + y * ligneVers + gauche, depuis + y * ligneDepuis + gauche, octets);
-        Marque(r.left(), r.top(), r.right(), r.bottom());
-    }
-}
-
 TColor TCanvas::Pixel(int x, int y) const
 {
     if (!device_ || device_->devType() != QInternal::Image)
@@ -1308,114 +996,3 @@ void RemplaceCouleurDe(TBitmap& bitmap, int x, int y, TColor couleur)
     }
 }
 
-namespace {
-// The keys of a frame's calls, looked up without a node per key: they are
-// hashes already, spread enough for open addressing.
-class TCles {
-public:
-    explicit TCles(const std::vector<TZone>& zones)
-    {
-        Taille(zones.size());
-        for (const TZone& z : zones)
-            Ajoute(z.Cle);
-    }
-    explicit TCles(const std::vector<uint64_t>& cles)
-    {
-        Taille(cles.size());
-        for (const uint64_t c : cles)
-            Ajoute(c);
-    }
-    bool count(uint64_t cle) const
-    {
-        const uint64_t c = NonNulle(cle);
-        for (size_t i = c & masque_;; i = (i + 1) & masque_) {
-            if (table_[i] == c)
-                return true;
-            if (table_[i] == 0)
-                return false;
-        }
-    }
-
-private:
-    void Taille(size_t nombre)
-    {
-        size_t n = 16;
-        while (n < 2 * nombre)
-            n *= 2;
-        table_.assign(n, 0);
-        masque_ = n - 1;
-    }
-    void Ajoute(uint64_t cle)
-    {
-        const uint64_t c = NonNulle(cle);
-        size_t i = c & masque_;
-        while (table_[i] != 0 && table_[i] != c)
-            i = (i + 1) & masque_;
-        table_[i] = c;
-    }
-    static uint64_t NonNulle(uint64_t c) { return c != 0 ? c : 1; }  // 0 marks an empty slot
-    std::vector<uint64_t> table_;
-    size_t masque_ = 0;
-};
-}  // namespace
-
-QRegion ZoneChangee(const std::vector<TZone>& avant, const std::vector<TZone>& apres, QSize taille)
-{
-    const QRect tout(QPoint(0, 0), taille);
-    const TCles clesAvant(avant), clesApres(apres);
-    // The calls both frames made leave the same pixels only if they come in one order.
-    auto communes = [](const std::vector<TZone>& zones, const TCles& autres) {
-        std::vector<uint64_t> suite;
-        for (size_t i = 0; i < zones.size(); ++i)
-            if ((i == 0 || zones[i].Cle != zones[i - 1].Cle) && autres.count(zones[i].Cle))
-                suite.push_back(zones[i].Cle);
-        return suite;
-    };
-    if (communes(avant, clesApres) != communes(apres, clesAvant))
-        return QRegion(tout);
-
-    std::vector<TMorceauBande> morceaux;
-    auto ajoute = [&](const std::vector<TZone>& zones, const TCles& autres) {
-        for (const TZone& z : zones) {
-            const QRect r = z.Boite & tout;
-            if (r.isEmpty() || autres.count(z.Cle))
-                continue;
-            for (int b = r.top() / HauteurBande; b <= r.bottom() / HauteurBande; ++b)
-                morceaux.push_back({b, r.left(), r.right()});
-        }
-    };
-    ajoute(avant, clesApres);
-    ajoute(apres, clesAvant);
-    return RegionEnBandes(morceaux, taille);
-}
-
-std::vector<TZone> ZonesARestaurer(const std::vector<TZone>& avant, const std::vector<uint64_t>& clesApres)
-{
-    const TCles apres(clesApres);
-    std::vector<TZone> zones;
-    for (const TZone& z : avant)
-        if (!apres.count(z.Cle))
-            zones.push_back(z);
-    return zones;
-}
-
-std::vector<TZone> HorsCouverts(const std::vector<TZone>& zones, const std::vector<TCouvert>& couverts)
-{
-    if (couverts.empty())
-        return zones;
-    QRegion couvert;
-    QRect cadre;
-    for (const TCouvert& c : couverts)
-        couvert += c.Boite, cadre |= c.Boite;
-    std::vector<TZone> reste;
-    reste.reserve(zones.size());
-    for (const TZone& z : zones) {
-        if (!z.Boite.intersects(cadre)) {
-            reste.push_back(z);
-            continue;
-        }
-        for (const QRect& r : QRegion(z.Boite) - couvert)
-            reste.push_back({r, z.Cle});
-    }
-    return reste;
-}

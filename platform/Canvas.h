@@ -20,11 +20,9 @@
 #include <QRect>
 #include <QRegion>
 #include <QString>
-#include <climits>
 #include <cstdint>
 #include <vector>
 
-#include "platform/Bandes.h"
 #include "platform/Couleur.h"
 #include "platform/Empreinte.h"
 
@@ -40,23 +38,6 @@ TBitmap NouveauBitmap(int largeur, int hauteur, int ratio = 1);
 int RatioBitmap(const QWidget* fenetre);
 // Its size in logical pixels.
 inline QSize TailleLogique(const TBitmap& bitmap) { return bitmap.deviceIndependentSize().toSize(); }
-
-// What one drawing call painted: a few boxes holding its pixels, and a key of everything its pixels follow from (the call, its
-// points, the pen and the brush): two calls with one key paint the same
-// pixels. A call whose pixels follow from what lies below or from another
-// picture (text, copies) has a key of its own.
-struct TZone {
-    QRect Boite;
-    uint64_t Cle;
-};
-
-// A box that a call painted all over in one colour, whatever lay below (a
-// filled ellipse's inside, in logical pixels wholly inside it): a frame need
-// not restore what it covers so.
-struct TCouvert {
-    QRect Boite;
-    QRgb Couleur;
-};
 
 enum class TPenStyle { Solid, Dot };
 enum class TBrushStyle { Solid, Clear, FDiagonal };
@@ -75,10 +56,6 @@ struct TBrush {
 class TCanvas {
 public:
     explicit TCanvas(QPaintDevice* device);
-    // A canvas of that size that draws nothing and keeps only its calls' keys:
-    // what a frame will draw, known before the last one is taken away.
-    // At `ratio`, shapes are traced as a bitmap of that ratio traces them (its covers).
-    explicit TCanvas(QSize taille, int ratio = 1);
     // A canvas of that size that draws nothing and lays every pixel it would
     // paint into the footprint, complete once the canvas is gone (at `ratio`,
     // in the device pixels of a bitmap of that ratio). Text and copies leave it unsure.
@@ -115,8 +92,6 @@ public:
     void Draw(int x, int y, const QImage& image);  // plain copy
     void CopyRect(const QRect& dest, const QImage& source, const QRect& src,
                   TCopyMode mode = TCopyMode::SrcCopy);
-    // Copies src into dest, every pixel of the colour `remplace` taking the brush colour.
-    void BrushCopy(const QRect& dest, const QImage& source, const QRect& src, TColor remplace);
 
     // The image's pixels at the same places, on the zone's rectangles only.
     void Draw(const QRegion& zone, const QImage& image);
@@ -128,23 +103,6 @@ public:
     // the painter's own clip or transform. Rectangles outside the part
     // painted are left out.
     bool CopieDirecte(const std::vector<QRect>& rectangles, const QImage& image);
-    // The source's pixels put back on every zone's box (a frame's restore).
-    void Restaure(const std::vector<TZone>& zones, const QImage& source);
-
-    // The smallest rectangle holding every pixel the canvas has drawn since it
-    // was made or last told to forget (what goes through Painter() is not
-    // counted), and the same call by call, in drawing order.
-    QRect Touche() const;
-    const std::vector<TZone>& Zones() const { return zones_; }
-    std::vector<TZone> PrendsZones() { return std::move(zones_); }  // and forgets them
-    // The boxes covered in one colour since then, in drawing order (also on a canvas of keys alone).
-    const std::vector<TCouvert>& Couverts() const { return couverts_; }
-    std::vector<TCouvert> PrendsCouverts() { return std::move(couverts_); }
-    void OublieTouche();
-    // On a canvas of keys alone: each call's key, in order, and whether they
-    // are the keys a bitmap's canvas would give (text makes what follows uncertain).
-    const std::vector<uint64_t>& Cles() const { return cles_; }
-    bool ClesSures() const { return clesSures_; }
 
     // Only on a bitmap, at a logical pixel (the top-left of its block); -1 outside it.
     TColor Pixel(int x, int y) const;
@@ -177,16 +135,6 @@ private:
     void Trait(int x0, int y0, int x1, int y1);       // pen, end excluded
     void TraitEpais(int x0, int y0, int x1, int y1);  // the same at a ratio above 1
     void Ovale(int l, int t, int r, int b, bool arc, int x3, int y3, int x4, int y4);
-    void Marque(const QRect& r);
-    void Marque(int x0, int y0, int x1, int y1);  // inclusive, inside the device
-    // The logical pixels that hold a rectangle of device pixels.
-    void MarqueDevice(int x0, int y0, int x1, int y1)
-    {
-        Marque(x0 / ratio_, y0 / ratio_, x1 / ratio_, y1 / ratio_);
-    }
-    // Each drawing call is one shape: its marks gathered by band, closed by FinForme.
-    class Forme;
-    void FinForme();
 
     QPaintDevice* device_;
     QPainter painter_;
@@ -198,32 +146,8 @@ private:
     int hauteur_ = 0;
     int ratio_ = 1;
     bool pointEteint_ = false;  // dotted pen: the next pixel is a gap
-    int toucheX0_ = 0, toucheY0_ = 0, toucheX1_ = -1, toucheY1_ = -1;
-    std::vector<TZone> zones_;
-    std::vector<TCouvert> couverts_;
-    // The shape being drawn: its key, and its span on each row it has reached.
-    uint64_t cleForme_ = 0;
-    int profondeur_ = 0;
-    int milieu_ = INT_MAX;
-    struct TRangee {  // the span of each side, empty when x0 > x1
-        int x0[2] = {0, 0}, x1[2] = {-1, -1};
-    };
-    std::vector<TRangee> rangees_;
-    std::vector<int> rangeesTouchees_;
-    bool seulementCles_ = false;
-    bool clesSures_ = true;
-    std::vector<uint64_t> cles_;
     TEmpreinte* empreinte_ = nullptr;
 };
-
-// Where two frames drawn over one background differ, from their zones: the
-// boxes of the calls only one of them made, widened to whole bands and joined
-// within a band; all of `taille` when the calls both made are not in one order.
-QRegion ZoneChangee(const std::vector<TZone>& avant, const std::vector<TZone>& apres, QSize taille);
-// The last frame's zones that the next one does not draw again with the same key.
-std::vector<TZone> ZonesARestaurer(const std::vector<TZone>& avant, const std::vector<uint64_t>& clesApres);
-// The zones' boxes less what the next frame covers (its covers, from a canvas of keys alone).
-std::vector<TZone> HorsCouverts(const std::vector<TZone>& zones, const std::vector<TCouvert>& couverts);
 
 // Every pixel of the colour of the top-left one takes `couleur`, so that a
 // picture's background blends with the panel it lies on.

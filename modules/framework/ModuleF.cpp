@@ -265,30 +265,15 @@ void TModuleF::ComposeImage()
         if (std::optional<QRegion> change = Remplace(empreinte_, prochaine_, imageBmp_, fondBmp_, &exacts_)) {
             change_ = std::move(*change);
             std::swap(empreinte_, prochaine_);
-            zonesSures_ = false;
             return;
         }
     }
-    // Moving parts a footprint cannot hold (text): restoring the background
-    // where the last frame drew is the same as copying it whole, at a
-    // fraction of the cost on a large picture; what this frame draws again
-    // the same way (a cross of the trace) needs no restoring, being drawn
-    // over itself, nor what it fills whatever lies below (a disc's inside).
+    // Moving parts a footprint cannot hold (text), or a new background: the
+    // whole background, the moving parts over it, and the whole picture to the screen.
     TCanvas c(&imageBmp_);
-    const bool partiel = !entier && zonesSures_;
-    if (partiel) {
-        TCanvas cles(taille, c.Ratio());
-        DessineMobiles(cles);
-        c.Restaure(cles.ClesSures() ? HorsCouverts(ZonesARestaurer(zones_, cles.Cles()), cles.Couverts()) : zones_,
-                   fondBmp_);
-    } else {
-        c.Draw(0, 0, fondBmp_);
-    }
-    c.OublieTouche();
+    c.Draw(0, 0, fondBmp_);
     DessineMobiles(c);
-    change_ = partiel ? ZoneChangee(zones_, c.Zones(), taille) : QRegion(QRect(QPoint(0, 0), taille));
-    zones_ = c.PrendsZones();
-    zonesSures_ = true;
+    change_ = QRegion(QRect(QPoint(0, 0), taille));
     std::swap(empreinte_, prochaine_);
 }
 

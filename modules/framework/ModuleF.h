@@ -204,13 +204,10 @@ private:
     bool affichee_ = false;  // between FormShow and FormClose
     // The image differs from the background only where the last frame drew,
     // unless the background itself was just drawn: pixel for pixel when its
-    // footprint is sure, else its zones (kept only while frames are drawn on
-    // the canvas). The screen differs from the image where the last
+    // footprint is sure. The screen differs from the image where the last
     // composition changed it.
     TEmpreinte empreinte_;
     TEmpreinte prochaine_;  // the frame being composed, then the one before the last, its room kept
-    std::vector<TZone> zones_;
-    bool zonesSures_ = false;
     QRegion change_;
     // The pixels that changed, row by row, when the last composition went by
     // footprints and the screen has not been given them yet (else none); set

@@ -86,7 +86,6 @@ TEST_F(HidpiTest, CanvasRulesAtRatioTwo)
     c.Pen.Color = noir;
     c.MoveTo(2, 3);
     c.LineTo(10, 3);
-    EXPECT_EQ(c.Touche(), QRect(2, 3, 8, 1)) << "the changed area is logical";
     EXPECT_EQ(c.Pixel(2, 3), noir);
     EXPECT_EQ(c.Pixel(10, 3), 16777215) << "the end is left out";
     EXPECT_EQ(PixelDe(b, 4, 6), noir);
@@ -123,7 +122,6 @@ TEST_F(HidpiTest, CanvasRulesAtRatioTwo)
                 EXPECT_TRUE(n == 0 || n == 2) << n << " at " << u;
             }
         }
-        EXPECT_TRUE(d.Touche().contains(t.p));
     }
 
     // A dotted pen: every other logical pixel, each a whole block.

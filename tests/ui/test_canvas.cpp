@@ -157,7 +157,6 @@ TEST(CanvasBitmap, NewBitmapsAndNullOnes)
         c.TextOut(0, 0, QStringLiteral("a"));
         c.Draw(0, 0, source);
         c.CopyRect(QRect(0, 0, 4, 4), source, source.rect(), TCopyMode::SrcPaint);
-        c.BrushCopy(QRect(0, 0, 4, 4), source, source.rect(), Rouge);
         EXPECT_EQ(c.Pixel(0, 0), -1);
         EXPECT_GE(c.TextWidth(QStringLiteral("a")), 0);
     }
@@ -487,60 +486,6 @@ TEST(CanvasEllipse, HugeBoxesCostOnlyTheirVisibleRows)
     c.Ellipse(INT_MAX - 10, INT_MAX - 10, INT_MAX, INT_MAX);
 }
 
-// A filled ellipse's covers are brush everywhere, the same on a canvas of
-// keys alone, and most of a large one's inside; other shapes cover nothing.
-TEST(CanvasEllipse, CoversAreBrushAllOverAndKnownBeforeDrawing)
-{
-    struct Cas {
-        int l, t, r, b;
-    };
-    const Cas cas[] = {{5, 6, 192, 193}, {5, 6, 36, 23}, {-40, -30, 60, 90}, {5, 6, 8, 9}, {10, 3, 170, 5}};
-    for (const int ratio : {1, 2}) {
-        for (const Cas& k : cas) {
-            SCOPED_TRACE("ratio " + std::to_string(ratio) + ", box " + std::to_string(k.l) + " " +
-                         std::to_string(k.t) + " " + std::to_string(k.r) + " " + std::to_string(k.b));
-            TBitmap bitmap = NouveauBitmap(200, 200, ratio);
-            bitmap.fill(VersQColor(Gris));
-            TCanvas cles(QSize(200, 200), ratio);
-            std::vector<TCouvert> couverts;
-            {
-                TCanvas c(&bitmap);
-                for (TCanvas* t : {&c, &cles}) {
-                    t->Pen.Color = Rouge;
-                    t->Brush.Color = Bleu;
-                    t->Ellipse(k.l, k.t, k.r, k.b);
-                }
-                couverts = c.Couverts();
-            }
-            ASSERT_EQ(cles.Couverts().size(), couverts.size());
-            int64_t couvert = 0;
-            for (size_t i = 0; i < couverts.size(); ++i) {
-                const QRect r = couverts[i].Boite;
-                EXPECT_EQ(cles.Couverts()[i].Boite, r);
-                EXPECT_EQ(couverts[i].Couleur, VersQColor(Bleu).rgb() | 0xFF000000u);
-                couvert += int64_t(r.width()) * r.height();
-                for (int y = r.top() * ratio; y < (r.bottom() + 1) * ratio; ++y)
-                    for (int x = r.left() * ratio; x < (r.right() + 1) * ratio; ++x)
-                        ASSERT_EQ(Lit(bitmap, x, y), Bleu) << "device pixel " << x << ", " << y;
-            }
-            if (k.r - k.l > 60 && k.b - k.t > 60) {
-                const auto bleus = int64_t(DeCouleur(bitmap, Bleu).size()) / (ratio * ratio);
-                EXPECT_GT(couvert * 10, bleus * 8) << couvert << " of " << bleus;
-            }
-        }
-    }
-    TBitmap bitmap = Bitmap(50, 40, Gris);
-    TCanvas c(&bitmap);
-    c.Brush.Color = Bleu;
-    c.Arc(0, 0, 50, 40, 50, 0, 0, 0);
-    c.Rectangle(0, 0, 50, 40);
-    c.Brush.Style = TBrushStyle::FDiagonal;
-    c.Ellipse(0, 0, 50, 40);
-    c.Brush.Style = TBrushStyle::Clear;
-    c.Ellipse(0, 0, 50, 40);
-    EXPECT_TRUE(c.Couverts().empty());
-}
-
 std::set<Point> Contour(int w, int h, int l, int t, int r, int b)
 {
     TBitmap bitmap = Bitmap(w, h, Gris);
@@ -651,7 +596,7 @@ TEST(CanvasPolygone, OnTheCornersOfABoxItIsThatBoxOnePixelLarger)
     for (const auto& k : boites)
         for (const TBrushStyle brosse : brosses)
             for (const TPenStyle plume : {TPenStyle::Solid, TPenStyle::Dot}) {
-                auto dessine = [&](const std::function<void(TCanvas&)>& forme, QRect& touche) {
+                auto dessine = [&](const std::function<void(TCanvas&)>& forme) {
                     TBitmap bitmap = Bitmap(32, 12, Gris);
                     TCanvas c(&bitmap);
                     c.Pen.Color = Rouge;
@@ -660,22 +605,17 @@ TEST(CanvasPolygone, OnTheCornersOfABoxItIsThatBoxOnePixelLarger)
                     c.Brush.Color = Bleu;
                     c.Brush.Style = brosse;
                     forme(c);
-                    touche = c.Touche();
                     return bitmap;
                 };
-                QRect toucheBoite, touchePolygone;
-                const TBitmap boite =
-                    dessine([&](TCanvas& c) { c.Rectangle(k.l, k.t, k.r + 1, k.b + 1); }, toucheBoite);
+                const TBitmap boite = dessine([&](TCanvas& c) { c.Rectangle(k.l, k.t, k.r + 1, k.b + 1); });
                 const TBitmap polygone = dessine(
                     [&](TCanvas& c) {
                         c.Polygon({QPoint(k.l, k.t), QPoint(k.r, k.t), QPoint(k.r, k.b), QPoint(k.l, k.b)});
-                    },
-                    touchePolygone);
+                    });
                 const std::string quoi = "box " + std::to_string(k.l) + ", " + std::to_string(k.t) + ", " +
                                          std::to_string(k.r) + ", " + std::to_string(k.b) + ", brush " +
                                          std::to_string(int(brosse)) + ", pen " + std::to_string(int(plume));
                 EXPECT_TRUE(Pixels(polygone, [&](int x, int y) { return Lit(boite, x, y); })) << quoi;
-                EXPECT_EQ(touchePolygone, toucheBoite) << quoi;
             }
     // Corners the other way round fill and outline alike with a solid pen.
     TBitmap sens = Bitmap(12, 10, Gris), inverse = Bitmap(12, 10, Gris);
@@ -766,22 +706,16 @@ TEST(CanvasPolygone, InsideByTheAlternateRuleAndOutlineThroughEveryCorner)
     for (const auto& k : cas) {
         const int w = int(std::strlen(k.attendu[0])), h = int(k.attendu.size());
         TBitmap bitmap = Bitmap(w, h, Gris);
-        QRect touche;
         {
             TCanvas c(&bitmap);
             c.Pen.Color = Rouge;
             c.Brush.Color = Bleu;
             c.Polygon(k.coins);
-            touche = c.Touche();
         }
         EXPECT_TRUE(Pixels(bitmap, [&](int x, int y) {
             const char p = k.attendu[size_t(y)][x];
             return p == '#' ? Rouge : p == 'o' ? Bleu : Gris;
         })) << k.nom;
-        QRect peints;
-        for (const auto& [x, y] : Peints(bitmap, Gris))
-            peints |= QRect(x, y, 1, 1);
-        EXPECT_EQ(touche, peints) << k.nom << ": what the frames restore";
     }
 }
 
@@ -791,7 +725,6 @@ TEST(CanvasPolygone, NothingBelowTwoCornersAndFarCornersCutToTheBitmap)
         TBitmap bitmap = Bitmap(8, 8, Gris);
         TCanvas c(&bitmap);
         c.Polygon(coins);
-        EXPECT_TRUE(c.Touche().isNull());
         EXPECT_TRUE(Peints(bitmap, Gris).empty());
     }
     // A slope whose top and foot lie far outside: the inside fills the rows it
@@ -849,28 +782,6 @@ TEST(CanvasCopie, PlainCopyAndBitwiseOr)
         c.CopyRect(QRect(0, 0, -5, 5), Bitmap(3, 3, Vert), QRect(0, 0, 3, 3));
     }
     EXPECT_TRUE(Pixels(bitmap, [&](int x, int y) { return x >= 2 && x < 5 && y >= 2 && y < 5 ? Vert : dessous; }));
-}
-
-TEST(CanvasCopie, BrushCopyRecoloursOneColour)
-{
-    TBitmap source = Bitmap(4, 3, Blanc);
-    source.setPixelColor(0, 0, VersQColor(Rouge));
-    source.setPixelColor(3, 2, VersQColor(Noir));
-    TBitmap bitmap = Bitmap(8, 6, Gris);
-    {
-        TCanvas c(&bitmap);
-        c.Brush.Color = Jaune;
-        c.BrushCopy(QRect(2, 1, 4, 3), source, source.rect(), Blanc);
-    }
-    EXPECT_TRUE(Pixels(bitmap, [](int x, int y) {
-        if (x < 2 || x >= 6 || y < 1 || y >= 4)
-            return Gris;
-        if (x == 2 && y == 1)
-            return Rouge;
-        if (x == 5 && y == 3)
-            return Noir;
-        return Jaune;
-    }));
 }
 
 TEST(CanvasCopie, DrawCopiesEveryPixel)

@@ -121,22 +121,18 @@ TEST(RegleChute, EveryPixelAsTheFreeFallsOwnSteps)
             const int w = std::max(200, h / 2);
             const TVue vue = VueDe(w, h);
             TBitmap avant = NouveauBitmap(w, h), apres = NouveauBitmap(w, h);
-            QRect toucheAvant, toucheApres;
             {
                 TCanvas c(&avant);
                 DessineCadre(c, vue);
                 RegleChuteEtapeParEtape(c, OrigineXChute - 15, hauteurUm, LongRegle(h), vue);
-                toucheAvant = c.Touche();
             }
             {
                 TCanvas c(&apres);
                 DessineCadre(c, vue);
                 DessineFondChute(c, hauteurUm, LongRegle(h), vue);
-                toucheApres = c.Touche();
             }
             const std::string quoi = std::to_string(hauteurUm) + " um, " + std::to_string(h) + " px high";
             EXPECT_TRUE(avant == apres) << quoi;
-            EXPECT_EQ(toucheAvant, toucheApres) << quoi;
         }
 }
 

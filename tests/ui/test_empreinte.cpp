@@ -126,7 +126,6 @@ TEST(Empreinte, TextCopiesAndTheWrongSizeAreNeverUsed)
         [](TCanvas& c) { c.TextOut(3, 3, QStringLiteral("Vitesse")); },
         [&](TCanvas& c) { c.Draw(0, 0, fond); },
         [&](TCanvas& c) { c.CopyRect(QRect(0, 0, 5, 5), fond, QRect(0, 0, 5, 5)); },
-        [&](TCanvas& c) { c.BrushCopy(QRect(0, 0, 5, 5), fond, QRect(0, 0, 5, 5), 0); },
         [](TCanvas& c) { c.Painter(); },
     };
     for (const auto& dessine : incertains) {

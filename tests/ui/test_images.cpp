@@ -203,7 +203,7 @@ TEST_F(ImagesTest, TheScreenAfterPartialUpdatesIsAWholeRepaint)
 namespace {
 // A module of the test's own whose moving parts write text: a label beside a
 // disc, both going right. No footprint holds text, so each frame is composed
-// by restoring the background where the last one drew.
+// whole and goes to the screen whole.
 constexpr TDescriptionModule DescriptionTexte = {
     .Nom = "TexteF",
     .Titre = " Texte",
