@@ -8,17 +8,21 @@
 #   bench/endurance.sh [MINUTES (10)] [path/to/kinovex]
 #
 # Processor: the wheel (seen from the road) or the disk maximised under openbox
-# on a 1920 × 1080 screen, for S seconds once it plays. Prints the whole
-# program's share of one core from /proc beside its goal (1 % for the wheel,
-# 1.5 % for the disk), and the X server's share beside it.
+# on a screen of $ECRAN (1920x1080 unless given, e.g. ECRAN=3840x2160), for S
+# seconds once it plays. Prints the whole program's share of one core from
+# /proc beside its goal (1 % for the wheel, 1.5 % for the disk), the X
+# server's share beside it, and its resident memory at the end.
 # Then its floor: a bare Qt window maximised the same way that repaints one
-# 32 × 32 square 20 times a second (bench/repeint_nu.cpp), over as long.
-#   bench/endurance.sh processeur [roue|disque (roue)] [SECONDS (30)] [path/to/kinovex] [path/to/repeint_nu]
+# 32 × 32 square 20 times a second (bench/repeint_nu.cpp), over as long, with
+# its resident memory and Kinovex's as a multiple of it.
+#   [ECRAN=WxH] bench/endurance.sh processeur [roue|disque (roue)] [SECONDS (30)] [path/to/kinovex] [path/to/repeint_nu]
 set -euo pipefail
 racine=$(cd "$(dirname "$0")/.." && pwd)
 mode=endurance
 if [ "${1:-}" = processeur ]; then
   mode=processeur
+  ecran=${ECRAN:-1920x1080}
+  [[ $ecran =~ ^[0-9]+x[0-9]+$ ]] || { echo "écran invalide : $ecran (largeurxhauteur, par exemple 1920x1200)" >&2; exit 1; }
   module=${2:-roue}
   secondes=${3:-30}
   prog=${4:-$racine/build-release/kinovex}
@@ -36,7 +40,7 @@ fi
 [ -x "$prog" ] || { echo "pas d'exécutable $prog" >&2; exit 1; }
 artefacts=$(mktemp -d)
 if [ $mode = processeur ]; then
-  ECRAN_XVFB=1920x1080x24 source "$racine/tests/e2e/gestionnaire.sh" "$prog" "$artefacts"
+  ECRAN_XVFB=${ecran}x24 source "$racine/tests/e2e/gestionnaire.sh" "$prog" "$artefacts"
   demarre_gestionnaire openbox
 else
   source "$racine/tests/e2e/commun.sh" "$prog" "$artefacts"
@@ -61,7 +65,7 @@ if [ $mode = processeur ]; then
   wmctrl -i -r "$fenetre" -b add,maximized_vert,maximized_horz
   attend_que "$module : pas agrandie" agrandie "$fenetre"
   attend_que "$module : pas à la taille de l'écran" \
-    bash -c "xdotool getwindowgeometry --shell $fenetre | grep -q '^WIDTH=1920$'"
+    bash -c "xdotool getwindowgeometry --shell $fenetre | grep -q '^WIDTH=${ecran%x*}$'"
   clic "$fenetre" 200 200  # the picture takes the focus
   xdotool key space        # and plays
 else
@@ -76,6 +80,7 @@ bouge || echec "$module ne tourne pas en boucle"
 
 tic=$(getconf CLK_TCK)
 ticks() { sed 's/.*) //' "/proc/$1/stat" | awk '{ print $12 + $13 }'; }  # user + system, all threads
+rss() { awk '/^VmRSS:/ { print $2 }' "/proc/$1/status"; }  # kB
 
 if [ $mode = processeur ]; then
   eval "$(xdotool getwindowgeometry --shell "$fenetre")"
@@ -85,34 +90,37 @@ if [ $mode = processeur ]; then
     vivant "$pid" || echec "Kinovex s'est arrêté"
     sleep 1
   done
-  t1=$(date +%s.%N); p1=$(ticks "$pid"); x1=$(ticks "${SERVEURS[0]}")
+  t1=$(date +%s.%N); p1=$(ticks "$pid"); x1=$(ticks "${SERVEURS[0]}"); memoire=$(rss "$pid")
   bouge || echec "$module ne joue plus"
   kill -TERM "$pid"
   attend_fin "$pid" || echec "fin en erreur"
-  plancher=""
+  plancher="" memoireNu=""
   if [ -x "$nu" ]; then
     "$nu" & PIDS+=($!); pnu=$!
-    fnu=$(attend_fenetre "^Repeint nu$")
+    fnu=$(attend_fenetre "^Repeint nu$" repeint_nu)
     attend_que "repeint_nu : la fenêtre n'est pas gérée" geree "$fnu"
     wmctrl -i -r "$fnu" -b add,maximized_vert,maximized_horz
     attend_que "repeint_nu : pas agrandie" agrandie "$fnu"
     sleep 2
     n0=$(ticks "$pnu"); u0=$(date +%s.%N)
     sleep "$secondes"
-    n1=$(ticks "$pnu"); u1=$(date +%s.%N)
+    n1=$(ticks "$pnu"); u1=$(date +%s.%N); memoireNu=$(rss "$pnu")
     kill -TERM "$pnu"
     wait "$pnu" 2>/dev/null || true
     plancher=$(awk -v n="$((n1 - n0))" -v tic="$tic" -v u0="$u0" -v u1="$u1" 'BEGIN { printf "%.2f", 100 * n / tic / (u1 - u0) }')
   fi
-  awk -v m="$module" -v w="$WIDTH" -v h="$HEIGHT" -v t0="$t0" -v t1="$t1" -v p="$((p1 - p0))" \
-      -v x="$((x1 - x0))" -v tic="$tic" -v but="$but" -v plancher="$plancher" 'BEGIN {
+  awk -v m="$module" -v w="$WIDTH" -v h="$HEIGHT" -v e="$ecran" -v t0="$t0" -v t1="$t1" -v p="$((p1 - p0))" \
+      -v x="$((x1 - x0))" -v tic="$tic" -v but="$but" -v plancher="$plancher" -v mem="$memoire" \
+      -v memnu="$memoireNu" 'BEGIN {
     d = t1 - t0
-    printf "%s agrandie (%dx%d, openbox, 1920x1080), \" 20 ips\", traces : %.0f s\n", m, w, h, d
+    printf "%s agrandie (%dx%d, openbox, écran %s), \" 20 ips\", traces : %.0f s\n", m, w, h, e, d
     printf "processeur, Kinovex : %.2f %% d'\''un cœur (but <= %s %%)\n", 100 * p / tic / d, but
     printf "processeur, serveur X : %.2f %% d'\''un cœur\n", 100 * x / tic / d
-    if (plancher != "")
+    printf "mémoire résidente, Kinovex en lecture : %d kio\n", mem
+    if (plancher != "") {
       printf "plancher, une fenêtre Qt nue agrandie qui repeint un carré de 32 × 32 à 20 ips : %s %% d'\''un cœur\n", plancher
-    else
+      printf "mémoire résidente du plancher : %d kio (Kinovex : %.2f × le plancher)\n", memnu, mem / memnu
+    } else
       printf "plancher : pas de repeint_nu à côté du programme\n"
   }'
   exit 0
