@@ -1,14 +1,9 @@
 #include "platform/Canvas.h"
 
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QPaintDevice>
-#include <QPaintEngine>
-#include <QTransform>
 #include <QWidget>
 #include <algorithm>
-#include <cstring>
-#include <optional>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -835,68 +830,11 @@ void TCanvas::CopyRect(const QRect& dest, const QImage& source, const QRect& src
     painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
-namespace {
-// Where a plain copy may write the painter's pixels itself: a 32-bit image
-// of the source's format, or premultiplied for an RGB32 one, whose alpha is
-// whole (a window's backing store: the painter copies it as it stands), by whole device
-// pixels of the source's ratio, cut to the painter's system clip (the part of
-// a window being painted). Through the painter, a copy on a clip of several
-// rectangles goes span by span, and one of many rows wakes its threads.
-struct TCible {
-    uchar* bits;
-    qsizetype ligne;
-    QPoint decalage;  // device pixels, from the source's
-    QRegion clip;
-};
-std::optional<TCible> CibleDirecte(QPainter& p, const QImage& source)
-{
-    QPaintEngine* moteur = p.paintEngine();
-    if (!moteur || p.hasClipping() || source.depth() != 32)
-        return std::nullopt;
-    QPaintDevice* d = moteur->paintDevice();
-    if (!d || d->devType() != QInternal::Image)
-        return std::nullopt;
-    auto* image = static_cast<QImage*>(d);
-    const int ratio = qRound(source.devicePixelRatio());
-    const QTransform t = p.deviceTransform();
-    const bool opaque =
-        source.format() == QImage::Format_RGB32 && image->format() == QImage::Format_ARGB32_Premultiplied;
-    if ((image->format() != source.format() && !opaque) || image->constBits() == source.constBits() || ratio < 1 ||
-        source.devicePixelRatio() != ratio || t.type() > QTransform::TxScale || t.m11() != ratio ||
-        t.m22() != ratio || t.dx() != std::floor(t.dx()) || t.dy() != std::floor(t.dy()))
-        return std::nullopt;
-    QRegion clip = moteur->systemClip();
-    clip = clip.isEmpty() ? QRegion(image->rect()) : clip & image->rect();
-    return TCible{image->bits(), image->bytesPerLine(), QPoint(int(t.dx()), int(t.dy())), clip};
-}
-// The image's device pixels of r (in the target's pixels) copied row by row into the target.
-void CopieLignes(const TCible& cible, const QImage& image, const QRect& r)
-{
-    const QPoint source = r.topLeft() - cible.decalage;
-    const size_t octets = size_t(r.width()) * 4;
-    const uchar* depuis = image.constBits();
-    const qsizetype ligneDepuis = image.bytesPerLine();
-    for (int y = 0; y < r.height(); ++y)
-        std::memcpy(cible.bits + (r.top() + y) * cible.ligne + qsizetype(r.left()) * 4,
-                    depuis + (source.y() + y) * ligneDepuis + qsizetype(source.x()) * 4, octets);
-}
-}  // namespace
-
 void TCanvas::Draw(const QRegion& zone, const QImage& image)
 {
     Incertaine();
     if (!painter_.isActive() || image.isNull())
         return;
-    if (const std::optional<TCible> cible = CibleDirecte(painter_, image)) {
-        // The zone in the target's device pixels, cut to the source and to the
-        // part being painted at once: one cut per rectangle would cost as
-        // many passes over the clip's rectangles.
-        const int ratio = qRound(image.devicePixelRatio());
-        const QRegion vers = (ratio == 1 ? zone : QTransform::fromScale(ratio, ratio).map(zone)) & image.rect();
-        for (const QRect& r : vers.translated(cible->decalage) & cible->clip)
-            CopieLignes(*cible, image, r);
-        return;
-    }
     painter_.setCompositionMode(QPainter::CompositionMode_Source);
     // In strips of a few dozen device rows: the painter hands a copy of more
     // rows to its threads, whose waking costs more than a small copy.
@@ -911,48 +849,6 @@ void TCanvas::Draw(const QRegion& zone, const QImage& image)
         }
     }
     painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
-}
-
-bool TCanvas::CopieDirecte(const std::vector<QRect>& rectangles, const QImage& image)
-{
-    // Only X11's backing store (and the offscreen one) is one image of the
-    // window that a paint finds as the last one left it; under Wayland a paint
-    // may get another buffer, or the part to paint cleared to transparent
-    // (the moving parts then left bands of transparent pixels).
-    static const bool gardeSesPixels = QGuiApplication::platformName() == QLatin1String("xcb") ||
-                                       QGuiApplication::platformName() == QLatin1String("offscreen");
-    if (!gardeSesPixels || !painter_.isActive() || image.isNull())
-        return false;
-    const std::optional<TCible> cible = CibleDirecte(painter_, image);
-    if (!cible)
-        return false;
-    const int e = qRound(image.devicePixelRatio());
-    const QRect cadre = cible->clip.boundingRect();
-    const uchar* depuis = image.constBits();
-    const qsizetype ligneDepuis = image.bytesPerLine();
-    // The target's pixels of a logical rectangle, cut to the image and to the part painted.
-    auto morceau = [&](const QRect& logique) {
-        return (QRect(logique.topLeft() * e, logique.size() * e) & image.rect()).translated(cible->decalage) & cadre;
-    };
-    // Each row lies on a page of its own, on both sides, seldom in any cache:
-    // the rows a few rectangles on are asked for ahead, so that their fetches overlap.
-    constexpr size_t Avance = 8;
-    auto demande = [&](const QRect& r) {
-        if (r.isEmpty())
-            return;
-        const QPoint p = r.topLeft() - cible->decalage;
-        __builtin_prefetch(depuis + p.y() * ligneDepuis + qsizetype(p.x()) * 4);
-        __builtin_prefetch(cible->bits + r.top() * cible->ligne + qsizetype(r.left()) * 4, 1);
-    };
-    for (size_t i = 0; i < std::min(Avance, rectangles.size()); ++i)
-        demande(morceau(rectangles[i]));
-    for (size_t i = 0; i < rectangles.size(); ++i) {
-        if (i + Avance < rectangles.size())
-            demande(morceau(rectangles[i + Avance]));
-        if (const QRect r = morceau(rectangles[i]); !r.isEmpty())
-            CopieLignes(*cible, image, r);
-    }
-    return true;
 }
 
 TColor TCanvas::Pixel(int x, int y) const

@@ -95,14 +95,6 @@ public:
 
     // The image's pixels at the same places, on the zone's rectangles only.
     void Draw(const QRegion& zone, const QImage& image);
-    // The image's pixels at the same places on those rectangles, written
-    // straight into the pixels of the part of a window being painted, the
-    // rest of that part left as the last paint made it; false, doing nothing,
-    // where that is not the same as a repaint: a backing store that may hand
-    // over another buffer or clear the part first (Wayland's), another format,
-    // the painter's own clip or transform. Rectangles outside the part
-    // painted are left out.
-    bool CopieDirecte(const std::vector<QRect>& rectangles, const QImage& image);
 
     // Only on a bitmap, at a logical pixel (the top-left of its block); -1 outside it.
     TColor Pixel(int x, int y) const;

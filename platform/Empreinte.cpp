@@ -126,7 +126,7 @@ void TEmpreinte::PoseEnDesordre(uint32_t k0, uint32_t k1)
 }
 
 std::optional<QRegion> Remplace(const TEmpreinte& avant, const TEmpreinte& apres, QImage& image,
-                                const QImage& fond, std::vector<QRect>* exacts)
+                                const QImage& fond)
 {
     const int e = qRound(image.devicePixelRatio());
     if (!avant.Sure() || !apres.Sure() || image.isNull() || image.depth() != 32 || fond.format() != image.format() ||
@@ -140,14 +140,8 @@ std::optional<QRegion> Remplace(const TEmpreinte& avant, const TEmpreinte& apres
     uchar* vers = image.bits();
     const uchar* depuis = fond.constBits();
     const qsizetype ligne = image.bytesPerLine(), ligneFond = fond.bytesPerLine();
-    if (exacts)
-        exacts->clear();
     std::vector<TMorceauBande> morceaux;
-    auto ajoute = [&](int bande, int y, int x0, int x1) {
-        morceaux.push_back({bande, x0 / e, x1 / e});
-        if (exacts)
-            exacts->emplace_back(x0 / e, y / e, x1 / e - x0 / e + 1, 1);
-    };
+    auto ajoute = [&](int bande, int x0, int x1) { morceaux.push_back({bande, x0 / e, x1 / e}); };
     size_t debutBande = 0;
     int bandeCourante = -1;
     for (int y = 0, hauteur = image.height(); y < hauteur; ++y) {
@@ -202,7 +196,7 @@ std::optional<QRegion> Remplace(const TEmpreinte& avant, const TEmpreinte& apres
             if (change) {
                 if (debut > changeX1 + 1) {
                     if (changeX1 >= changeX0)
-                        ajoute(bande, y, changeX0, changeX1);
+                        ajoute(bande, changeX0, changeX1);
                     changeX0 = debut;
                 }
                 changeX1 = fin;
@@ -214,7 +208,7 @@ std::optional<QRegion> Remplace(const TEmpreinte& avant, const TEmpreinte& apres
                 ++b;
         }
         if (changeX1 >= changeX0)
-            ajoute(bande, y, changeX0, changeX1);
+            ajoute(bande, changeX0, changeX1);
     }
     std::sort(morceaux.begin() + qsizetype(debutBande), morceaux.end());
     return RegionEnBandes(morceaux, QSize(image.width() / e, image.height() / e));

@@ -67,7 +67,5 @@ private:
 // Both bitmaps are 32-bit, of one size and one whole ratio, and both footprints
 // sure and of their size. Returns the logical region that changed, in bands as
 // the screen takes it; nothing when the bitmaps or footprints are not so.
-// `exacts`, when given, receives the pieces of logical rows that changed (one
-// row high, left to right and top down, a row at a ratio above 1 perhaps twice).
 std::optional<QRegion> Remplace(const TEmpreinte& avant, const TEmpreinte& apres, QImage& image,
-                                const QImage& fond, std::vector<QRect>* exacts = nullptr);
+                                const QImage& fond);

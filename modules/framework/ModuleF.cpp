@@ -254,7 +254,6 @@ void TModuleF::ComposeImage()
                         imageBmp_.devicePixelRatio() != fondBmp_.devicePixelRatio();
     fondNeuf_ = false;
     aComposer_ = false;
-    exacts_.clear();
     // What this frame paints, pixel for pixel: beside what the last one
     // painted, it tells the pixels to write, the rest being right already.
     {
@@ -262,7 +261,7 @@ void TModuleF::ComposeImage()
         DessineMobiles(c);
     }
     if (!entier) {
-        if (std::optional<QRegion> change = Remplace(empreinte_, prochaine_, imageBmp_, fondBmp_, &exacts_)) {
+        if (std::optional<QRegion> change = Remplace(empreinte_, prochaine_, imageBmp_, fondBmp_)) {
             change_ = std::move(*change);
             std::swap(empreinte_, prochaine_);
             return;
@@ -281,7 +280,6 @@ void TModuleF::CanevasPaint()
 {
     if (aComposer_) {
         ComposeImage();
-        exacts_.clear();
         // A new picture goes on the screen whole, whatever asked for this paint.
         if (Canevas->Zone() != QRegion(Canevas->rect()))
             Canevas->update();
@@ -289,12 +287,7 @@ void TModuleF::CanevasPaint()
     if (imageBmp_.isNull())
         return;
     TCanvas c(Canevas);
-    // The screen showed the last image here; of the new one it needs only the
-    // pixels that changed, unless the measuring tool's read-out (text, drawn
-    // over itself) lies on it.
-    const bool exacte = copieExacte_ && Canevas->Zone() == change_ && !mesure_->Montre();
-    if (!exacte || !c.CopieDirecte(exacts_, imageBmp_))
-        c.Draw(Canevas->Zone(), imageBmp_);
+    c.Draw(Canevas->Zone(), imageBmp_);
     // Drawn whole, clipped to the part painted.
     ApresCopie(c);
     mesure_->Dessine(c);
@@ -302,12 +295,8 @@ void TModuleF::CanevasPaint()
 
 void TModuleF::PeintEcran(const QRegion& zone)
 {
-    // Only the repaint that follows a composition from footprints may copy the changed pixels alone.
-    copieExacte_ = !exacts_.empty() && &zone == &change_;
     if (Canevas->isVisible() && !zone.isEmpty())
         Canevas->repaint(zone);
-    copieExacte_ = false;
-    exacts_.clear();
 }
 
 void TModuleF::DessineFond()

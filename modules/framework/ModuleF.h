@@ -209,11 +209,6 @@ private:
     TEmpreinte empreinte_;
     TEmpreinte prochaine_;  // the frame being composed, then the one before the last, its room kept
     QRegion change_;
-    // The pixels that changed, row by row, when the last composition went by
-    // footprints and the screen has not been given them yet (else none); set
-    // while the screen's repaint that follows may copy those alone.
-    std::vector<QRect> exacts_;
-    bool copieExacte_ = false;
     bool fondNeuf_ = true;
     bool aComposer_ = true;  // the image is not yet composed on this background
     bool verrouApplique_ = false;
