@@ -46,8 +46,14 @@ TGraphiqueVitesse::TGraphiqueVitesse(TTableauPositions tableau, std::vector<TCol
 {
     setObjectName(QStringLiteral("Graphique"));
     setAutoFillBackground(false);
-    setAccessibleName(QStringLiteral("Graphique des vitesses"));
     Recalcule();
+}
+
+void TGraphiqueVitesse::ChoisitCourbe(TCourbe c)
+{
+    courbe_ = c;
+    Recalcule();
+    update();
 }
 
 void TGraphiqueVitesse::ChoisitComposante(TComposante c)
@@ -67,35 +73,48 @@ QColor TGraphiqueVitesse::Couleur(std::size_t point) const
 
 void TGraphiqueVitesse::Recalcule()
 {
-    vitesses_.clear();
-    temps_.clear();
-    for (std::size_t i = 0; i < tableau_.Lignes.size(); ++i)
-        temps_.push_back(TempsLigne(tableau_, i));
-    double vmin = 0, vmax = 0;
+    courbes_.clear();
+    // From 0, the origin of the times and of the positions.
+    double xmin = 0, xmax = 0, ymin = 0, ymax = 0;
     for (std::size_t p = 0; p < tableau_.Points.size(); ++p) {
-        vitesses_.push_back(Vitesses(tableau_, p, composante_));
-        for (double v : vitesses_.back())
-            if (std::isfinite(v)) {
-                vmin = std::min(vmin, v);
-                vmax = std::max(vmax, v);
+        courbes_.push_back(PointsCourbe(tableau_, p, courbe_, composante_));
+        for (const TPointCourbe& q : courbes_.back())
+            if (std::isfinite(q.X) && std::isfinite(q.Y)) {
+                xmin = std::min(xmin, q.X);
+                xmax = std::max(xmax, q.X);
+                ymin = std::min(ymin, q.Y);
+                ymax = std::max(ymax, q.Y);
             }
     }
-    // From the start: t = 0, or the image before the first.
-    ex_ = temps_.empty() ? TEchelleGraphique{} : Echelle(ATemps(tableau_) ? 0.0 : temps_.front() - 1, temps_.back());
-    ey_ = Echelle(vmin, vmax);
+    // Without a time step, from the image before the first.
+    if (courbe_ != TCourbe::Trajectoire && !ATemps(tableau_) && !tableau_.Lignes.empty())
+        xmin = TempsLigne(tableau_, 0) - 1;
+    // A position that does not change (the free fall's x) in the middle of its axis, not on its edge.
+    if (courbe_ == TCourbe::Trajectoire && xmax - xmin < 1e-9) {
+        xmin -= 1;
+        xmax += 1;
+    }
+    if (courbe_ != TCourbe::Vitesse && ymax - ymin < 1e-9) {
+        ymin -= 1;
+        ymax += 1;
+    }
+    ex_ = tableau_.Lignes.empty() ? TEchelleGraphique{} : Echelle(xmin, xmax);
+    ey_ = Echelle(ymin, ymax);
+    const char* noms[] = {"Graphique des vitesses", "Graphique des abscisses x", "Graphique des ordonnées y",
+                          "Graphique de la trajectoire"};
+    setAccessibleName(QString::fromUtf8(noms[static_cast<int>(courbe_)]));
     // What a screen reader says of the picture it cannot show.
     setAccessibleDescription(TitreVertical() + QStringLiteral(" en fonction de ") + TitreHorizontal());
 }
 
 QString TGraphiqueVitesse::TitreVertical() const
 {
-    const char* nom = composante_ == TComposante::X ? "vx" : composante_ == TComposante::Y ? "vy" : "v";
-    return QStringLiteral("%1 (%2)").arg(QLatin1String(nom), QString::fromStdString(UniteVitesse(tableau_)));
+    return QString::fromStdString(TitreOrdonnee(tableau_, courbe_, composante_));
 }
 
 QString TGraphiqueVitesse::TitreHorizontal() const
 {
-    return ATemps(tableau_) ? QStringLiteral("t (s)") : QStringLiteral("Image");
+    return QString::fromStdString(TitreAbscisse(tableau_, courbe_));
 }
 
 QRect TGraphiqueVitesse::Zone(const QSize& taille) const
@@ -117,7 +136,8 @@ QPointF TGraphiqueVitesse::Place(const QRect& zone, double x, double y) const
 
 QPoint TGraphiqueVitesse::PointCourbe(std::size_t point, std::size_t ligne) const
 {
-    return Place(ZoneCourbe(), temps_.at(ligne), vitesses_.at(point).at(ligne)).toPoint();
+    const TPointCourbe& q = courbes_.at(point).at(ligne);
+    return Place(ZoneCourbe(), q.X, q.Y).toPoint();
 }
 
 void TGraphiqueVitesse::Dessine(QPainter& p) const
@@ -149,28 +169,29 @@ void TGraphiqueVitesse::Dessine(QPainter& p) const
     p.drawRect(zone);
     if (ey_.Min < 0 && ey_.Max > 0)
         p.drawLine(Place(zone, ex_.Min, 0), Place(zone, ex_.Max, 0));
-    // The axes' titles: the speed above its axis, the time at the end of its own.
+    if (ex_.Min < 0 && ex_.Max > 0)
+        p.drawLine(Place(zone, 0, ey_.Min), Place(zone, 0, ey_.Max));
+    // The axes' titles: the ordinate above its axis, the abscissa at the end of its own.
     p.drawText(QPointF(4, MargeHaut - 8), TitreVertical());
     const QString horizontal = TitreHorizontal();
     p.drawText(QPointF(zone.right() - fm.horizontalAdvance(horizontal), height() - 6), horizontal);
 
-    // A polyline a point, broken where an interval has no speed, with a dot on every value.
+    // A polyline a point, broken where a row has no value, with a dot on every value.
     p.setRenderHint(QPainter::Antialiasing, true);
-    for (std::size_t point = vitesses_.size(); point-- > 0;) {
+    const auto existe = [](const TPointCourbe& q) { return std::isfinite(q.X) && std::isfinite(q.Y); };
+    for (std::size_t point = courbes_.size(); point-- > 0;) {
         const QColor couleur = Couleur(point);
         QPainterPath chemin;
         bool ouvert = false;
-        for (std::size_t i = 0; i < temps_.size(); ++i) {
-            const double v = vitesses_[point][i];
-            if (!std::isfinite(v)) {
+        for (const TPointCourbe& q : courbes_[point]) {
+            if (!existe(q)) {
                 ouvert = false;
                 continue;
             }
-            const QPointF q = Place(zone, temps_[i], v);
             if (ouvert)
-                chemin.lineTo(q);
+                chemin.lineTo(Place(zone, q.X, q.Y));
             else
-                chemin.moveTo(q);
+                chemin.moveTo(Place(zone, q.X, q.Y));
             ouvert = true;
         }
         p.setPen(QPen(couleur, 2));
@@ -178,9 +199,9 @@ void TGraphiqueVitesse::Dessine(QPainter& p) const
         p.drawPath(chemin);
         p.setPen(Qt::NoPen);
         p.setBrush(couleur);
-        for (std::size_t i = 0; i < temps_.size(); ++i)
-            if (std::isfinite(vitesses_[point][i]))
-                p.drawEllipse(Place(zone, temps_[i], vitesses_[point][i]), 3.5, 3.5);
+        for (const TPointCourbe& q : courbes_[point])
+            if (existe(q))
+                p.drawEllipse(Place(zone, q.X, q.Y), 3.5, 3.5);
     }
     // The legend, where there are several points.
     if (tableau_.Points.size() > 1) {

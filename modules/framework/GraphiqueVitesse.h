@@ -1,14 +1,15 @@
 #pragma once
-// The speed of each traced point against the time (or the image number where
-// the module has no time step), in the point's trace colour. Drawn with
-// QPainter: a few polylines and graduated axes need no charting library.
+// A curve of each traced point, in the point's trace colour: its speed, x or
+// y against the time (or the image number where the module has no time
+// step), or its path y(x). Drawn with QPainter: a few polylines and
+// graduated axes need no charting library.
 #include <QImage>
 #include <QPoint>
 #include <QRect>
 #include <QWidget>
 #include <vector>
 
-#include "modules/framework/Vitesses.h"
+#include "modules/framework/Courbes.h"
 #include "platform/Couleur.h"
 
 // An axis's range, graduated by round steps.
@@ -23,17 +24,20 @@ public:
     // One colour a point of the table; missing ones are the usual red, blue, green.
     TGraphiqueVitesse(TTableauPositions tableau, std::vector<TColor> couleurs, QWidget* parent = nullptr);
 
+    void ChoisitCourbe(TCourbe c);
+    TCourbe Courbe() const { return courbe_; }
+    // The speed's component, for the speed's curve.
     void ChoisitComposante(TComposante c);
     TComposante Composante() const { return composante_; }
     QColor Couleur(std::size_t point) const;
 
     // The graph as it stands on the screen, for the clipboard and a PNG file.
     QImage Image() const;
-    // Where the speed of `point` on the interval ending at row `ligne` is drawn.
+    // Where the curve of `point` is drawn at row `ligne` (the speed: on the interval ending there).
     QPoint PointCourbe(std::size_t point, std::size_t ligne) const;
     QRect ZoneCourbe() const;
 
-    // "v (m/s)", "vx (m/s)", "v A (cm/intervalle)" for a single point: the vertical axis's title.
+    // "v (m/s)", "vx (m/s)", "x (cm)": the vertical axis's title; "t (s)", "Image", "x (m)" the other.
     QString TitreVertical() const;
     QString TitreHorizontal() const;
 
@@ -51,8 +55,8 @@ private:
 
     TTableauPositions tableau_;
     std::vector<TColor> couleurs_;
+    TCourbe courbe_ = TCourbe::Vitesse;
     TComposante composante_ = TComposante::Norme;
-    std::vector<std::vector<double>> vitesses_;  // a point, a row
-    std::vector<double> temps_;
+    std::vector<std::vector<TPointCourbe>> courbes_;  // a point, a row
     TEchelleGraphique ex_, ey_;
 };

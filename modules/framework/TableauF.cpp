@@ -4,6 +4,7 @@
 #include <QBoxLayout>
 #include <QButtonGroup>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -135,6 +136,18 @@ TTableauF::TTableauF(const QString& titre, const std::string& nomFichier, const 
     FermerBout->setDefault(true);
 
     Graphique = new TGraphiqueVitesse(tableau, couleurs, this);
+    CourbeCombo = new QComboBox(this);
+    CourbeCombo->setObjectName(QStringLiteral("CourbeCombo"));
+    // In the order of TCourbe; each against the image where there is no time.
+    if (ATemps(tableau))
+        CourbeCombo->addItems({QStringLiteral("v(t) : vitesse"), QStringLiteral("x(t) : abscisse"),
+                               QStringLiteral("y(t) : ordonnée"), QStringLiteral("y(x) : trajectoire")});
+    else
+        CourbeCombo->addItems({QStringLiteral("v : vitesse, image par image"),
+                               QStringLiteral("x : abscisse, image par image"),
+                               QStringLiteral("y : ordonnée, image par image"), QStringLiteral("y(x) : trajectoire")});
+    auto* courbeLab = new QLabel(QStringLiteral("C&ourbe :"), this);
+    courbeLab->setBuddy(CourbeCombo);
     VRadio = new QRadioButton(QStringLiteral("&v"), this);
     VRadio->setObjectName(QStringLiteral("VRadio"));
     VxRadio = new QRadioButton(QStringLiteral("v&x"), this);
@@ -191,8 +204,13 @@ TTableauF::TTableauF(const QString& titre, const std::string& nomFichier, const 
     boutonsGraphique->addWidget(CopierGraphiqueBout);
     boutonsGraphique->addWidget(EnregistrerGraphiqueBout);
     boutonsGraphique->addStretch();
+    auto* choixCourbe = new QHBoxLayout;
+    choixCourbe->addWidget(courbeLab);
+    choixCourbe->addWidget(CourbeCombo);
+    choixCourbe->addStretch();
     auto* pageGraphique = new QWidget(this);
     auto* colonneGraphique = new QVBoxLayout(pageGraphique);
+    colonneGraphique->addLayout(choixCourbe);
     colonneGraphique->addWidget(Graphique, 1);
     // A layout is owned once it is added: the choice is only built where it shows.
     if (composantes) {
@@ -223,6 +241,7 @@ TTableauF::TTableauF(const QString& titre, const std::string& nomFichier, const 
     connect(CopierBout, &QPushButton::clicked, this, &TTableauF::CopierBoutClick);
     connect(EnregistrerBout, &QPushButton::clicked, this, &TTableauF::EnregistrerBoutClick);
     connect(FermerBout, &QPushButton::clicked, this, &QDialog::reject);
+    connect(CourbeCombo, &QComboBox::currentIndexChanged, this, &TTableauF::CourbeChange);
     for (QRadioButton* r : {VRadio, VxRadio, VyRadio})
         connect(r, &QRadioButton::toggled, this, &TTableauF::ComposanteClick);
     connect(CopierGraphiqueBout, &QPushButton::clicked, this, &TTableauF::CopierGraphiqueBoutClick);
@@ -283,6 +302,15 @@ void TTableauF::EnregistrerBoutClick()
         Avertissement(erreur, this);
 }
 
+void TTableauF::CourbeChange()
+{
+    const auto courbe = static_cast<TCourbe>(CourbeCombo->currentIndex());
+    Graphique->ChoisitCourbe(courbe);
+    // The components are the speed's.
+    for (QRadioButton* r : {VRadio, VxRadio, VyRadio})
+        r->setEnabled(courbe == TCourbe::Vitesse);
+}
+
 void TTableauF::ComposanteClick()
 {
     const TComposante c = VxRadio->isChecked()   ? TComposante::X
@@ -304,10 +332,11 @@ void TTableauF::CopierGraphiqueBoutClick()
 
 void TTableauF::EnregistrerGraphiqueBoutClick()
 {
-    const QString chemin =
-        DemandeFichier(this, QStringLiteral("Enregistrer le graphique des vitesses"), QStandardPaths::PicturesLocation,
-                       nomFichier_ + QStringLiteral("-vitesses.png"), QStringLiteral("Images PNG (*.png)"),
-                       QStringLiteral("png"));
+    const char* suffixes[] = {"-vitesses.png", "-x.png", "-y.png", "-trajectoire.png"};
+    const QString chemin = DemandeFichier(
+        this, QStringLiteral("Enregistrer le graphique"), QStandardPaths::PicturesLocation,
+        nomFichier_ + QLatin1String(suffixes[static_cast<int>(Graphique->Courbe())]),
+        QStringLiteral("Images PNG (*.png)"), QStringLiteral("png"));
     if (chemin.isEmpty())
         return;
     const QImage image = Graphique->Image();

@@ -10,6 +10,7 @@
 #include "platform/Controles.h"
 #include "platform/Couleur.h"
 
+class QComboBox;
 class QLabel;
 class QTabWidget;
 class TGraphiqueVitesse;
@@ -58,8 +59,10 @@ public:
     QPushButton* EnregistrerBout;
     QPushButton* FermerBout;
     QTabWidget* Onglets;
-    // The "Graphique" tab: the speeds, their component where the motion has
-    // two, a verdict a point, and the graph's own copy and file.
+    // The "Graphique" tab: the curve (v, x or y against the time, or the path
+    // y(x)), the speed's component where the motion has two, a verdict a
+    // point, and the graph's own copy and file.
+    QComboBox* CourbeCombo;
     TGraphiqueVitesse* Graphique;
     QRadioButton* VRadio;
     QRadioButton* VxRadio;
@@ -79,6 +82,7 @@ private:
     void ChoixClick();
     void CopierBoutClick();
     void EnregistrerBoutClick();
+    void CourbeChange();
     void ComposanteClick();
     void CopierGraphiqueBoutClick();
     void EnregistrerGraphiqueBoutClick();

@@ -79,6 +79,28 @@ bool Circulaire(std::span<const TPointR> p)
     return std::abs(tour) >= std::numbers::pi - 1e-9;
 }
 
+// Each speed at least the highest before it (`croissant`), or at most the
+// lowest, within 2 % or its uncertainty: against the extreme so far, not just
+// the one before, so that a slow drift of less than 2 % an interval is seen.
+bool Suit(std::span<const double> v, std::span<const double> e, bool croissant)
+{
+    double extreme = v.front();
+    for (std::size_t i = 1; i < v.size(); ++i) {
+        if (croissant ? v[i] < std::min(extreme * (1 - ToleranceVitesse), extreme - e[i])
+                      : v[i] > std::max(extreme * (1 + ToleranceVitesse), extreme + e[i]))
+            return false;
+        extreme = croissant ? std::max(extreme, v[i]) : std::min(extreme, v[i]);
+    }
+    return true;
+}
+
+// One way up to the speed at `k`, the other way from it; `k` inside.
+bool Tourne(std::span<const double> v, std::span<const double> e, std::size_t k, bool ralentiDabord)
+{
+    return k > 0 && k + 1 < v.size() && Suit(v.first(k + 1), e.first(k + 1), !ralentiDabord) &&
+           Suit(v.subspan(k), e.subspan(k), ralentiDabord);
+}
+
 }  // namespace
 
 TTrajectoire Trajectoire(std::span<const TPointR> positions)
@@ -112,17 +134,18 @@ TMouvement Mouvement(std::span<const double> vitesses, std::span<const double> i
         uniforme = uniforme && std::abs(v[i] - moyenne) <= std::max(ToleranceVitesse * moyenne, e[i]);
     if (uniforme)
         return TMouvement::Uniforme;
-    // Against the highest (lowest) speed so far, not just the one before: a
-    // throw's speed falls, then rises again, by less than 2 % an interval.
-    bool croit = v.back() > v.front(), decroit = v.back() < v.front();
-    double haut = v.front(), bas = v.front();
-    for (std::size_t i = 1; i < v.size(); ++i) {
-        croit = croit && v[i] >= std::min(haut * (1 - ToleranceVitesse), haut - e[i]);
-        decroit = decroit && v[i] <= std::max(bas * (1 + ToleranceVitesse), bas + e[i]);
-        haut = std::max(haut, v[i]);
-        bas = std::min(bas, v[i]);
-    }
-    return croit ? TMouvement::Accelere : decroit ? TMouvement::Ralenti : TMouvement::Varie;
+    const std::span<const double> sv(v), se(e);
+    if (v.back() > v.front() && Suit(sv, se, true))
+        return TMouvement::Accelere;
+    if (v.back() < v.front() && Suit(sv, se, false))
+        return TMouvement::Ralenti;
+    const auto bas = static_cast<std::size_t>(std::min_element(v.begin(), v.end()) - v.begin());
+    const auto haut = static_cast<std::size_t>(std::max_element(v.begin(), v.end()) - v.begin());
+    if (Tourne(sv, se, bas, true))
+        return TMouvement::RalentiPuisAccelere;
+    if (Tourne(sv, se, haut, false))
+        return TMouvement::AccelerePuisRalenti;
+    return TMouvement::Varie;
 }
 
 std::vector<TPointR> PositionsPoint(const TTableauPositions& t, std::size_t point)
@@ -154,7 +177,9 @@ std::string PhraseVerdict(const TTableauPositions& t, std::size_t point, TCompos
     const TVerdict v = Verdict(t, point, c);
     const char* trajectoires[] = {"immobile", "trajectoire rectiligne", "trajectoire circulaire",
                                   "trajectoire curviligne"};
-    const char* mouvements[] = {"mouvement uniforme", "mouvement accéléré", "mouvement ralenti", "mouvement varié"};
+    const char* mouvements[] = {"mouvement uniforme",       "mouvement accéléré",
+                                "mouvement ralenti",        "mouvement ralenti puis accéléré",
+                                "mouvement accéléré puis ralenti", "mouvement varié"};
     std::string phrase = trajectoires[static_cast<int>(v.Trajectoire)];
     if (v.Trajectoire != TTrajectoire::Immobile)
         phrase += std::string(c == TComposante::Norme ? ", " : c == TComposante::X ? " ; selon x, " : " ; selon y, ") +

@@ -13,16 +13,21 @@ struct TPointR {
 };
 
 enum class TTrajectoire { Immobile, Rectiligne, Circulaire, Curviligne };
-enum class TMouvement { Uniforme, Accelere, Ralenti, Varie };
+enum class TMouvement { Uniforme, Accelere, Ralenti, RalentiPuisAccelere, AccelerePuisRalenti, Varie };
 
 // Rectiligne: every position within 1 % of the path's length from the line
 // through the first and the last (or the two farthest apart, when the first
 // and last coincide). Circulaire: at least half a turn round one centre, every
 // position within 1 % of one distance from it. Immobile: one position only.
 TTrajectoire Trajectoire(std::span<const TPointR> positions);
-// Over the speeds that exist (NaN skipped), by their size: uniforme when each
-// is within 2 % of their mean; accéléré when each is at least the previous
-// ones within 2 % and the last above the first; ralenti the other way; else varié.
+// Over the speeds that exist (NaN skipped), by their size, the first rule that holds:
+// - uniforme: each within 2 % of their mean;
+// - accéléré: each at least the highest before it, within 2 %, and the last above the first;
+// - ralenti: the other way;
+// - ralenti puis accéléré (a throw): ralenti up to the lowest speed, then accéléré
+//   from it, the lowest neither the first nor the last (so three speeds at least);
+// - accéléré puis ralenti: the other way, about the highest;
+// - else varié (more than one turn, or a change of more than 2 % against the way).
 // `incertitudes`, one a speed, widens the 2 % where the table's rounding of
 // the positions alone could make a larger difference (a slow point).
 TMouvement Mouvement(std::span<const double> vitesses, std::span<const double> incertitudes = {});

@@ -2,6 +2,7 @@
 // colour, its component where the motion has two, a verdict a point, and the
 // graph copied and saved as a picture.
 #include <QApplication>
+#include <QComboBox>
 #include <QClipboard>
 #include <QFileDialog>
 #include <QImage>
@@ -48,7 +49,7 @@ TEST(Graphique, TheProjectilesSpeedItsComponentsAndItsVerdict)
                 {DepuisQColor(trace)});
     MontreGraphique(f);
     const QLabel* verdict = Controle<QLabel>(&f, "VerdictLab");
-    EXPECT_EQ(verdict->text().toStdString(), "Trajectoire curviligne, mouvement varié.");
+    EXPECT_EQ(verdict->text().toStdString(), "Trajectoire curviligne, mouvement ralenti puis accéléré.");
     EXPECT_EQ(f.Graphique->TitreVertical(), QStringLiteral("v (m/s)"));
     EXPECT_EQ(f.Graphique->TitreHorizontal(), QStringLiteral("t (s)"));
     for (const char* nom : {"VRadio", "VxRadio", "VyRadio"})
@@ -69,6 +70,62 @@ TEST(Graphique, TheProjectilesSpeedItsComponentsAndItsVerdict)
     EXPECT_EQ(f.Graphique->TitreVertical(), QStringLiteral("vy (m/s)"));
     EXPECT_GT(f.Graphique->PointCourbe(0, 86).y(), f.Graphique->PointCourbe(0, 1).y()) << "falling at the end";
     SauveArtefact(f.grab().toImage(), QStringLiteral("graphique-projectile.png"));
+}
+
+// The curve's choice: each with its axes, the components for the speed alone,
+// and the projectile's shape on each; its file named after it.
+TEST(Graphique, TheProjectilesPositionsAndPathEachInTheTraceColour)
+{
+    const QColor trace(200, 0, 150);
+    TTableauF f(QStringLiteral(" Mouvement d'un projectile"), "projectile", Projectile(), 1, nullptr,
+                {DepuisQColor(trace)});
+    MontreGraphique(f);
+    ASSERT_EQ(f.CourbeCombo->count(), 4);
+    struct Cas {
+        const char* texte;
+        const char *abscisse, *ordonnee;
+    } cas[] = {
+        {"v(t) : vitesse", "t (s)", "v (m/s)"},
+        {"x(t) : abscisse", "t (s)", "x (m)"},
+        {"y(t) : ordonnée", "t (s)", "y (m)"},
+        {"y(x) : trajectoire", "x (m)", "y (m)"},
+    };
+    const std::size_t sommet = 43, derniere = 86;  // the top at 2,15 s, the landing
+    for (int c = 0; c < 4; ++c) {
+        SCOPED_TRACE(cas[c].texte);
+        EXPECT_EQ(f.CourbeCombo->itemText(c), QString::fromUtf8(cas[c].texte));
+        f.CourbeCombo->setCurrentIndex(c);
+        QApplication::processEvents();
+        EXPECT_EQ(f.Graphique->TitreHorizontal(), QString::fromUtf8(cas[c].abscisse));
+        EXPECT_EQ(f.Graphique->TitreVertical(), QString::fromUtf8(cas[c].ordonnee));
+        EXPECT_EQ(f.VxRadio->isEnabled(), c == 0);
+        const QImage ecran = f.Graphique->grab().toImage();
+        for (std::size_t ligne : {std::size_t(1), sommet, derniere})
+            EXPECT_TRUE(Montre(ecran, f.Graphique->PointCourbe(0, ligne), trace)) << ligne;
+        // The point the throw starts from, and the landing: on y = 0 for y(t) and y(x).
+        const QPoint depart = f.Graphique->PointCourbe(0, 0), fin = f.Graphique->PointCourbe(0, derniere),
+                     haut = f.Graphique->PointCourbe(0, sommet);
+        const QRect zone = f.Graphique->ZoneCourbe();
+        if (c >= 2) {
+            EXPECT_EQ(depart.y(), fin.y());
+            EXPECT_LT(haut.y(), depart.y() - zone.height() / 2) << "high above";
+        }
+        if (c == 1 || c == 3) {
+            EXPECT_GT(fin.x() - depart.x(), zone.width() * 3 / 4) << "far to the right";
+        }
+        if (c == 3) {
+            EXPECT_NEAR(haut.x(), (depart.x() + fin.x()) / 2.0, 2) << "the top half-way";
+            SauveArtefact(f.grab().toImage(), QStringLiteral("graphique-trajectoire.png"));
+        }
+    }
+    bool vu = false;
+    RepondModal([&](QWidget* modal) {
+        if (auto* boite = qobject_cast<QFileDialog*>(modal))
+            vu = boite->selectedFiles().value(0).endsWith(QStringLiteral("/projectile-trajectoire.png"));
+        modal->close();
+    });
+    Clic(&f, "EnregistrerGraphiqueBout");
+    EXPECT_TRUE(vu) << "named after the curve";
 }
 
 // Thrown flat, the ball never leaves the ground: one row, and the graph says

@@ -687,16 +687,37 @@ TEST_F(MenuImageTest, TheTableItemShowsEachModulesOwnRows)
                 texte = EcritTableau(t->Modele().Tableau(), TFormatTableau::Tsv);
                 derniere = t->Modele().Tableau().Lignes.back().Image;
                 titre = t->windowTitle();
-                // Its graph over every image: each point's speed, in its trace colour, half-way.
+                // Its graph over every image, each curve the tab offers (v, x, y, y(x)):
+                // each point's, in its trace colour, from half-way on where no point
+                // drawn over it hides it (the disk's centre C, at x = 0 when B is).
                 t->ToutesRadio->click();
                 t->Onglets->setCurrentIndex(1);
-                QApplication::processEvents();
-                const QImage graphique = t->Graphique->grab().toImage();
                 const std::size_t points = std::max<std::size_t>(t->Modele().Tableau().Points.size(), 1);
-                for (std::size_t p = 0; p < points; ++p)
-                    courbes += Montre(graphique, t->Graphique->PointCourbe(p, std::size_t(lignes) / 2),
-                                      t->Graphique->Couleur(p));
-                attendues = int(points);
+                const int choix = t->CourbeCombo->count();
+                for (int c = 0; c < choix; ++c) {
+                    t->CourbeCombo->setCurrentIndex(c);
+                    QApplication::processEvents();
+                    EXPECT_EQ(t->Graphique->Courbe(), TCourbe(c));
+                    const QImage graphique = t->Graphique->grab().toImage();
+                    for (std::size_t p = 0; p < points; ++p) {
+                        std::size_t ligne = std::size_t(lignes) / 2;
+                        const auto cache = [&](std::size_t l) {
+                            for (std::size_t q = 0; q < p; ++q)
+                                if ((t->Graphique->PointCourbe(q, l) - t->Graphique->PointCourbe(p, l))
+                                        .manhattanLength() < 10)
+                                    return true;
+                            return false;
+                        };
+                        while (ligne + 1 < std::size_t(lignes) && cache(ligne))
+                            ++ligne;
+                        const bool vu =
+                            Montre(graphique, t->Graphique->PointCourbe(p, ligne), t->Graphique->Couleur(p));
+                        EXPECT_TRUE(vu) << t->CourbeCombo->itemText(c).toStdString() << ", point " << p;
+                        courbes += vu;
+                    }
+                }
+                EXPECT_EQ(choix, 4);
+                attendues = int(points) * choix;
             }
             m->close();
         });

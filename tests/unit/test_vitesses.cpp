@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../ui/support/TableauxModules.h"
@@ -99,21 +100,27 @@ TEST(Verdict, TheMotionAtTheTwoPercentEdges)
         {{NAN, 10}, TMouvement::Uniforme},
         {{NAN, 9.8, 10.2, 10}, TMouvement::Uniforme},       // each 2 % off the mean, no more
         {{NAN, 9.7, 10, 10.3}, TMouvement::Accelere},       // 3 % off, and growing
-        {{NAN, 9.7, 10.3, 10}, TMouvement::Varie},          // a fall of 3 %
         {{NAN, 10, 12, 11.77, 14}, TMouvement::Accelere},   // a fall of less than 2 %
-        {{NAN, 10, 12, 11.7, 14}, TMouvement::Varie},       // a fall of 2.5 %
+        {{NAN, 10, 12, 11.7, 14}, TMouvement::Varie},       // a fall of 2.5 %: up, down, up
         {{NAN, 14, 12, 12.2, 10}, TMouvement::Ralenti},     // a rise of less than 2 %
         {{NAN, 14, 12, 12.3, 10}, TMouvement::Varie},
-        {{NAN, 10, 14, 10}, TMouvement::Varie},
-        // Down then up again, by less than 2 % each time, as a throw's speed.
-        {{NAN, 10, 9.85, 9.7, 9.85, 10, 10.15}, TMouvement::Varie},
+        // One turn: the lowest (highest) inside, each side its own way within 2 %.
+        {{NAN, 9.7, 10.3, 10}, TMouvement::AccelerePuisRalenti},  // a fall of 3 % after the rise
+        {{NAN, 10, 14, 10}, TMouvement::AccelerePuisRalenti},
+        {{NAN, 10, 5, 8}, TMouvement::RalentiPuisAccelere},
+        {{NAN, 10, 12, 14, 13, 13.2, 12}, TMouvement::AccelerePuisRalenti},  // a rise of 1.5 % on the way down
+        {{NAN, 10, 12, 14, 13, 13.3, 12}, TMouvement::Varie},                // of 2.3 %
+        {{NAN, 10, 6, 6.1}, TMouvement::Ralenti},           // the rise within 2 %: no turn
+        {{NAN, 10, 5, 10, 5}, TMouvement::Varie},           // two turns
+        // Down then up again, by less than 2 % each interval, as a throw's speed.
+        {{NAN, 10, 9.85, 9.7, 9.85, 10, 10.15}, TMouvement::RalentiPuisAccelere},
         {{NAN, -10, -20, -30}, TMouvement::Accelere},       // by their size
     };
     for (const Cas& c : cas)
         EXPECT_EQ(Mouvement(c.v), c.attendu) << ::testing::PrintToString(c.v);
     // A slow point: 0,039 m an interval written to the millimetre, 2,5 % off by the rounding alone.
     const std::vector<double> lente{NAN, 0.76, 0.80, 0.78}, arrondi{0, 0.025, 0.025, 0.025};
-    EXPECT_EQ(Mouvement(lente), TMouvement::Varie);
+    EXPECT_EQ(Mouvement(lente), TMouvement::AccelerePuisRalenti);
     EXPECT_EQ(Mouvement(lente, arrondi), TMouvement::Uniforme);
 }
 
@@ -147,12 +154,13 @@ TEST(Verdict, TheProjectile)
         SCOPED_TRACE(alpha);
         const TTableauPositions t = Projectile(30, alpha);
         EXPECT_EQ(Verdict(t, 0).Trajectoire, TTrajectoire::Curviligne);
-        EXPECT_EQ(Verdict(t, 0).Mouvement, TMouvement::Varie);
+        EXPECT_EQ(Verdict(t, 0).Mouvement, TMouvement::RalentiPuisAccelere);
         EXPECT_EQ(Verdict(t, 0, TComposante::X).Mouvement, TMouvement::Uniforme);
+        EXPECT_EQ(Verdict(t, 0, TComposante::Y).Mouvement, TMouvement::RalentiPuisAccelere) << "up, then down";
     }
     EXPECT_EQ(PhraseVerdict(Projectile(30, 45), 0, TComposante::X),
               "Trajectoire curviligne ; selon x, mouvement uniforme");
-    EXPECT_EQ(PhraseVerdict(Projectile(30, 90), 0), "Trajectoire rectiligne, mouvement varié")
+    EXPECT_EQ(PhraseVerdict(Projectile(30, 90), 0), "Trajectoire rectiligne, mouvement ralenti puis accéléré")
         << "up, then down the same line";
 }
 
@@ -167,7 +175,25 @@ TEST(Verdict, EveryThrowTheBoxesAllow)
             const TVerdict v = Verdict(t, 0), vx = Verdict(t, 0, TComposante::X);
             ASSERT_NE(v.Trajectoire, TTrajectoire::Circulaire) << v0 << " m/s " << alpha << "°";
             ASSERT_EQ(vx.Mouvement, TMouvement::Uniforme) << v0 << " m/s " << alpha << "°";
+            // Too flat a throw for its speed to change by 2 %, else one turn at the top.
+            ASSERT_TRUE(v.Mouvement == TMouvement::Uniforme || v.Mouvement == TMouvement::RalentiPuisAccelere)
+                << v0 << " m/s " << alpha << "°";
         }
+}
+
+// The sentence for each way a table's speed changes, against a throw's and a fall's.
+TEST(Verdict, TheSentenceOfATableThatRisesThenFallsOrTheReverse)
+{
+    const std::pair<TTableauPositions, const char*> cas[] = {
+        {SurX({0, 1, 3, 6, 8, 9}), "Trajectoire rectiligne, mouvement accéléré puis ralenti"},  // 20, 40, 60, 40, 20 m/s
+        {SurX({0, 3, 5, 6, 8, 11}), "Trajectoire rectiligne, mouvement ralenti puis accéléré"},
+        {SurX({0, 1, 3, 4, 6}), "Trajectoire rectiligne, mouvement varié"},  // 20, 40, 20, 40
+        {SurX({0, 1, 3, 6}), "Trajectoire rectiligne, mouvement accéléré"},
+        {Projectile(30, 45), "Trajectoire curviligne, mouvement ralenti puis accéléré"},
+        {Chute(), "Trajectoire rectiligne, mouvement accéléré"},
+    };
+    for (const auto& [t, phrase] : cas)
+        EXPECT_EQ(PhraseVerdict(t, 0), phrase);
 }
 
 TEST(Verdict, TheFreeFallAndTheSlope)
