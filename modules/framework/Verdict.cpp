@@ -177,9 +177,12 @@ std::string PhraseVerdict(const TTableauPositions& t, std::size_t point, TCompos
     const TVerdict v = Verdict(t, point, c);
     const char* trajectoires[] = {"immobile", "trajectoire rectiligne", "trajectoire circulaire",
                                   "trajectoire curviligne"};
-    const char* mouvements[] = {"mouvement uniforme",       "mouvement accéléré",
-                                "mouvement ralenti",        "mouvement ralenti puis accéléré",
-                                "mouvement accéléré puis ralenti", "mouvement varié"};
+    const char* mouvements[] = {"mouvement uniforme",
+                                "mouvement accéléré",
+                                "mouvement ralenti",
+                                "mouvement ralenti puis accéléré",
+                                "mouvement accéléré puis ralenti",
+                                "mouvement varié"};
     std::string phrase = trajectoires[static_cast<int>(v.Trajectoire)];
     if (v.Trajectoire != TTrajectoire::Immobile)
         phrase += std::string(c == TComposante::Norme ? ", " : c == TComposante::X ? " ; selon x, " : " ; selon y, ") +
