@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "modules/framework/Positions.h"
 #include "platform/Couleurs.h"
@@ -32,6 +33,31 @@ TEchelleGraphique Echelle(double min, double max)
     e.Max = std::ceil(max / pas - 1e-9) * pas;
     e.Decimales = std::max(0, static_cast<int>(-std::floor(std::log10(pas) + 1e-9)));
     return e;
+}
+
+// The graduations of an axis, from the first step in it.
+std::vector<double> Graduations(const TEchelleGraphique& e)
+{
+    std::vector<double> g;
+    const double premiere = std::ceil(e.Min / e.Pas - 1e-9);
+    for (double k = premiere; (k - 1e-9) * e.Pas <= e.Max; ++k)
+        g.push_back(k * e.Pas);
+    return g;
+}
+
+// The range `longueur` long holding `e`: from its end at 0 where the values
+// keep to one side of it (the origin stays in its corner), else around its middle.
+TEchelleGraphique Allonge(const TEchelleGraphique& e, double longueur)
+{
+    double min = (e.Min + e.Max - longueur) / 2;
+    if (e.Min >= 0)
+        min = e.Min;
+    else if (e.Max <= 0)
+        min = e.Max - longueur;
+    TEchelleGraphique a = Echelle(min, min + longueur);
+    a.Min = min;
+    a.Max = min + longueur;
+    return a;
 }
 
 QString Nombre(double x, int decimales)
@@ -100,11 +126,34 @@ void TGraphiqueVitesse::Recalcule()
     }
     ex_ = tableau_.Lignes.empty() ? TEchelleGraphique{} : Echelle(xmin, xmax);
     ey_ = Echelle(ymin, ymax);
+    AjusteAxes();
     const char* noms[] = {"Graphique des vitesses", "Graphique des abscisses x", "Graphique des ordonnées y",
                           "Graphique de la trajectoire"};
     setAccessibleName(QString::fromUtf8(noms[static_cast<int>(courbe_)]));
     // What a screen reader says of the picture it cannot show.
     setAccessibleDescription(TitreVertical() + QStringLiteral(" en fonction de ") + TitreHorizontal());
+}
+
+void TGraphiqueVitesse::AjusteAxes()
+{
+    axeX_ = ex_;
+    axeY_ = ey_;
+    if (courbe_ != TCourbe::Trajectoire)
+        return;
+    // The path as the picture shows it, a circle round: as many units a pixel on
+    // both axes, the one with the fewer stretched.
+    const QRect zone = ZoneCourbe();
+    const double ux = (ex_.Max - ex_.Min) / zone.width(), uy = (ey_.Max - ey_.Min) / zone.height();
+    if (ux > uy)
+        axeY_ = Allonge(ey_, ux * zone.height());
+    else
+        axeX_ = Allonge(ex_, uy * zone.width());
+}
+
+void TGraphiqueVitesse::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    AjusteAxes();
 }
 
 QString TGraphiqueVitesse::TitreVertical() const
@@ -130,8 +179,8 @@ QRect TGraphiqueVitesse::ZoneCourbe() const
 
 QPointF TGraphiqueVitesse::Place(const QRect& zone, double x, double y) const
 {
-    return {zone.left() + (x - ex_.Min) / (ex_.Max - ex_.Min) * zone.width(),
-            zone.bottom() - (y - ey_.Min) / (ey_.Max - ey_.Min) * zone.height()};
+    return {zone.left() + (x - axeX_.Min) / (axeX_.Max - axeX_.Min) * zone.width(),
+            zone.bottom() - (y - axeY_.Min) / (axeY_.Max - axeY_.Min) * zone.height()};
 }
 
 QPoint TGraphiqueVitesse::PointCourbe(std::size_t point, std::size_t ligne) const
@@ -148,29 +197,31 @@ void TGraphiqueVitesse::Dessine(QPainter& p) const
     const QFontMetrics fm = p.fontMetrics();
 
     // The grid and the graduations.
+    const TEchelleGraphique &ex = axeX_, &ey = axeY_;
+    const std::vector<double> gx = Graduations(ex), gy = Graduations(ey);
     p.setPen(QColor(225, 225, 225));
-    for (double x = ex_.Min; x <= ex_.Max + ex_.Pas / 2; x += ex_.Pas)
-        p.drawLine(Place(zone, x, ey_.Min), Place(zone, x, ey_.Max));
-    for (double y = ey_.Min; y <= ey_.Max + ey_.Pas / 2; y += ey_.Pas)
-        p.drawLine(Place(zone, ex_.Min, y), Place(zone, ex_.Max, y));
+    for (double x : gx)
+        p.drawLine(Place(zone, x, ey.Min), Place(zone, x, ey.Max));
+    for (double y : gy)
+        p.drawLine(Place(zone, ex.Min, y), Place(zone, ex.Max, y));
     p.setPen(Qt::black);
-    for (double x = ex_.Min; x <= ex_.Max + ex_.Pas / 2; x += ex_.Pas) {
-        const QPointF b = Place(zone, x, ey_.Min);
+    for (double x : gx) {
+        const QPointF b = Place(zone, x, ey.Min);
         p.drawLine(b, b + QPointF(0, 4));
-        const QString texte = Nombre(x, ex_.Decimales);
+        const QString texte = Nombre(x, ex.Decimales);
         p.drawText(QPointF(b.x() - fm.horizontalAdvance(texte) / 2.0, b.y() + 5 + fm.ascent()), texte);
     }
-    for (double y = ey_.Min; y <= ey_.Max + ey_.Pas / 2; y += ey_.Pas) {
-        const QPointF g = Place(zone, ex_.Min, y);
+    for (double y : gy) {
+        const QPointF g = Place(zone, ex.Min, y);
         p.drawLine(g, g - QPointF(4, 0));
-        const QString texte = Nombre(y, ey_.Decimales);
+        const QString texte = Nombre(y, ey.Decimales);
         p.drawText(QPointF(g.x() - 6 - fm.horizontalAdvance(texte), g.y() + fm.ascent() / 2.0 - 1), texte);
     }
     p.drawRect(zone);
-    if (ey_.Min < 0 && ey_.Max > 0)
-        p.drawLine(Place(zone, ex_.Min, 0), Place(zone, ex_.Max, 0));
-    if (ex_.Min < 0 && ex_.Max > 0)
-        p.drawLine(Place(zone, 0, ey_.Min), Place(zone, 0, ey_.Max));
+    if (ey.Min < 0 && ey.Max > 0)
+        p.drawLine(Place(zone, ex.Min, 0), Place(zone, ex.Max, 0));
+    if (ex.Min < 0 && ex.Max > 0)
+        p.drawLine(Place(zone, 0, ey.Min), Place(zone, 0, ey.Max));
     // The axes' titles: the ordinate above its axis, the abscissa at the end of its own.
     p.drawText(QPointF(4, MargeHaut - 8), TitreVertical());
     const QString horizontal = TitreHorizontal();
@@ -203,16 +254,19 @@ void TGraphiqueVitesse::Dessine(QPainter& p) const
             if (existe(q))
                 p.drawEllipse(Place(zone, q.X, q.Y), 3.5, 3.5);
     }
-    // The legend, where there are several points.
+    // The legend, where there are several points: above the curves, at the right, where no curve goes.
     if (tableau_.Points.size() > 1) {
-        double x = zone.left() + 8;
+        double x = zone.right();
+        for (const std::string& point : tableau_.Points)
+            x -= 24 + fm.horizontalAdvance(QString::fromStdString(point));
+        const double milieu = MargeHaut - 8 - fm.ascent() / 2.0 + 1;
         for (std::size_t point = 0; point < tableau_.Points.size(); ++point) {
             const QString nom = QString::fromStdString(tableau_.Points[point]);
             p.setPen(Qt::NoPen);
             p.setBrush(Couleur(point));
-            p.drawEllipse(QPointF(x + 4, zone.top() + 10), 4, 4);
+            p.drawEllipse(QPointF(x + 4, milieu), 4, 4);
             p.setPen(Qt::black);
-            p.drawText(QPointF(x + 11, zone.top() + 10 + fm.ascent() / 2.0 - 1), nom);
+            p.drawText(QPointF(x + 11, MargeHaut - 8), nom);
             x += 24 + fm.horizontalAdvance(nom);
         }
     }

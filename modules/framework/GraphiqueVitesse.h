@@ -12,7 +12,8 @@
 #include "modules/framework/Courbes.h"
 #include "platform/Couleur.h"
 
-// An axis's range, graduated by round steps.
+// An axis's range, graduated by round steps; its ends on a step, except
+// where the path's axis is stretched to the other's scale.
 struct TEchelleGraphique {
     double Min = 0, Max = 1, Pas = 1;
     int Decimales = 0;
@@ -46,9 +47,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     void Recalcule();
+    void AjusteAxes();
     void Dessine(QPainter& p) const;
     QRect Zone(const QSize& taille) const;
     QPointF Place(const QRect& zone, double x, double y) const;
@@ -58,5 +61,6 @@ private:
     TCourbe courbe_ = TCourbe::Vitesse;
     TComposante composante_ = TComposante::Norme;
     std::vector<std::vector<TPointCourbe>> courbes_;  // a point, a row
-    TEchelleGraphique ex_, ey_;
+    TEchelleGraphique ex_, ey_;          // round, around the values
+    TEchelleGraphique axeX_, axeY_;      // as drawn: the path at one scale on both axes
 };

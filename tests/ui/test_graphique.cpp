@@ -108,6 +108,8 @@ TEST(Graphique, TheProjectilesPositionsAndPathEachInTheTraceColour)
         const QRect zone = f.Graphique->ZoneCourbe();
         if (c >= 2) {
             EXPECT_EQ(depart.y(), fin.y());
+        }
+        if (c == 2) {
             EXPECT_LT(haut.y(), depart.y() - zone.height() / 2) << "high above";
         }
         if (c == 1 || c == 3) {
@@ -115,6 +117,11 @@ TEST(Graphique, TheProjectilesPositionsAndPathEachInTheTraceColour)
         }
         if (c == 3) {
             EXPECT_NEAR(haut.x(), (depart.x() + fin.x()) / 2.0, 2) << "the top half-way";
+            // The path as in the picture: as many pixels a metre across as up.
+            const TTableauPositions t = Projectile();
+            const double parX = (fin.x() - depart.x()) / t.Lignes[derniere].Valeurs[0];
+            const double parY = (depart.y() - haut.y()) / t.Lignes[sommet].Valeurs[1];
+            EXPECT_NEAR(parY / parX, 1, 0.03);
             SauveArtefact(f.grab().toImage(), QStringLiteral("graphique-trajectoire.png"));
         }
     }
