@@ -1,5 +1,5 @@
 // What the picture offers besides being seen: its menu (copy, save as PNG,
-// print, the table of positions), the window's shortcuts to them and to the
+// the animation as a GIF, print, the table of positions), the window's shortcuts to them and to the
 // help, the keys of the picture once it has the focus, and the order in which
 // Tab goes through the window's controls.
 #include <QAction>
@@ -12,6 +12,7 @@
 #include <QShortcut>
 #include <algorithm>
 
+#include "modules/framework/Animation.h"
 #include "modules/framework/Dessin.h"
 #include "modules/framework/Enregistrement.h"
 #include "modules/framework/Mesure.h"
@@ -38,11 +39,11 @@ void TModuleF::ConstruitMenuImage()
     MenuImage->setObjectName(QStringLiteral("MenuImage"));
     // The shortcut works wherever the focus is in the window, or on the
     // picture alone: Ctrl+C is the input boxes' own copy elsewhere.
-    auto item = [this](const char* nom, const QString& texte, QKeyCombination touche, QWidget* ou,
-                       void (TModuleF::*clic)()) {
+    auto item = [this](const char* nom, const QString& texte, QKeyCombination touche, QWidget* ou, auto clic) {
         auto* a = new QAction(texte, this);
         a->setObjectName(QLatin1String(nom));
-        a->setShortcut(touche);
+        if (touche.key() != Qt::Key_unknown)
+            a->setShortcut(touche);
         a->setShortcutContext(ou == this ? Qt::WindowShortcut : Qt::WidgetShortcut);
         ou->addAction(a);
         connect(a, &QAction::triggered, this, clic);
@@ -53,6 +54,37 @@ void TModuleF::ConstruitMenuImage()
                       &TModuleF::CopierBoutClick);
     EnregistrerItem = item("EnregistrerItem", QStringLiteral("Enregistrer l'image…"), Qt::CTRL | Qt::Key_S, this,
                            &TModuleF::EnregistrerItemClick);
+    item("AnimationItem", QStringLiteral("Enregistrer l'animation…"), {}, this, [this] {
+        // Drawn here, where the window's drawing is at hand; the image shown stays.
+        if (imageBmp_.isNull())
+            return;
+        StopBoutClick();
+        const QString chemin =
+            DemandeFichier(this, QStringLiteral("Enregistrer l'animation"), QStandardPaths::PicturesLocation,
+                           NomAnimation(description_.NomCourt), QStringLiteral("Images GIF animées (*.gif)"),
+                           QStringLiteral("gif"));
+        if (chemin.isEmpty())
+            return;
+        // At the picture's own size, whatever the screen's ratio.
+        TBitmap fond = NouveauBitmap(largeurCanevas_, hauteurCanevas_);
+        {
+            TCanvas c(&fond);
+            DessineCadre(c, Vue());
+            DessineDecor(c);
+        }
+        const int16_t montree = lecture_.NumImage;
+        EnregistreAnimation(this, chemin, fond.size(), lecture_.NbImages, CentiemesParImage(playTimer_.interval()),
+                            [this, &fond, montree](int n) {
+                                lecture_.NumImage = static_cast<int16_t>(n);
+                                TBitmap image = fond;
+                                {
+                                    TCanvas c(&image);
+                                    DessineMobiles(c);
+                                }
+                                lecture_.NumImage = montree;
+                                return image;
+                            });
+    });
     ImprimerItem =
         item("ImprimerItem", QStringLiteral("Imprimer…"), Qt::CTRL | Qt::Key_P, this, &TModuleF::ImprimerItemClick);
     TableauItem = item("TableauItem", QStringLiteral("Tableau des positions…"), Qt::CTRL | Qt::Key_T, this,

@@ -1,6 +1,6 @@
 // Every file a user saves from a module, through the program's one writer:
-// the picture's PNG, the table's CSV, the graph's PNG and the PDF, against
-// every kind of thing at the name chosen, run as an ordinary user.
+// the picture's PNG, the table's CSV, the graph's PNG, the animation's GIF and
+// the PDF, against every kind of thing at the name chosen, run as an ordinary user.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,6 +19,7 @@
 #include "AffichageQt.h"
 #include "TableauxModules.h"
 #include "modules/framework/TableauF.h"
+#include "platform/AnimationGif.h"
 #include "platform/Ecrasement.h"
 #include "platform/FichierEcrit.h"
 #include "platform/Impression.h"
@@ -59,6 +60,12 @@ std::vector<TEcrivain> Ecrivains()
          }},
         {"graph PNG", "\x89PNG", [](const QString& c, QString& e) {
              return EcritParQt(c, [](QIODevice& d) { return grande.save(&d, "PNG"); }, e);
+         }},
+        {"animation GIF", "GIF89a", [](const QString& c, QString& e) {
+             return EcritParQt(c, [](QIODevice& d) {
+                 TAnimationGif gif(d, grande.size(), 10);
+                 return gif.Ajoute(grande) && gif.Ajoute(grande.mirrored()) && gif.Termine();
+             }, e);
          }},
         {"PDF", "%PDF-", [](const QString& c, QString& e) {
              return ImprimeEnPdf(c, TPage{QStringLiteral("Kinovex"), petite, QStringLiteral("légende")}, e);

@@ -119,6 +119,7 @@ TEST_F(MenuImageTest, ARightClickOnThePictureOpensItsMenuInEveryModule)
 {
     Demarre();
     const QStringList attendu{QStringLiteral("Copier l'image|Ctrl+C"), QStringLiteral("Enregistrer l'image…|Ctrl+S"),
+                              QStringLiteral("Enregistrer l'animation…|"),
                               QStringLiteral("Imprimer…|Ctrl+P"), QStringLiteral("Tableau des positions…|Ctrl+T"),
                               QStringLiteral("Mesurer|Ctrl+M")};
     for (TModuleF* f : FenetresModules()) {
@@ -400,7 +401,7 @@ TEST_F(MenuImageTest, ThePrintDialogOffersThePrintColoursAndKeepsTheChoice)
         fichier->setText(pdf);
         static_cast<QDialog*>(modal)->accept();
     });
-    Controle<QMenu>(ChuteF, "MenuImage")->actions().at(2)->trigger();
+    Controle<QAction>(ChuteF, "ImprimerItem")->trigger();
     EXPECT_FALSE(vu.cochee);
     if (QPrinterInfo::availablePrinterNames().isEmpty()) {
         EXPECT_EQ(vu.propose, documents + QStringLiteral("/chute-image-1.pdf")) << "no printer: a PDF file";
@@ -462,7 +463,7 @@ TEST_F(MenuImageTest, ThePrintDialogRefusesAFifoAndAsksBeforeReplacingALink)
         });
         QTest::mouseClick(imprimer, Qt::LeftButton);
     });
-    Controle<QMenu>(ChuteF, "MenuImage")->actions().at(2)->trigger();
+    Controle<QAction>(ChuteF, "ImprimerItem")->trigger();
     EXPECT_EQ(avis, QStringLiteral("Ne peut écrire dans %1 :\nce nom n'est pas un fichier ordinaire.").arg(fifo));
     EXPECT_FALSE(ferme) << "the dialog stays for another name";
     EXPECT_TRUE(question.startsWith(QStringLiteral("Le nom %1 est un lien symbolique vers %2, qui n'existe pas.").arg(lien, ailleurs)))
