@@ -9,6 +9,7 @@
 #include <QTest>
 #include <set>
 
+#include "AnimationLue.h"
 #include "Ecran.h"
 #include "Formes.h"
 #include "Outils.h"
@@ -427,6 +428,28 @@ TEST_F(HidpiTest, ThePrintColoursPictureHasTheWindowsResolution)
     EXPECT_EQ(PixelDe(image, 600, 1), impression.clCadre) << "the frame, two device pixels wide";
     QTemporaryDir dossier;
     EXPECT_TRUE(RoueF->ImprimePdf(dossier.filePath(QStringLiteral("roue.pdf")), true));
+}
+
+// The animation for a slide is the picture at its own size, each image drawn
+// again at ratio 1, never the screen's bitmaps shrunk.
+TEST_F(HidpiTest, TheAnimationIsThePictureAtItsLogicalSize)
+{
+    OuvreRoue();
+    Clic(RoueF, "TraceACheck");
+    QTemporaryDir dossier;
+    EnregistreParLeMenu(RoueF, dossier.path(), QStringLiteral("roue.gif"));
+    const TGifLu lu = LitGif(dossier.filePath(QStringLiteral("roue.gif")));
+    TVue vue = RoueF->Vue();
+    vue.NumImage = RoueF->Lecture().NbImages;
+    EXPECT_EQ(lu.Taille, QSize(vue.Largeur, vue.Hauteur));
+    TBitmap dessin = NouveauBitmap(vue.Largeur, vue.Hauteur);
+    {
+        TCanvas c(&dessin);
+        DessineCadre(c, vue);
+        DessinRoue.Fond(c, RoueF->Echelle(), vue);
+        DessinRoue.Mobiles(c, RoueF->Echelle(), vue);
+    }
+    EXPECT_EQ(lu.Derniere, dessin);
 }
 
 // Playback's partial updates stay partial at ratio 2, and the screen after

@@ -4,79 +4,29 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <gif_lib.h>
+#include <algorithm>
 #include <memory>
 
+#include "AnimationLue.h"
 #include "Ecran.h"
 #include "Formes.h"
 #include "app/Mainu.h"
 #include "modules/framework/Animation.h"
 #include "modules/framework/ModuleF.h"
 #include "modules/roue/Roueu.h"
+#include "platform/AnimationGif.h"
+#include "platform/FichierEcrit.h"
 
 namespace {
-
-struct TGifLu {
-    int Images = 0;
-    QSize Taille;
-    std::vector<int> Centiemes;
-    QImage Derniere;  // every image laid over the ones before, as a viewer shows the last
-};
-
-TGifLu LitGif(const QString& chemin)
-{
-    TGifLu lu;
-    int erreur = 0;
-    GifFileType* gif = DGifOpenFileName(QFile::encodeName(chemin).constData(), &erreur);
-    if (!gif || DGifSlurp(gif) != GIF_OK) {
-        ADD_FAILURE() << "not a GIF: " << GifErrorString(gif ? gif->Error : erreur);
-        if (gif)
-            DGifCloseFile(gif, &erreur);
-        return lu;
-    }
-    lu.Images = gif->ImageCount;
-    lu.Taille = QSize(gif->SWidth, gif->SHeight);
-    lu.Derniere = QImage(lu.Taille, QImage::Format_RGB32);
-    lu.Derniere.fill(Qt::black);
-    for (int i = 0; i < gif->ImageCount; ++i) {
-        GraphicsControlBlock controle{};
-        DGifSavedExtensionToGCB(gif, i, &controle);
-        lu.Centiemes.push_back(controle.DelayTime);
-        const SavedImage& image = gif->SavedImages[i];
-        const GifImageDesc& d = image.ImageDesc;
-        const ColorMapObject* palette = d.ColorMap ? d.ColorMap : gif->SColorMap;
-        for (int y = 0; y < d.Height; ++y)
-            for (int x = 0; x < d.Width; ++x) {
-                const GifColorType c = palette->Colors[image.RasterBits[y * d.Width + x]];
-                lu.Derniere.setPixel(d.Left + x, d.Top + y, qRgb(c.Red, c.Green, c.Blue));
-            }
-    }
-    DGifCloseFile(gif, &erreur);
-    return lu;
-}
 
 QStringList Contenu(const QString& dossier)
 {
     return QDir(dossier).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
-}
-
-// The menu's item, its file dialog answered with `nom` in `dossier`; gives the name it offered.
-std::shared_ptr<QString> EnregistreParLeMenu(TModuleF* f, const QString& dossier, const QString& nom)
-{
-    auto propose = std::make_shared<QString>();
-    RepondModal([=](QWidget* modal) {
-        if (auto* boite = modal->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
-            *propose = boite->text();
-        EnregistreSous(modal, nom, dossier);
-    });
-    Controle<QAction>(f, "AnimationItem")->trigger();
-    return propose;
 }
 
 // Presses the progress box's Cancel as soon as it shows.
@@ -170,4 +120,37 @@ TEST_F(AnimationTest, ARefusedWriteIsToldAndLeavesNoFile)
                                      "enregistré.").arg(chemin));
     EXPECT_EQ(dessinees, 0);
     EXPECT_EQ(Contenu(dossier_.path()), QStringList());
+}
+
+// Past 256 colours (a picture pasted in, smoothed text), giflib's median cut
+// keeps each pixel near its colour.
+TEST(AnimationGif, APictureOfManyColoursIsQuantised)
+{
+    QImage degrade(64, 64, QImage::Format_RGB32);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            degrade.setPixel(x, y, qRgb(x * 4, y * 4, (x + y) * 2));
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath(QStringLiteral("degrade.gif"));
+    QString erreur;
+    ASSERT_TRUE(EcritParQt(chemin, [&](QIODevice& d) {
+        TAnimationGif gif(d, degrade.size(), 10);
+        return gif.Ajoute(degrade) && gif.Termine();
+    }, erreur)) << erreur.toStdString();
+    const TGifLu lu = LitGif(chemin);
+    ASSERT_EQ(lu.Images, 1);
+    int pire = 0;
+    double somme = 0;
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const QRgb a = degrade.pixel(x, y), b = lu.Derniere.pixel(x, y);
+            for (const int ecart : {std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                    std::abs(qBlue(a) - qBlue(b))}) {
+                pire = std::max(pire, ecart);
+                somme += ecart;
+            }
+        }
+    // 4096 colours in 256 boxes of giflib's 5-bit space.
+    EXPECT_LE(somme / (64 * 64 * 3), 8.0) << somme / (64 * 64 * 3);
+    EXPECT_LE(pire, 64);
 }
