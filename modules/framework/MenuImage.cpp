@@ -1,7 +1,7 @@
 // What the picture offers besides being seen: its menu (copy, save as PNG,
-// the animation as a GIF, print, the table of positions), the window's shortcuts to them and to the
-// help, the keys of the picture once it has the focus, and the order in which
-// Tab goes through the window's controls.
+// the animation as a GIF, print, the table of positions), the window's
+// shortcuts to them and to the help, the keys of the picture once it has the
+// focus, and the order in which Tab goes through the window's controls.
 #include <QAction>
 #include <QDate>
 #include <QDir>
@@ -55,7 +55,8 @@ void TModuleF::ConstruitMenuImage()
     EnregistrerItem = item("EnregistrerItem", QStringLiteral("Enregistrer l'image…"), Qt::CTRL | Qt::Key_S, this,
                            &TModuleF::EnregistrerItemClick);
     item("AnimationItem", QStringLiteral("Enregistrer l'animation…"), {}, this, [this] {
-        // Drawn here, where the window's drawing is at hand; the image shown stays.
+        // Each image drawn by the module's own hooks into bitmaps of its own,
+        // NumImage set for that image alone: the window's image and bitmaps stay.
         if (imageBmp_.isNull())
             return;
         StopBoutClick();
