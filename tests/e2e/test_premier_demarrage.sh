@@ -26,6 +26,8 @@ plus_que() { (($(combien "$1" "$2") > $3)); }
 moins_que() { (($(combien "$1" "$2") < $3)); }
 autre_que() { (($(combien "$1" "$2") != $3)); }
 orange() { local r b; IFS=, read -r r _ b <<<"$(pixel "$@")"; ((r > 150 && b < 100)); }
+# The window shows that colour at that pixel once it is painted.
+couleur() { [ "$(pixel "$1" "$2" "$3")" = "$4" ]; }
 absente() { ! xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
 # No window of that title comes up within a second.
 jamais() {
@@ -45,8 +47,8 @@ jamais "^ Astuce du jour$" "l'astuce s'ouvre sous l'écran de démarrage"
 clic "$splash" 180 120
 attend_que "l'écran de démarrage reste" sans_carte
 astuce=$(attend_fenetre "^ Astuce du jour$")
-[ "$(pixel "$astuce" 150 12)" = "255,255,226" ] || echec "boîte de l'astuce : $(pixel "$astuce" 150 12)"
-plus_que "$astuce" "#FFFF00" 30 || echec "ampoule éteinte"
+attend_que "boîte de l'astuce pas peinte" couleur "$astuce" 150 12 "255,255,226"
+attend_que "ampoule éteinte" plus_que "$astuce" "#FFFF00" 30
 capture_fenetre "$astuce" premier-astuce.png
 xdotool windowfocus --sync "$astuce" key --clearmodifiers alt+s
 # Unticked, the bulb goes out at once.
@@ -59,7 +61,7 @@ attend_que "l'astuce reste ouverte" absente "^ Astuce du jour$"
 ouvre_menu "$pid" "$fen" a
 xdotool key p
 about=$(attend_fenetre "^ A propos de Kinovex...$")
-[ "$(pixel "$about" 300 230)" = "0,128,128" ] || echec "écran de l'à-propos : $(pixel "$about" 300 230)"
+attend_que "écran de l'à-propos pas peint" couleur "$about" 300 230 "0,128,128"
 attend_que "aucun texte tapé" plus_que "$about" "#00FF00" 400
 capture_fenetre "$about" premier-apropos.png
 # Ctrl: the thanks window above, the typing going on behind it.
