@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QSocketNotifier>
+#include <QStringList>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -21,6 +22,7 @@
 #include "platform/IniFile.h"
 #include "platform/Instance.h"
 #include "platform/Systeme.h"
+#include "platform/TailleAffichage.h"
 #include "settings/Settings.h"
 
 namespace {
@@ -116,7 +118,15 @@ int Demarre(int argc, char** argv)
         return 1;
     }
     LisFontesEnFond();
+    // Qt takes its scale factor only while the application object is built:
+    // the one key is read now, the whole file once the home window exists.
+    DemandeTailleAffichage(LitOptionSeule(RepertoireConfiguration(), "Affichage"));
+    // As given, before Qt takes its own options out of argv: a restart gets them all.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QFile::decodeName(argv[i]));
     QApplication app(argc, argv);
+    OublieTailleAffichage();
     app.setApplicationName(QStringLiteral("Kinovex"));
     // Closing the home window ends the program, whatever else is open.
     app.setQuitOnLastWindowClosed(false);
@@ -150,6 +160,14 @@ int Demarre(int argc, char** argv)
     MainF->show();
     FermeSurSignalFin(&app);
     const int code = app.exec();
+    const bool redemarre = MainF->Redemarrage;
     DetruitFormes();
+    if (redemarre) {
+        // The settings and the windows' places are saved; the lock goes first,
+        // or the new copy would find this one still running.
+        instance.Lache();
+        if (!LanceProgramme(QCoreApplication::applicationFilePath(), arguments))
+            std::fputs("Kinovex : le redémarrage a échoué.\n", stderr);
+    }
     return code;
 }

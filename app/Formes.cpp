@@ -35,6 +35,8 @@ void RaccordeOptions(TOptionF* options)
     options->DefinitOuvreur(MainF);
     // The options reach the home window's pattern and every module window open.
     QObject::connect(options, &TOptionF::OptionsAppliquees, MainF, [] { MainF->centralWidget()->repaint(); });
+    // Once the dialog's own loop has ended.
+    QObject::connect(options, &TOptionF::RedemarrageDemande, MainF, &TMainF::Redemarre, Qt::QueuedConnection);
     for (const TModule& m : Modules())
         if (TModuleF* module = m.Existante())
             RelieCouleurs(options, module);

@@ -509,6 +509,12 @@ void TMainF::OuvreDepuisLanceur(const TModule& module)
 }
 
 void TMainF::m5Click() { close(); }
+
+void TMainF::Redemarre()
+{
+    Redemarrage = true;
+    close();
+}
 void TMainF::m6Click() { Aide().Rubrique(QStringLiteral("Sommaire")); }
 
 void TMainF::Option1MenuClick(QAction* sender)

@@ -54,6 +54,9 @@ public:
     // Closed by a signal (a logout): nobody is there to answer a box, so a
     // refused save is said on stderr and the run ends with 1.
     bool FinParSignal = false;
+    // Closed to start again (a new display size): the run ends as a close does, then starts anew.
+    bool Redemarrage = false;
+    void Redemarre();
     QObject* DernierSurvol = nullptr;
     TAffichage Affichage;  // the display check: its text, its verdict, the number of colours
     TEtatFichier EtatOptions{};  // what the start-up found at the settings file's name

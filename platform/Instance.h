@@ -25,9 +25,10 @@ public:
     const QString& Chemin() const { return chemin_; }
     // Why this copy runs without the single-instance guarantee; empty when it has it.
     const QString& Raison() const { return raison_; }
+    // Lets go of the lock before this object goes: for a copy that starts its successor.
+    void Lache();
 
 private:
-    void Lache();
     QString Verrou(int lieu) const
     {
         return lieux_[lieu] + QStringLiteral("/kinovex-") + cle_ + QStringLiteral(".lock");

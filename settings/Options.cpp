@@ -23,7 +23,7 @@ constexpr TCouleurFixe Impression[] = {
 
 TSauvegarde Sauvegarde(const TSettings& s)
 {
-    TSauvegarde copie{s.MotifFlag, s.TipFlag, s.HintFlag, s.SplashFlag, s.LockFlag, {}};
+    TSauvegarde copie{s.MotifFlag, s.TipFlag, s.HintFlag, s.SplashFlag, s.LockFlag, s.Affichage, {}};
     const auto couleurs = CouleursOptions();
     for (size_t i = 0; i < couleurs.size() && i < copie.Couleurs.size(); ++i)
         copie.Couleurs[i] = s.*couleurs[i].Champ;
@@ -37,6 +37,7 @@ void Restaure(const TSauvegarde& sauvegarde, TSettings& s)
     s.HintFlag = sauvegarde.HintFlag;
     s.SplashFlag = sauvegarde.SplashFlag;
     s.LockFlag = sauvegarde.LockFlag;
+    s.Affichage = sauvegarde.Affichage;
     const auto couleurs = CouleursOptions();
     for (size_t i = 0; i < couleurs.size() && i < sauvegarde.Couleurs.size(); ++i)
         s.*couleurs[i].Champ = sauvegarde.Couleurs[i];

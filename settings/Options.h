@@ -6,9 +6,10 @@
 
 #include "settings/Settings.h"
 
-// The five flags and the eight colours the dialog edits, as they were when it opened.
+// The five flags, the display size and the eight colours the dialog edits, as they were when it opened.
 struct TSauvegarde {
     bool MotifFlag = false, TipFlag = false, HintFlag = false, SplashFlag = false, LockFlag = false;
+    int32_t Affichage = 0;
     std::array<TColor, 8> Couleurs{};  // in the order of CouleursOptions()
 };
 TSauvegarde Sauvegarde(const TSettings& s);

@@ -1,6 +1,10 @@
 #include "settings/Optionu.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
+#include <QComboBox>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -12,6 +16,7 @@
 #include "platform/Application.h"
 #include "platform/Couleurs.h"
 #include "platform/Ressources.h"
+#include "platform/TailleAffichage.h"
 #include "settings/CouleurU.h"
 #include "settings/Settings.h"
 
@@ -72,6 +77,19 @@ TOptionF::TOptionF() : TDialogue(QStringLiteral("OptionF"), QStringLiteral(" Opt
     HintCheck = Case(generales, "HintCheck", " Afficher les bulles d'aide", 16, 72);
     SplashCheck = Case(generales, "SplashCheck", " Afficher l'écran de démarrage", 16, 96);
     SonsCheck = Case(generales, "SonsCheck", " Effets sonores audibles", 16, 120);
+    // Below the flags, left of the logo.
+    AffichageLab = new QLabel(QStringLiteral("&Taille de l'affichage :"), generales);
+    AffichageLab->setObjectName(QStringLiteral("AffichageLab"));
+    AffichageCombo = new QComboBox(generales);
+    AffichageCombo->setObjectName(QStringLiteral("AffichageCombo"));
+    for (const int32_t taille : TaillesAffichage)
+        AffichageCombo->addItem(QStringLiteral("%1 %").arg(taille), taille);
+    AffichageLab->setBuddy(AffichageCombo);
+    AffichageLab->move(18, 160);
+    AffichageLab->adjustSize();
+    AffichageCombo->adjustSize();
+    AffichageCombo->move(AffichageLab->geometry().right() + 8,
+                         AffichageLab->geometry().center().y() - AffichageCombo->height() / 2);
     Logo = new TPaintBox(QStringLiteral("Logo"), generales);
     Logo->setGeometry(292, 118, 125, 113);
     Logo->setAttribute(Qt::WA_OpaquePaintEvent, false);  // the page shows through its ground
@@ -150,6 +168,7 @@ void TOptionF::FormShow()
     HintCheck->setChecked(Settings.HintFlag);
     SplashCheck->setChecked(Settings.SplashFlag);
     LockCheck->setChecked(Settings.LockFlag);
+    AffichageCombo->setCurrentIndex(std::max(0, AffichageCombo->findData(Settings.Affichage)));
     Rafraichit();
 }
 
@@ -169,20 +188,51 @@ void TOptionF::AppliqueCases()
     Settings.HintFlag = HintCheck->isChecked();
     Settings.SplashFlag = SplashCheck->isChecked();
     Settings.LockFlag = LockCheck->isChecked();
+    Settings.Affichage = AffichageCombo->currentData().toInt();
     DefinitBulles(Settings.HintFlag);
+}
+
+bool TOptionF::DemandeRedemarrage(int32_t avant)
+{
+    const int32_t enCours = TailleAffichageEnCours();
+    // Under the user's own QT_SCALE_FACTOR a restart would show the same size.
+    if (Settings.Affichage == avant || enCours == 0 || Settings.Affichage == enCours)
+        return false;
+    QMessageBox question(QMessageBox::Question, QStringLiteral("Taille de l'affichage"),
+                         QStringLiteral("La nouvelle taille s'appliquera au prochain démarrage."),
+                         QMessageBox::NoButton, this);
+    question.setObjectName(QStringLiteral("QuestionRedemarrage"));
+    question.setInformativeText(QStringLiteral("Les options et la place de chaque fenêtre sont gardées."));
+    QPushButton* maintenant = question.addButton(QStringLiteral("&Redémarrer maintenant"), QMessageBox::AcceptRole);
+    maintenant->setObjectName(QStringLiteral("RedemarreBout"));
+    QPushButton* plusTard = question.addButton(QStringLiteral("&Plus tard"), QMessageBox::RejectRole);
+    plusTard->setObjectName(QStringLiteral("PlusTardBout"));
+    question.setDefaultButton(maintenant);
+    question.setEscapeButton(plusTard);
+    question.exec();
+    return question.clickedButton() == maintenant;
 }
 
 void TOptionF::OkBoutClick()
 {
+    const int32_t avant = Settings.Affichage;
     AppliqueCases();
     emit OptionsAppliquees();
+    const bool redemarre = DemandeRedemarrage(avant);
     accept();
+    if (redemarre)
+        emit RedemarrageDemande();
 }
 
 void TOptionF::AppliqueBoutClick()
 {
+    const int32_t avant = Settings.Affichage;
     AppliqueCases();
     emit OptionsAppliquees();
+    if (DemandeRedemarrage(avant)) {
+        accept();
+        emit RedemarrageDemande();
+    }
 }
 
 void TOptionF::AnnulBoutClick()

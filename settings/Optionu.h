@@ -10,6 +10,7 @@
 #include "platform/ReferenceForme.h"
 
 class QCheckBox;
+class QComboBox;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
@@ -22,6 +23,8 @@ public:
     QTabWidget* Classeur;
     QCheckBox *MotifCheck, *TipCheck, *HintCheck, *SplashCheck, *SonsCheck, *LockCheck;
     QLabel* LockLab;
+    QLabel* AffichageLab;
+    QComboBox* AffichageCombo;  // the sizes of TaillesAffichage, in their order
     TPaintBox* Logo;
     TPaintBox* Canevas;
     // The slots of the "Couleurs" page, top to bottom (TARadio … CaRadio, TAShape … CaShape).
@@ -53,6 +56,9 @@ signals:
     void OptionsAppliquees();
     // A colour changed while the dialog is open.
     void CouleurChangee();
+    // The user chose to restart Kinovex at once for the new display size; sent
+    // once the dialog is closed.
+    void RedemarrageDemande();
 
 protected:
     void showEvent(QShowEvent* e) override;  // FormShow
@@ -62,6 +68,9 @@ protected:
 private:
     void FormShow();
     void AppliqueCases();
+    // A size other than this run's, just chosen: the user is told it comes
+    // with the next start and may restart now. True when they chose to.
+    bool DemandeRedemarrage(int32_t avant);
     void LogoPaint();
     void CanevasPaint();
 

@@ -45,6 +45,9 @@ constexpr TCleOption Table[] = {
     {"General", "LockFlag", &TSettings::LockFlag, 0, Booleen},
     // An import from another computer must not bring that computer's hours of use.
     {"General", "Minutes", &TSettings::Minutes, 0, Entier32, Local},
+    // Only the sizes offered: Qt would take any factor, the dialog could not show it.
+    {"General", "Affichage", &TSettings::Affichage, TaillesAffichage[0], Entier32, Partout, INT32_MIN, INT32_MAX,
+     false, TaillesAffichage},
     {"Couleurs", "clFond", &TSettings::clFond, CouleursDefaut::Fond, Couleur},
     {"Couleurs", "clTraceA", &TSettings::clTraceA, CouleursDefaut::TraceA, Couleur},
     {"Couleurs", "clTraceB", &TSettings::clTraceB, CouleursDefaut::TraceB, Couleur},
@@ -73,7 +76,8 @@ constexpr bool Coherente(const TCleOption& o)
 }
 constexpr bool DefautDansBornes(const TCleOption& o)
 {
-    return o.Min <= o.Defaut && o.Defaut <= o.Max;
+    return o.Min <= o.Defaut && o.Defaut <= o.Max &&
+           (o.Valeurs.empty() || std::ranges::find(o.Valeurs, o.Defaut) != o.Valeurs.end());
 }
 static_assert(std::ranges::all_of(Table, DefautDansBornes));
 static_assert(std::ranges::all_of(Table, Coherente));
@@ -137,6 +141,8 @@ TPlacement PlacementParDefaut()
 int32_t DansBornes(const TCleOption& o, int32_t lu)
 {
     const int32_t v = o.Genre == Entier16 ? Bas16(lu) : lu;
+    if (!o.Valeurs.empty())
+        return std::ranges::find(o.Valeurs, v) != o.Valeurs.end() ? v : o.Defaut;
     if (v >= o.Min && v <= o.Max)
         return v;
     return o.Borne ? std::clamp(v, o.Min, o.Max) : o.Defaut;
@@ -239,6 +245,16 @@ int32_t ValeurOption(const TCleOption& cle, const TSettings& s)
 void DonneOption(const TCleOption& cle, TSettings& s, int32_t valeur)
 {
     std::visit([&](auto champ) { Range(s.*champ, valeur); }, cle.Champ);
+}
+
+int32_t LitOptionSeule(const std::string& dossier, std::string_view cle)
+{
+    const auto o = std::ranges::find_if(Table, [&](const TCleOption& t) { return cle == t.Cle; });
+    if (o == std::end(Table))
+        throw std::invalid_argument("pas d'option " + std::string(cle));
+    // As LitOptions takes the user's file: a file it cannot take reads empty.
+    const TIniFile ini(DansDossier(dossier), TLiens::DuProprietaire);
+    return DansBornes(*o, ini.ReadInteger(o->Section, o->Cle, o->Defaut));
 }
 
 TSettings OptionsParDefaut()

@@ -45,6 +45,7 @@ struct TSettings {
     // link: it is never written over, and the user was told.
     bool FichierIntouchable = false;
     int32_t Minutes = 0;
+    int32_t Affichage = 0;  // the display size, in percent; Qt takes it at start-up only
     TColor clFond = 0, clTraceA = 0, clTraceB = 0, clTraceC = 0, clObjet = 0,
            clContour = 0, clTexte = 0, clCadre = 0, clCurseur = 0;
 };
@@ -52,6 +53,9 @@ struct TSettings {
 extern TSettings Settings;
 
 inline constexpr const char* NomFichierOptions = "Kinovex.ini";
+
+// The display sizes the options offer, in percent; the first is the default.
+inline constexpr int32_t TaillesAffichage[] = {100, 125, 150, 200};
 
 // Default colours, as stored.
 namespace CouleursDefaut {
@@ -91,6 +95,8 @@ struct TCleOption {
     int32_t Min = INT32_MIN;
     int32_t Max = INT32_MAX;
     bool Borne = false;
+    // When not empty, the only values taken; any other reads as the default.
+    std::span<const int32_t> Valeurs{};
 };
 
 // Every key but the windows' places, in the order of a freshly written file,
@@ -101,6 +107,11 @@ std::span<const TCleOption> ClesOptions();
 // into its field.
 int32_t ValeurOption(const TCleOption& cle, const TSettings& s);
 void DonneOption(const TCleOption& cle, TSettings& s, int32_t valeur);
+
+// One key of the user's settings file in `dossier`, as LitOptions would give
+// it, the rest unread: for what must be known before the program's windows
+// can exist. An unknown key throws std::invalid_argument.
+int32_t LitOptionSeule(const std::string& dossier, std::string_view cle);
 
 // The record as a missing file leaves it: every key at its default. The
 // program-wide record stays zero until LitOptions.

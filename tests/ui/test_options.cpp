@@ -2,10 +2,13 @@
 // live in the preview and in every module window, help by page.
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QMessageBox>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -407,6 +410,62 @@ TEST_F(OptionsTest, SoundsStayForTheRunOnlyAndEachOpeningReloadsTheRest)
     const QByteArray fichier = LitFichier();
     EXPECT_TRUE(fichier.contains("MotifFlag=0"));
     EXPECT_FALSE(fichier.contains("Son"));
+}
+
+// The size is saved as chosen; one other than this run's (100 %) comes with
+// the next start, and the user may restart at once.
+TEST_F(OptionsTest, TheDisplaySizeIsSavedAndAnotherOneOffersARestart)
+{
+    Demarre();
+    auto* combo = Controle<QComboBox>(OptionF, "AffichageCombo");
+    QStringList tailles;
+    for (int i = 0; i < combo->count(); ++i)
+        tailles.append(combo->itemText(i));
+    EXPECT_EQ(tailles, (QStringList{"100 %", "125 %", "150 %", "200 %"}));
+    QSignalSpy redemarrages(OptionF.Existante(), &TOptionF::RedemarrageDemande);
+    const struct {
+        const char* taille;
+        const char* bouton;  // the question's answer; none: no question
+        const char* valider;
+        int32_t enregistree;
+    } cas[] = {
+        {"150 %", "PlusTardBout", "OkBout", 150},
+        {"150 %", nullptr, "OkBout", 150},       // not changed: asked once is enough
+        {"100 %", nullptr, "AppliqueBout", 100},  // this run's own: nothing to restart
+        {"125 %", "PlusTardBout", "AppliqueBout", 125},
+        {"200 %", "RedemarreBout", "OkBout", 200},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(std::string(c.taille) + " " + c.valider);
+        if (!OptionF->isVisible())
+            OuvreOptions(0);
+        EXPECT_EQ(combo->currentText(), QString::number(Settings.Affichage) + QStringLiteral(" %"));
+        combo->setCurrentIndex(combo->findText(QLatin1String(c.taille)));
+        bool posee = false;
+        if (c.bouton)
+            RepondModal(
+                [&](QWidget* modal) {
+                    posee = true;
+                    auto* question = qobject_cast<QMessageBox*>(modal);
+                    ASSERT_TRUE(question);
+                    EXPECT_EQ(question->text(), QStringLiteral("La nouvelle taille s'appliquera au prochain démarrage."));
+                    EXPECT_EQ(Controle<QPushButton>(modal, "RedemarreBout")->text(),
+                              QStringLiteral("&Redémarrer maintenant"));
+                    EXPECT_EQ(Controle<QPushButton>(modal, "PlusTardBout")->text(), QStringLiteral("&Plus tard"));
+                    Clic(modal, c.bouton);
+                },
+                [](QWidget* modal) { return modal->objectName() == QLatin1String("QuestionRedemarrage"); });
+        Clic(OptionF, c.valider);
+        EXPECT_EQ(posee, c.bouton != nullptr);
+        EXPECT_EQ(Settings.Affichage, c.enregistree);
+    }
+    EXPECT_FALSE(OptionF->isVisible());
+    ASSERT_EQ(redemarrages.count(), 1);
+    // The restart ends the run as a close does, the settings saved.
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(MainF->Redemarrage);
+    EXPECT_FALSE(MainF->isVisible());
+    EXPECT_TRUE(LitFichier().contains("\r\nAffichage=200\r\n"));
 }
 
 TEST_F(OptionsTest, HelpOpensTheTopicOfThePage)

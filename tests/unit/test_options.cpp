@@ -14,6 +14,7 @@ TEST(OptionsTest, RestoreGivesBackTheFlagsAndColoursOfTheCopyAlone)
     s.HintFlag = !s.HintFlag;
     s.SplashFlag = !s.SplashFlag;
     s.LockFlag = !s.LockFlag;
+    s.Affichage = 200;
     CouleursImpression(s);
     s.Ips = 400;
     s.clCurseur = 456;
@@ -24,6 +25,7 @@ TEST(OptionsTest, RestoreGivesBackTheFlagsAndColoursOfTheCopyAlone)
     EXPECT_EQ(s.HintFlag, defaut.HintFlag);
     EXPECT_EQ(s.SplashFlag, defaut.SplashFlag);
     EXPECT_EQ(s.LockFlag, defaut.LockFlag);
+    EXPECT_EQ(s.Affichage, defaut.Affichage);
     for (const TCouleurOption& c : CouleursOptions())
         EXPECT_EQ(s.*c.Champ, c.Defaut) << c.Cle;
     EXPECT_EQ(s.Ips, 400) << "not the dialog's";

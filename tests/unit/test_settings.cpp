@@ -82,6 +82,7 @@ void AttendsLesDefauts()
     EXPECT_TRUE(Settings.SplashFlag);
     EXPECT_FALSE(Settings.LockFlag);
     EXPECT_EQ(Settings.Minutes, 0);
+    EXPECT_EQ(Settings.Affichage, 100);
     EXPECT_EQ(Settings.clFond, 8421504);
     EXPECT_EQ(Settings.clTraceA, 255);
     EXPECT_EQ(Settings.clTraceB, 65280);
@@ -129,7 +130,9 @@ TEST_F(SettingsTest, EveryWrittenKeyComesBackAsItWasWritten)
     // No default, a value past 16 bits where the field is 32 bits wide, and each its own.
     int32_t n = 0;
     for (const TCleOption& o : ClesOptions()) {
-        if (o.Genre == TGenre::Booleen)
+        if (!o.Valeurs.empty())
+            DonneOption(o, Settings, o.Valeurs.back());
+        else if (o.Genre == TGenre::Booleen)
             DonneOption(o, Settings, !ValeurOption(o, Settings));
         else
             DonneOption(o, Settings, (o.Genre == TGenre::Entier16 ? 1000 : 100000) + n++);
@@ -182,6 +185,7 @@ TEST_F(SettingsTest, UnreadableFilesGiveTheDefaults)
         Settings.RepWindows = dossier.Chemin().string();
         LitOptions("");
         AttendsLesDefauts();
+        EXPECT_EQ(LitOptionSeule(dossier.Chemin().string(), "Affichage"), 100);
     }
 }
 
@@ -199,7 +203,7 @@ TEST_F(SettingsTest, AFreshFileHoldsEverySectionAndKeyInOrder)
         attendu += "[" + s + "]\r\nX=1\r\nY=1\r\nW=510\r\nH=400\r\nMaxis=0\r\n\r\n";
     attendu +=
         "[General]\r\nTipFlag=1\r\nMotifFlag=1\r\nHintFlag=1\r\nTipIndex=0\r\nIps=100\r\n"
-        "SplashFlag=1\r\nLockFlag=0\r\nMinutes=90\r\n\r\n"
+        "SplashFlag=1\r\nLockFlag=0\r\nMinutes=90\r\nAffichage=100\r\n\r\n"
         "[Couleurs]\r\nclFond=8421504\r\nclTraceA=255\r\nclTraceB=65280\r\nclTraceC=16776960\r\n"
         "clObjet=0\r\nclContour=12632256\r\nclTexte=0\r\nclCadre=16777215\r\n\r\n"
         "[Modules]\r\nHauteurUm=1200000\r\n";
@@ -257,6 +261,16 @@ TEST_F(SettingsTest, ValuesAsTheyAreRead)
         {"[General]\r\nLockFlag=2", [] { return Settings.LockFlag; }, 1},
         {"[general]\r\nlockflag = -1 ", [] { return Settings.LockFlag; }, 1},
         {"[General]\r\nMinutes=123456", [] { return Settings.Minutes; }, 123456},
+        // Only the display sizes the options offer.
+        {"[General]\r\nAffichage=125", [] { return Settings.Affichage; }, 125},
+        {"[General]\r\nAffichage=150", [] { return Settings.Affichage; }, 150},
+        {"[General]\r\nAffichage=0xC8", [] { return Settings.Affichage; }, 200},
+        {"[General]\r\nAffichage=130", [] { return Settings.Affichage; }, 100},
+        {"[General]\r\nAffichage=250", [] { return Settings.Affichage; }, 100},
+        {"[General]\r\nAffichage=0", [] { return Settings.Affichage; }, 100},
+        {"[General]\r\nAffichage=-150", [] { return Settings.Affichage; }, 100},
+        {"[General]\r\nAffichage=65686", [] { return Settings.Affichage; }, 100},  // 150 in 16 bits
+        {"[General]\r\nAffichage=1,5", [] { return Settings.Affichage; }, 100},
         {"[Couleurs]\r\nclFond=0xFF", [] { return Settings.clFond; }, 255},
         {"[Couleurs]\r\nclFond=-0x10", [] { return Settings.clFond; }, 8421504},
         {"[Couleurs]\r\nclFond=-16", [] { return Settings.clFond; }, -16},
@@ -286,6 +300,25 @@ TEST_F(SettingsTest, ValuesAsTheyAreRead)
         LitOptions("");
         EXPECT_EQ(c.champ(), c.attendu) << c.fichier;
     }
+}
+
+// Before the program's windows, the one key is read as the whole file would give it.
+TEST_F(SettingsTest, OneKeyReadAloneAsTheWholeFileGivesIt)
+{
+    const std::string dossierOptions = dossier.Chemin().string();
+    EXPECT_EQ(LitOptionSeule(dossierOptions, "Affichage"), 100) << "no file";
+    for (const char* fichier : {"[General]\r\nAffichage=150\r\n", "[general]\r\naffichage = 200 \r\n",
+                                "[General]\r\nAffichage=175\r\n", "[Modules]\r\nAffichage=150\r\n",
+                                "[General]\r\nIps=50\r\n[Modules]\r\nHauteurUm=5\r\n"}) {
+        EcritFichier(Fichier(), fichier);
+        Settings = TSettings{};
+        Settings.RepWindows = dossierOptions;
+        LitOptions("");
+        EXPECT_EQ(LitOptionSeule(dossierOptions, "Affichage"), Settings.Affichage) << fichier;
+        EXPECT_EQ(LitOptionSeule(dossierOptions, "Ips"), Settings.Ips) << fichier;
+        EXPECT_EQ(LitOptionSeule(dossierOptions, "HauteurUm"), Settings.HauteurUm) << fichier;
+    }
+    EXPECT_THROW(LitOptionSeule(dossierOptions, "Taille"), std::invalid_argument);
 }
 
 TEST_F(SettingsTest, AnIntervalBelowTheFastestRateIsWrittenBackAsIt)
@@ -347,12 +380,14 @@ TEST_F(SettingsTest, AnExportHasNoMinutesAndDoesNotAdvanceTheCount)
     LitOptions("");
     Settings.Minutes = 42;
     Settings.Ips = 50;
+    Settings.Affichage = 150;
     maintenant = Jour + 1;
     EcritOptions("A:\\");
 
     const TIniFile copie(Disquette());
     EXPECT_EQ(copie.ReadString("General", "Minutes"), std::nullopt);
     EXPECT_EQ(copie.ReadInteger("General", "Ips", 0), 50);
+    EXPECT_EQ(copie.ReadInteger("General", "Affichage", 0), 150);
     EXPECT_EQ(copie.ReadInteger("Modules", "HauteurUm", 0), 1200000);
     EXPECT_EQ(Settings.Minutes, 42);
     EXPECT_EQ(Settings.DebutCompte, Jour);
@@ -363,10 +398,12 @@ TEST_F(SettingsTest, AnImportLeavesTheMinutesAndTheClockAlone)
 {
     LitOptions("");
     Settings.Minutes = 42;
-    EcritFichier(Disquette(), "[General]\r\nMinutes=999\r\nIps=400\r\n[Couleurs]\r\nclFond=255\r\n");
+    EcritFichier(Disquette(),
+                 "[General]\r\nMinutes=999\r\nIps=400\r\nAffichage=200\r\n[Couleurs]\r\nclFond=255\r\n");
     maintenant = Jour + 1;
     LitOptions("A:\\");
     EXPECT_EQ(Settings.Ips, 400);
+    EXPECT_EQ(Settings.Affichage, 200);
     EXPECT_EQ(Settings.clFond, 255);
     EXPECT_EQ(Settings.Minutes, 42);
     EXPECT_EQ(Settings.DebutCompte, Jour);
