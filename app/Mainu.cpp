@@ -37,6 +37,7 @@
 #include "platform/IniFile.h"
 #include "platform/Ressources.h"
 #include "platform/Systeme.h"
+#include "platform/TailleAffichage.h"
 #include "settings/Optionu.h"
 #include "settings/Placement.h"
 #include "settings/Services.h"
@@ -422,6 +423,9 @@ void TMainF::closeEvent(QCloseEvent* e)
                 if (promis == module)
                     *placement = place;  // never opened: as it was read
     }
+    // The next run shows the windows at the new size, where they are now.
+    if (Redemarrage)
+        PlacesAutreTaille(Settings, TailleAffichageEnCours(), Settings.Affichage);
     int code = 0;
     try {
         EcritOptions("");

@@ -298,6 +298,20 @@ std::span<const TCouleurOption> CouleursOptions()
     return Couleurs;
 }
 
+void PlacesAutreTaille(TSettings& s, int32_t de, int32_t vers)
+{
+    if (de <= 0 || vers <= 0)
+        return;
+    const auto convertit = [&](int16_t& v) {
+        if (v >= 0)
+            v = Bas16(Arrondi(static_cast<long double>(v) * de / vers));
+    };
+    for (auto& [section, p] : s.Places) {
+        convertit(p.X);
+        convertit(p.Y);
+    }
+}
+
 void LitPlacement(const TIniFile& ini, const char* section, TPlacement& p)
 {
     for (const TClePlacement& k : ClesPlacement)

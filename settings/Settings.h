@@ -159,6 +159,11 @@ TEtatFichier LitOptions(const std::string& prefixe);
 // whole. A link on a drive is replaced by a new file, never followed. Writes
 // nothing to the user's file when it is FichierIntouchable.
 void EcritOptions(const std::string& prefixe);
+// The windows' places for a run at `vers` % after one at `de` %: each window's
+// top-left corner stays where it is on the screen, while its size, counted in
+// the run's own units, grows with the display. A place below 0 means "as
+// designed" and stays so.
+void PlacesAutreTaille(TSettings& s, int32_t de, int32_t vers);
 void LitPlacement(const TIniFile& ini, const char* section, TPlacement& p);
 void EcritPlacement(TIniFile& ini, const char* section, const TPlacement& p);
 void CompteMinutes();

@@ -321,6 +321,33 @@ TEST_F(SettingsTest, OneKeyReadAloneAsTheWholeFileGivesIt)
     EXPECT_THROW(LitOptionSeule(dossierOptions, "Taille"), std::invalid_argument);
 }
 
+// A restart at another display size keeps each window's corner where it is on the screen.
+TEST_F(SettingsTest, PlacesForAnotherDisplaySizeKeepTheCornersOnTheScreen)
+{
+    const struct {
+        int32_t de, vers;
+        TPlacement avant;
+        int16_t x, y;
+    } cas[] = {
+        {100, 200, {300, 201, 510, 400, false}, 150, 100},  // 100.5 rounds to even
+        {200, 100, {150, 100, 510, 400, false}, 300, 200},
+        {100, 125, {1000, 3, 510, 400, false}, 800, 2},
+        {150, 125, {1, 0, 510, 400, true}, 1, 0},
+        {100, 150, {-3, -1, 510, 400, false}, -3, -1},  // as designed, whatever the size
+        {100, 100, {640, 480, 510, 400, false}, 640, 480},
+        {0, 200, {640, 480, 510, 400, false}, 640, 480},  // the size not known: nothing moves
+    };
+    Settings = OptionsParDefaut();
+    for (const auto& c : cas) {
+        for (auto& [section, p] : Settings.Places)
+            p = c.avant;
+        PlacesAutreTaille(Settings, c.de, c.vers);
+        for (const auto& [section, p] : Settings.Places)
+            EXPECT_EQ(std::tie(p.X, p.Y, p.W, p.H, p.Maxis), std::tie(c.x, c.y, c.avant.W, c.avant.H, c.avant.Maxis))
+                << section << ": " << c.de << " to " << c.vers << " from " << c.avant.X << ", " << c.avant.Y;
+    }
+}
+
 TEST_F(SettingsTest, AnIntervalBelowTheFastestRateIsWrittenBackAsIt)
 {
     for (const char* lu : {"0", "-1", "0x0"}) {
