@@ -6,24 +6,17 @@
 # changes, and as large: nothing clipped. The restart the options offer brings
 # Kinovex back at the new size, each window's corner where it was.
 export ECRAN_XVFB=1600x1200x24
-source "$(dirname "$0")/commun.sh" "$@"
+# Its helpers, without its window manager: cadre is then the window itself.
+source "$(dirname "$0")/gestionnaire.sh" "$@"
 
 fichier() {  # TAILLE
   printf '[MainF]\r\nX=20\r\nY=20\r\nW=510\r\nH=400\r\n[RoueF]\r\nX=30\r\nY=40\r\nW=477\r\nH=400\r\n' > "$INI"
   printf '[General]\r\nTipFlag=0\r\nSplashFlag=0\r\nHintFlag=0\r\nAffichage=%s\r\n' "$1" >> "$INI"
 }
-geometrie() {  # FENÊTRE → "X Y W H" on the screen
-  xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
-                           /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}'
-}
-valeur() {  # SECTION CLÉ
-  awk -v s="[$1]" -v k="$2" 'BEGIN {RS="\r\n"} $0 == s {on=1; next} /^\[/ {on=0}
-                             on && index($0, k "=") == 1 {print substr($0, length(k) + 2)}' "$INI"
-}
 # The window's pixels on the root window into a file, once two readings in a row agree.
 photo() {  # FENÊTRE FICHIER
   local x y w h
-  read -r x y w h < <(geometrie "$1")
+  read -r x y w h < <(cadre "$1")
   lit() { import -window root -crop "${w}x${h}+${x}+${y}" +repage "$TMP/lu.png"; }
   stable() {
     lit
@@ -48,12 +41,12 @@ for taille in $TAILLES; do
   "$PROG" & PIDS+=($!); pid=$!
   fen=$(attend_fenetre "^Kinovex version 1.0$")
   photo "$fen" "$TMP/accueil-$taille.png"
-  accueil[$taille]=$(geometrie "$fen")
+  accueil[$taille]=$(cadre "$fen")
   ouvre_menu "$pid" "$fen" u
   xdotool key r
   fenroue=$(attend_fenetre "^ Roue de bicyclette$")
   photo "$fenroue" "$TMP/roue-$taille.png"
-  roue[$taille]=$(geometrie "$fenroue")
+  roue[$taille]=$(cadre "$fenroue")
   cp "$TMP/accueil-$taille.png" "$TMP/roue-$taille.png" "$ARTEFACTS/" 2>/dev/null || true
   termine "$pid"
 done
@@ -112,13 +105,12 @@ fen=$(attend_fenetre "^Kinovex version 1.0$")
 nouveau=$(xdotool getwindowpid "$fen")
 [ "$nouveau" != "$pid" ] || echec "pas de nouvelle copie"
 PIDS+=("$nouveau")
-a_sa_place() { [ "$(geometrie "$1")" = "$2" ]; }
 read -r x y _ _ <<<"${accueil[100]}"; read -r _ _ w h <<<"${accueil[200]}"
-attend_que "accueil redémarré en « $(geometrie "$fen") » au lieu de « $x $y $w $h »" a_sa_place "$fen" "$x $y $w $h"
+attend_cadre "$fen" "$x $y $w $h" "accueil redémarré"
 ouvre_menu "$nouveau" "$fen" u
 xdotool key r
 fenroue=$(attend_fenetre "^ Roue de bicyclette$")
 read -r x y _ _ <<<"${roue[100]}"; read -r _ _ w h <<<"${roue[200]}"
-attend_que "roue redémarrée en « $(geometrie "$fenroue") » au lieu de « $x $y $w $h »" a_sa_place "$fenroue" "$x $y $w $h"
+attend_cadre "$fenroue" "$x $y $w $h" "roue redémarrée"
 termine "$nouveau"
 echo "e2e taille de l'affichage : OK"

@@ -16,6 +16,7 @@
 #include "Formes.h"
 #include "app/Mainu.h"
 #include "platform/Systeme.h"
+#include "platform/TailleAffichage.h"
 #include "settings/Services.h"
 #include "settings/Settings.h"
 
@@ -165,4 +166,36 @@ TEST_F(Configuration, AFolderNamedInLatin1IsReadAndWrittenBackThere)
     for (const auto& e : fs::directory_iterator(racine))
         noms.insert(e.path().filename().string());
     EXPECT_EQ(noms, std::set<std::string>{"caf\xe9"});
+}
+
+// The factor asked of Qt stays for Qt alone: what Kinovex starts, its own
+// restart included, reads its own; a factor the user set is never touched.
+TEST(TailleAffichage, TheUsersFactorWinsAndOursLeavesTheEnvironmentOnceTaken)
+{
+    const struct {
+        const char* utilisateur;  // QT_SCALE_FACTOR before the start; nullptr: none
+        int32_t pourcent;
+        const char* demande;  // in the environment while the application is built
+        int32_t enCours;
+    } cas[] = {
+        {nullptr, 150, "1.5", 150},
+        {nullptr, 125, "1.25", 125},
+        {nullptr, 100, nullptr, 100},
+        {"2", 150, "2", 0},
+        {"1.25", 100, "1.25", 0},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.pourcent);
+        if (c.utilisateur)
+            qputenv("QT_SCALE_FACTOR", c.utilisateur);
+        else
+            qunsetenv("QT_SCALE_FACTOR");
+        DemandeTailleAffichage(c.pourcent);
+        EXPECT_EQ(qgetenv("QT_SCALE_FACTOR"), QByteArray(c.demande));
+        EXPECT_EQ(TailleAffichageEnCours(), c.enCours);
+        OublieTailleAffichage();
+        EXPECT_EQ(qgetenv("QT_SCALE_FACTOR"), QByteArray(c.utilisateur));
+    }
+    qunsetenv("QT_SCALE_FACTOR");
+    DemandeTailleAffichage(100);
 }
