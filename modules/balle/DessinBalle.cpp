@@ -47,7 +47,7 @@ int ImageBalle(const TTablesBalle& t, const TVue& v)
 TSuivi SuiviBalle(const TVue& v, int n)
 {
     return {.Couleur = v.Couleurs.TraceB, .Trace = v.Trace(Flag::TraceB), .Dernier = n, .Pas = 5,
-            .Marqueur = false, .Multiples = true};
+            .Marqueur = false, .Multiples = true, .Nom = NomMontre(v, 'B')};
 }
 
 std::function<QPoint(int)> PositionBalle(const TTablesBalle& t, const TEchelle& e, const TVue& v)

@@ -38,7 +38,7 @@ int ImageChute(const TTablesChute& t, const TVue& v)
 // picture and the measuring tool both go by it.
 TSuivi SuiviChute(const TVue& v, int n)
 {
-    return {v.Couleurs.TraceB, v.Trace(Flag::TraceB), n - 1, 1, false};
+    return {v.Couleurs.TraceB, v.Trace(Flag::TraceB), n - 1, 1, false, false, NomMontre(v, 'B')};
 }
 
 std::function<QPoint(int)> PositionChute(const TTablesChute& t, const TEchelle& e)

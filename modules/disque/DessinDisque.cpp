@@ -10,9 +10,9 @@ std::array<TTrajectoireSuivie, 3> PointsSuivis(const TTablesDisque& t, const TVu
 {
     // The disk steps through odd images: the crosses are theirs. C never
     // moves: its marker would cover any cross.
-    return {{{t.TrajA, {v.Couleurs.TraceA, v.Trace(Flag::TraceA), n, 2}},
-             {t.TrajB, {v.Couleurs.TraceB, v.Trace(Flag::TraceB), n, 2}},
-             {t.TrajC, {v.Couleurs.TraceC, false, n, 2}}}};
+    return {{{t.TrajA, {v.Couleurs.TraceA, v.Trace(Flag::TraceA), n, 2, true, false, NomMontre(v, 'A')}},
+             {t.TrajB, {v.Couleurs.TraceB, v.Trace(Flag::TraceB), n, 2, true, false, NomMontre(v, 'B')}},
+             {t.TrajC, {v.Couleurs.TraceC, false, n, 2, true, false, NomMontre(v, 'C')}}}};
 }
 }  // namespace
 

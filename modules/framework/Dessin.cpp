@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/Couleurs.h"
+
 void DessineCadre(TCanvas& c, const TVue& v)
 {
     c.Brush.Color = v.Couleurs.Fond;
@@ -28,6 +30,15 @@ void DessineSuivi(TCanvas& c, const TSuivi& s, int numImage, const std::function
     PourChaqueCroix(s, [&](int i) { Croix(c, position(i)); });
     if (s.Marqueur)
         Marqueur(c, position(numImage));
+    if (s.Nom) {
+        // Clear of the dot and of the bodies drawn there (a ball 12 pixels across at most).
+        const QPoint p = position(numImage);
+        const QString nom(QChar::fromLatin1(s.Nom));
+        c.Font = Police(QStringLiteral("Arial"), PointsVersPixels(9), true);
+        c.TextColor = s.Couleur;
+        c.BkMode = TBkMode::Transparent;
+        c.TextOut(p.x() + 7, p.y() - 7 - c.TextHeight(nom), nom);
+    }
 }
 
 std::vector<TMarqueEcran> MarquesSuivi(const TSuivi& s, int numImage, const std::function<QPoint(int)>& position,

@@ -22,11 +22,18 @@ struct TSuivi {
     int Pas = 1;             // 2: every other image, from image 1
     bool Marqueur = true;    // the dot at image NumImage
     bool Multiples = false;  // image 1, then the multiples of Pas: 1, 5, 10, 15 ... for 5
+    char Nom = 0;            // 'A', 'B', 'C' written beside the marker; 0: nothing
 };
+
+// The point's letter where the view shows the names, else 0.
+inline char NomMontre(const TVue& v, char nom)
+{
+    return v.Trace(Flag::Noms) ? nom : 0;
+}
 
 // Pen and brush take the point's colour; crosses for images 1, 1 + Pas ...
 // (or 1, Pas, 2 Pas ... with Multiples) up to Dernier when traced, then the
-// dot at `numImage`.
+// dot at `numImage`, and the point's letter above and right of it.
 void DessineSuivi(TCanvas& c, const TSuivi& s, int numImage, const std::function<QPoint(int)>& position);
 // Where DessineSuivi with the same arguments marks point `point` of the
 // table: each cross, in the order drawn, then the position at `numImage`,

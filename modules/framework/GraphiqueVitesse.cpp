@@ -254,8 +254,9 @@ void TGraphiqueVitesse::Dessine(QPainter& p) const
             if (existe(q))
                 p.drawEllipse(Place(zone, q.X, q.Y), 3.5, 3.5);
     }
-    // The legend, where there are several points: above the curves, at the right, where no curve goes.
-    if (tableau_.Points.size() > 1) {
+    // The legend, where there are several points or the only one is named:
+    // above the curves, at the right, where no curve goes.
+    if (tableau_.Points.size() > 1 || (tableau_.Points.size() == 1 && !tableau_.Points[0].empty())) {
         double x = zone.right();
         for (const std::string& point : tableau_.Points)
             x -= 24 + fm.horizontalAdvance(QString::fromStdString(point));

@@ -10,6 +10,7 @@ inline constexpr uint8_t Loop = 2;
 inline constexpr uint8_t TraceA = 4;
 inline constexpr uint8_t TraceB = 8;
 inline constexpr uint8_t TraceC = 16;
+inline constexpr uint8_t Noms = 32;  // each point's letter beside its marker
 }  // namespace Flag
 
 enum class TRegle {

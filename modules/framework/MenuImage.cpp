@@ -1,7 +1,8 @@
 // What the picture offers besides being seen: its menu (copy, save as PNG,
-// the animation as a GIF, print, the table of positions), the window's
-// shortcuts to them and to the help, the keys of the picture once it has the
-// focus, and the order in which Tab goes through the window's controls.
+// the animation as a GIF, print, the table of positions, the measuring tool,
+// the points' names), the window's shortcuts to them and to the help, the
+// keys of the picture once it has the focus, and the order in which Tab goes
+// through the window's controls.
 #include <QAction>
 #include <QDate>
 #include <QDir>
@@ -16,6 +17,7 @@
 #include "modules/framework/Dessin.h"
 #include "modules/framework/Enregistrement.h"
 #include "modules/framework/Mesure.h"
+#include "modules/framework/Positions.h"
 #include "modules/framework/TableauF.h"
 #include "modules/framework/ModuleF.h"
 #include "platform/Avertissement.h"
@@ -93,6 +95,13 @@ void TModuleF::ConstruitMenuImage()
     MesurerItem =
         item("MesurerItem", QStringLiteral("Mesurer"), Qt::CTRL | Qt::Key_M, this, &TModuleF::MesurerItemClick);
     MesurerItem->setCheckable(true);
+    // Off at each opening, as the traces are: the flag is the playback's.
+    QAction* noms = item("NomsItem", QStringLiteral("Noms des points"), {}, this, [this](bool oui) {
+        lecture_.Pose(Flag::Noms, oui);
+        if (!lecture_.Playing())
+            DessineImage();
+    });
+    noms->setCheckable(true);
 
     auto* aide = new QShortcut(QKeySequence(Qt::Key_F1), this);
     aide->setObjectName(QStringLiteral("AideTouche"));
@@ -102,6 +111,7 @@ void TModuleF::ConstruitMenuImage()
 void TModuleF::CanevasMenu(QPoint p)
 {
     CompleteMenuImage(MenuImage);
+    findChild<QAction*>(QStringLiteral("NomsItem"))->setChecked(lecture_.Trace(Flag::Noms));
     // Not modal: the free fall's right button, playback and the timer go on.
     MenuImage->popup(Canevas->mapToGlobal(p));
 }
@@ -280,8 +290,11 @@ void TModuleF::TableauItemClick()
                                           std::pair{Points::C, Settings.clTraceC}})
         if (description_.Points & point)
             couleurs.push_back(couleur);
-    MontreTableau(this, QString::fromUtf8(description_.Titre), description_.NomCourt, TableauPositions(),
-                  lecture_.NumImage, couleurs);
+    TTableauPositions tableau = TableauPositions();
+    if (lecture_.Trace(Flag::Noms))
+        NommePoints(tableau, description_.Points);
+    MontreTableau(this, QString::fromUtf8(description_.Titre), description_.NomCourt, tableau, lecture_.NumImage,
+                  couleurs);
 }
 
 void TModuleF::MesurerItemClick()

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "modules/framework/ModuleF.h"
+#include "modules/framework/Positions.h"
 #include "platform/Canvas.h"
 #include "platform/Controles.h"
 #include "platform/Couleurs.h"
@@ -39,7 +40,10 @@ std::vector<TMarqueEcran> TMesure::Marques() const
 
 TTableauPositions TMesure::Tableau() const
 {
-    return fenetre_.TableauPositions();
+    TTableauPositions t = fenetre_.TableauPositions();
+    if (fenetre_.Lecture().Trace(Flag::Noms))
+        NommePoints(t, fenetre_.Description().Points);
+    return t;
 }
 
 void TMesure::Active(bool actif)
@@ -124,7 +128,14 @@ void TMesure::Pose(const TBoutMesure& fin, bool relache)
 {
     const QRect ancienne = montre_ ? zone_ : QRect();
     b_ = relache ? BoutMesure(Marques(), fin.X, fin.Y) : fin;
-    texte_ = QString::fromStdString(TexteMesure(Tableau(), fenetre_.UniteParPixel(), a_, b_));
+    const TTableauPositions t = Tableau();
+    texte_ = QString::fromStdString(TexteMesure(t, fenetre_.UniteParPixel(), a_, b_));
+    // The point measured, where the picture shows the names.
+    if (fenetre_.Lecture().Trace(Flag::Noms)) {
+        const QString nom = QString::fromStdString(NomMesure(t, a_, b_));
+        if (!nom.isEmpty())
+            texte_ = nom + QStringLiteral(" : ") + texte_;
+    }
     montre_ = true;
     zone_ = Zone();
     fenetre_.PeintEcran(QRegion(ancienne) + zone_);

@@ -113,6 +113,13 @@ std::optional<TPaireMesure> PaireMesure(const TTableauPositions& t, const TBoutM
     return paire;
 }
 
+std::string NomMesure(const TTableauPositions& t, const TBoutMesure& a, const TBoutMesure& b)
+{
+    const std::optional<TPaireMesure> paire = PaireMesure(t, a, b);
+    const std::size_t point = paire ? static_cast<std::size_t>(paire->A.Point) : t.Points.size();
+    return point < t.Points.size() ? t.Points[point] : std::string();
+}
+
 double LongueurMesure(const TTableauPositions& t, double uniteParPixel, const TBoutMesure& a, const TBoutMesure& b)
 {
     if (!a.Marques.empty() && !b.Marques.empty()) {

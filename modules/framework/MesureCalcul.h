@@ -43,6 +43,8 @@ struct TPaireMesure {
     double Duree = 0;  // s, or intervals where the table has no time
 };
 std::optional<TPaireMesure> PaireMesure(const TTableauPositions& t, const TBoutMesure& a, const TBoutMesure& b);
+// The name of that pair's point; "" without a pair or a name.
+std::string NomMesure(const TTableauPositions& t, const TBoutMesure& a, const TBoutMesure& b);
 
 // The length from a to b in the table's unit: from the table's own values
 // when both ends are positions (those of PaireMesure where there is one),

@@ -67,6 +67,17 @@ std::vector<std::string> Colonnes(const TTableauPositions& t)
     return c;
 }
 
+void NommePoints(TTableauPositions& t, uint8_t points)
+{
+    std::size_t p = 0;
+    for (int bit = 0; bit < 3 && p < t.Points.size(); ++bit)
+        if (points & (1 << bit)) {
+            if (t.Points[p].empty())
+                t.Points[p] = std::string(1, char('A' + bit));
+            ++p;
+        }
+}
+
 std::vector<std::vector<std::string>> CellulesTableau(const TTableauPositions& t)
 {
     std::vector<std::vector<std::string>> lignes;

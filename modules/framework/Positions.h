@@ -33,6 +33,9 @@ std::vector<std::string> CellulesPositions(const TTableauPositions& t, const TLi
 // previous position and the speed on that interval, "d A (cm)",
 // "v A (cm/intervalle)" or "d (m)", "v (m/s)".
 std::vector<std::string> Colonnes(const TTableauPositions& t);
+// The letters of the module's points (bits 1, 2, 4 for A, B, C), in order,
+// given to the points the table leaves unnamed: the names shown with the picture's.
+void NommePoints(TTableauPositions& t, uint8_t points);
 // The cells of every row under those headings, d and v empty on the first.
 std::vector<std::vector<std::string>> CellulesTableau(const TTableauPositions& t);
 // The number of rows up to image `derniereImage`.

@@ -75,9 +75,9 @@ namespace {
 // A, B and C at image n: each point's positions and how they are followed.
 std::array<TTrajectoireSuivie, 3> PointsSuivis(const TTablesRoue& t, const TVue& v, int n)
 {
-    return {{{t.TrajA, {v.Couleurs.TraceA, v.Trace(Flag::TraceA), n}},
-             {t.TrajB, {v.Couleurs.TraceB, v.Trace(Flag::TraceB), n}},
-             {t.TrajC, {v.Couleurs.TraceC, v.Trace(Flag::TraceC), n}}}};
+    return {{{t.TrajA, {v.Couleurs.TraceA, v.Trace(Flag::TraceA), n, 1, true, false, NomMontre(v, 'A')}},
+             {t.TrajB, {v.Couleurs.TraceB, v.Trace(Flag::TraceB), n, 1, true, false, NomMontre(v, 'B')}},
+             {t.TrajC, {v.Couleurs.TraceC, v.Trace(Flag::TraceC), n, 1, true, false, NomMontre(v, 'C')}}}};
 }
 }  // namespace
 

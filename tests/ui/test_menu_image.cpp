@@ -121,7 +121,7 @@ TEST_F(MenuImageTest, ARightClickOnThePictureOpensItsMenuInEveryModule)
     const QStringList attendu{QStringLiteral("Copier l'image|Ctrl+C"), QStringLiteral("Enregistrer l'image…|Ctrl+S"),
                               QStringLiteral("Enregistrer l'animation…|"),
                               QStringLiteral("Imprimer…|Ctrl+P"), QStringLiteral("Tableau des positions…|Ctrl+T"),
-                              QStringLiteral("Mesurer|Ctrl+M")};
+                              QStringLiteral("Mesurer|Ctrl+M"), QStringLiteral("Noms des points|")};
     for (TModuleF* f : FenetresModules()) {
         SCOPED_TRACE(Nom(f));
         OuvreActive(f);

@@ -78,6 +78,11 @@ TEST_F(MesureTest, BetweenTwoCrossesOfTheProjectileTheTableGivesLengthTimeAndSpe
     // 6.9595 m in 0.25 s: 6,96 ÷ 0,25 gives the 27,8 shown.
     EXPECT_EQ(mesure->Texte(), QStringLiteral("d = 6,96 m   Δt = 0,25 s   v = 27,8 m/s"));
     EXPECT_EQ(QPoint(int(mesure->Fin().X), int(mesure->Fin().Y)), Croix(10));
+    // With the points' names shown, the read-out names the point measured.
+    Controle<QAction>(BalleF, "NomsItem")->trigger();
+    Tire(canevas, Croix(5), Croix(10));
+    EXPECT_EQ(mesure->Texte(), QStringLiteral("B : d = 6,96 m   Δt = 0,25 s   v = 27,8 m/s"));
+    Controle<QAction>(BalleF, "NomsItem")->trigger();
 
     // The line is on the screen, never in the image that is copied, saved and printed.
     const QPoint milieu = (Croix(5) + Croix(10)) / 2;

@@ -98,6 +98,29 @@ TEST(Positions, HeadingsNameThePointsTheUnitAndASurprisingSign)
     EXPECT_EQ(Colonnes(t).back(), "v (cm/s)");
 }
 
+// The names shown with the picture's: a module's only point takes its letter, named points keep theirs.
+TEST(Positions, ThePointsNamesGoToTheUnnamedOnes)
+{
+    struct TCas {
+        std::vector<std::string> avant;
+        uint8_t points;
+        std::vector<std::string> apres;
+    };
+    for (const TCas& c : {TCas{{""}, 2, {"B"}}, TCas{{"", ""}, 1 | 4, {"A", "C"}},
+                          TCas{{"A vu du vélo", "B", ""}, 7, {"A vu du vélo", "B", "C"}}, TCas{{""}, 0, {""}}}) {
+        TTableauPositions t;
+        t.Unite = "m";
+        t.Points = c.avant;
+        NommePoints(t, c.points);
+        EXPECT_EQ(t.Points, c.apres);
+    }
+    TTableauPositions t;
+    t.Unite = "m";
+    t.Points = {""};
+    NommePoints(t, 2);
+    EXPECT_EQ(ColonnesPositions(t)[1], "x B (m)");
+}
+
 TEST(Positions, ValuesRoundHalvesToEvenFromTheirExactFraction)
 {
     struct Cas {
