@@ -46,6 +46,11 @@ TTableauPositions TMesure::Tableau() const
     return t;
 }
 
+double TMesure::UniteParPixel() const
+{
+    return fenetre_.UniteParPixel();
+}
+
 void TMesure::Active(bool actif)
 {
     if (actif == actif_)
@@ -129,7 +134,7 @@ void TMesure::Pose(const TBoutMesure& fin, bool relache)
     const QRect ancienne = montre_ ? zone_ : QRect();
     b_ = relache ? BoutMesure(Marques(), fin.X, fin.Y) : fin;
     const TTableauPositions t = Tableau();
-    texte_ = QString::fromStdString(TexteMesure(t, fenetre_.UniteParPixel(), a_, b_));
+    texte_ = QString::fromStdString(TexteMesure(t, UniteParPixel(), a_, b_));
     // The point measured, where the picture shows the names.
     if (fenetre_.Lecture().Trace(Flag::Noms)) {
         const QString nom = QString::fromStdString(NomMesure(t, a_, b_));

@@ -27,6 +27,7 @@ public:
     // The positions an end may snap onto now, as the window marks them.
     std::vector<TMarqueEcran> Marques() const;
     TTableauPositions Tableau() const;  // the window's, that they index
+    double UniteParPixel() const;       // the table's unit for a pixel of the picture
 
     void Bascule() { Active(!actif_); }
     void Active(bool actif);
