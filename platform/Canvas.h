@@ -20,38 +20,14 @@
 #include <QRect>
 #include <QRegion>
 #include <QString>
-#include <cstdint>
-#include <vector>
+#include <variant>
 
+#include "platform/Bitmap.h"
+#include "platform/Cible.h"
 #include "platform/Couleur.h"
 #include "platform/Empreinte.h"
-
-class QWidget;
-
-// A bitmap is an image in the screen's 32-bit format, `ratio` device pixels to
-// a logical one; its size is given in logical pixels. A new one's pixels
-// start on a page boundary and stay there while it alone holds them.
-using TBitmap = QImage;
-TBitmap NouveauBitmap(int largeur, int hauteur, int ratio = 1);
-// The whole ratio a window's bitmaps take on its screen: the device pixel
-// ratio, rounded up (Qt scales a 1.5 screen's pictures down from 2).
-int RatioBitmap(const QWidget* fenetre);
-// Its size in logical pixels.
-inline QSize TailleLogique(const TBitmap& bitmap) { return bitmap.deviceIndependentSize().toSize(); }
-
-enum class TPenStyle { Solid, Dot };
-enum class TBrushStyle { Solid, Clear, FDiagonal };
-enum class TBkMode { Transparent, Opaque };
-enum class TCopyMode { SrcCopy, SrcPaint };  // plain copy, bitwise OR
-
-struct TPen {
-    TColor Color = 0;
-    TPenStyle Style = TPenStyle::Solid;
-};
-struct TBrush {
-    TColor Color = 16777215;
-    TBrushStyle Style = TBrushStyle::Solid;
-};
+#include "platform/Outils.h"
+#include "platform/Traceur.h"
 
 class TCanvas {
 public:
@@ -99,7 +75,7 @@ public:
     // Only on a bitmap, at a logical pixel (the top-left of its block); -1 outside it.
     TColor Pixel(int x, int y) const;
     // Device pixels to a logical one where the canvas writes pixels itself.
-    int Ratio() const { return ratio_; }
+    int Ratio() const { return traceur_.Ratio(); }
 
     // For drawing of one's own; the canvas's shapes ignore any clip or transform set on it.
     QPainter& Painter()
@@ -109,40 +85,19 @@ public:
     }
 
 private:
-    // Whether it draws: on a device, or into a footprint.
-    bool Actif() const { return painter_.isActive() || empreinte_; }
     void Incertaine()
     {
         if (empreinte_)
             empreinte_->Incertaine();
     }
-    // Every shape is cut into runs of pixels, written straight into a 32-bit
-    // bitmap or, on any other device, filled through the painter.
-    // Logical pixels, inclusive, clipped; each one a ratio_ x ratio_ block.
-    void Remplit(int x0, int y0, int x1, int y1, QRgb couleur);
-    void RemplitBrosse(int x0, int x1, int y);  // one logical row of the inside
-    // The same in device pixels.
-    void RemplitDevice(int x0, int y0, int x1, int y1, QRgb couleur);
-    void RemplitBrosseDevice(int x0, int x1, int y);
-    void Trait(int x0, int y0, int x1, int y1);       // pen, end excluded
-    void TraitEpais(int x0, int y0, int x1, int y1);  // the same at a ratio above 1
-    void Ovale(int l, int t, int r, int b, bool arc, int x3, int y3, int x4, int y4);
+    // The pen and the brush as the shapes take them.
+    TOutilsTrace Outils() const;
 
     QPaintDevice* device_;
     QPainter painter_;
     QPoint position_;
-    QImage* image_ = nullptr;  // set when the device is a bitmap drawn on directly
-    uchar* bits_ = nullptr;    // its pixels
-    qsizetype ligne_ = 0;
-    int largeur_ = 0;  // logical
-    int hauteur_ = 0;
-    int ratio_ = 1;
-    bool pointEteint_ = false;  // dotted pen: the next pixel is a gap
+    // What the shapes' pixels go to: a bitmap's pixels, the painter, or a footprint.
+    std::variant<std::monostate, TCibleBitmap, TCiblePeintre, TCibleEmpreinte> cible_;
+    TTraceur traceur_{nullptr, 0, 0, 1};
     TEmpreinte* empreinte_ = nullptr;
 };
-
-// Every pixel of the colour of the top-left one takes `couleur`, so that a
-// picture's background blends with the panel it lies on.
-void RemplaceFond(TBitmap& bitmap, TColor couleur);
-// The same with the reference pixel at the logical point (x, y).
-void RemplaceCouleurDe(TBitmap& bitmap, int x, int y, TColor couleur);
