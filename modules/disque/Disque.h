@@ -31,4 +31,8 @@ void CalculeDisque(TTablesDisque& t);
 // from its centre, y upwards, to the hundredth.
 inline constexpr int32_t RayonDisqueLog = 6000;
 inline constexpr int32_t RayonDisqueCm = 10;
+// The default time between two images: a record on a turntable at 33 1/3
+// turns a minute makes one turn in 1,8 s, over the 40 intervals of the 41
+// images: 0,045 s.
+inline constexpr double DureeImagesDisque = 0.045;
 TTableauPositions TableauDisque(const TTablesDisque& t);

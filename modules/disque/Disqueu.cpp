@@ -8,11 +8,13 @@ const TDessinModule DessinDisque = {
     [](TCanvas& c, const TEchelle& e, const TVue& v) { DessineMobilesDisque(c, DisqueF->Tables(), e, v); },
 };
 
-TDisqueF::TDisqueF() : TModuleF(DescriptionDisque) {}
+TDisqueF::TDisqueF() : TModuleF(DescriptionDisque), duree_(new TDureeImages(DureeImagesDisque, *this)) {}
 
 void TDisqueF::AvantDimension()
 {
     CalculeDisque(tables_);
+    // Never saved: each opening starts from the default.
+    duree_->Reprend();
 }
 
 void TDisqueF::DessineDecor(TCanvas& c)
@@ -27,7 +29,7 @@ void TDisqueF::DessineMobiles(TCanvas& c)
 
 TTableauPositions TDisqueF::TableauPositions() const
 {
-    return TableauDisque(tables_);
+    return duree_->Applique(TableauDisque(tables_));
 }
 
 std::vector<TMarqueEcran> TDisqueF::MarquesEcran() const

@@ -1,6 +1,7 @@
 #pragma once
 #include "modules/disque/Disque.h"
 #include "modules/framework/DessinModule.h"
+#include "modules/framework/DureeImages.h"
 #include "modules/framework/ModuleF.h"
 #include "platform/ReferenceForme.h"
 
@@ -40,6 +41,7 @@ protected:
     void DessineMobiles(TCanvas& c) override;
 
 private:
+    TDureeImages* duree_;  // of the table and the measuring tool
     TTablesDisque tables_;
 };
 

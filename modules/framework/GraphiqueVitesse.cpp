@@ -82,6 +82,13 @@ void TGraphiqueVitesse::ChoisitCourbe(TCourbe c)
     update();
 }
 
+void TGraphiqueVitesse::ChoisitTableau(TTableauPositions tableau)
+{
+    tableau_ = std::move(tableau);
+    Recalcule();
+    update();
+}
+
 void TGraphiqueVitesse::ChoisitComposante(TComposante c)
 {
     composante_ = c;

@@ -26,6 +26,8 @@ public:
     TGraphiqueVitesse(TTableauPositions tableau, std::vector<TColor> couleurs, QWidget* parent = nullptr);
 
     void ChoisitCourbe(TCourbe c);
+    // The same positions timed otherwise (a duration between two images given or taken away).
+    void ChoisitTableau(TTableauPositions tableau);
     TCourbe Courbe() const { return courbe_; }
     // The speed's component, for the speed's curve.
     void ChoisitComposante(TComposante c);

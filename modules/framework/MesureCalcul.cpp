@@ -95,6 +95,18 @@ std::pair<std::string, std::string> LongueurEtVitesse(double d, double duree, in
             return {longueur, quotient};
     }
 }
+
+// "418,9" cm/s as "4,189" m/s: the same digits, the comma two places left.
+std::string CentimetresEnMetres(const std::string& cm)
+{
+    std::string texte = cm;
+    std::replace(texte.begin(), texte.end(), ',', '.');
+    double v = 0;
+    std::from_chars(texte.data(), texte.data() + texte.size(), v);
+    const std::size_t virgule = cm.find(',');
+    const int decimales = virgule == std::string::npos ? 0 : static_cast<int>(cm.size() - virgule - 1);
+    return EcritNombre(v / 100, decimales + 2);
+}
 }  // namespace
 
 std::optional<TPaireMesure> PaireMesure(const TTableauPositions& t, const TBoutMesure& a, const TBoutMesure& b)
@@ -142,6 +154,10 @@ std::string TexteMesure(const TTableauPositions& t, double uniteParPixel, const 
     const auto [longueur, vitesse] = LongueurEtVitesse(d, paire->Duree, t.Decimales);
     constexpr const char* blanc = "   ";
     std::string texte = "d = " + longueur + " " + t.Unite + blanc + "Δt = ";
+    if (ATemps(t) && t.Unite == "cm")
+        // The comma moved two places: the pupil's own conversion.
+        return texte + TexteDuree(paire->Duree) + " s" + blanc + "v = " + vitesse + " cm/s = " +
+               CentimetresEnMetres(vitesse) + " m/s";
     if (ATemps(t))
         return texte + TexteDuree(paire->Duree) + " s" + blanc + "v = " + vitesse + " " + t.Unite + "/s";
     const int n = static_cast<int>(paire->Duree);

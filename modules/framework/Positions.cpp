@@ -157,3 +157,15 @@ TTableauPositions TableauPasFixe(std::span<const TPoint32> positions, double pas
     }
     return t;
 }
+
+TTableauPositions AvecDuree(TTableauPositions t, double duree)
+{
+    const int64_t ms = duree > 0 ? std::llround(duree * 1000) : 0;
+    t.PasTemps = ms / 1000.0;
+    t.TempsFinal = 0;
+    for (TLignePositions& l : t.Lignes)
+        l.Temps = ValeurArrondie((l.Image - 1) * ms, 1000, DecimalesTemps);
+    if (ms > 0 && !t.Lignes.empty())
+        t.TempsFinal = t.Lignes.back().Temps;
+    return t;
+}

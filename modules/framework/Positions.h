@@ -60,3 +60,9 @@ std::string EcritTableau(const TTableauPositions& t, TFormatTableau format, int 
 // centimetre). The caller names the unit, the point and the origin.
 TTableauPositions TableauPasFixe(std::span<const TPoint32> positions, double pas, double tempsFinal,
                                  int64_t parUnite, int decimales);
+
+// The table of a module whose images have no time of their own (the wheel,
+// the disk), timed by the duration a pupil gives between two images, in
+// seconds, to the millisecond: row i at (image - 1) x `duree`. A duration of
+// 0 takes the times away again: the speeds are per interval.
+TTableauPositions AvecDuree(TTableauPositions t, double duree);

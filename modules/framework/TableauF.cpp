@@ -4,12 +4,15 @@
 #include <QBoxLayout>
 #include <QButtonGroup>
 #include <QClipboard>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -19,6 +22,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "modules/framework/DureeImages.h"
 #include "modules/framework/Enregistrement.h"
 #include "modules/framework/GraphiqueVitesse.h"
 #include "modules/framework/Verdict.h"
@@ -52,6 +56,16 @@ TModeleTableau::TModeleTableau(TTableauPositions tableau, QObject* parent)
       cellules_(CellulesTableau(tableau_)),
       lignes_(NbLignes(tableau_, derniere_))
 {
+}
+
+void TModeleTableau::Remplace(TTableauPositions tableau)
+{
+    beginResetModel();
+    tableau_ = std::move(tableau);
+    colonnes_ = Colonnes(tableau_);
+    cellules_ = CellulesTableau(tableau_);
+    lignes_ = NbLignes(tableau_, derniere_);
+    endResetModel();
 }
 
 void TModeleTableau::Limite(int derniereImage)
@@ -95,9 +109,11 @@ QVariant TModeleTableau::headerData(int section, Qt::Orientation orientation, in
 }
 
 TTableauF::TTableauF(const QString& titre, const std::string& nomFichier, const TTableauPositions& tableau,
-                     int imageAffichee, QWidget* parent, const std::vector<TColor>& couleurs)
+                     int imageAffichee, QWidget* parent, const std::vector<TColor>& couleurs,
+                     TDureeImages* duree)
     : TDialogue(QStringLiteral("TableauF"), QStringLiteral("Tableau des positions — ") + titre.trimmed(), 400, 420),
       imageAffichee_(imageAffichee),
+      duree_(duree),
       nomFichier_(QString::fromStdString(nomFichier))
 {
     if (parent)
@@ -110,6 +126,29 @@ TTableauF::TTableauF(const QString& titre, const std::string& nomFichier, const 
     RepereLab->setObjectName(QStringLiteral("RepereLab"));
     RepereLab->setWordWrap(true);
     RepereLab->setVisible(!note.isEmpty());
+
+    // Ticked with the module's duration; unticked, the speeds are per interval as the images alone give them.
+    QHBoxLayout* ligneDuree = nullptr;
+    if (duree_) {
+        DureeCheck = new QCheckBox(QStringLiteral("&Durée entre deux images :"), this);
+        DureeCheck->setObjectName(QStringLiteral("DureeCheck"));
+        DureeCheck->setToolTip(QStringLiteral("Décochée, les vitesses sont données par intervalle entre deux images"));
+        DureeSpin = new QDoubleSpinBox(this);
+        DureeSpin->setObjectName(QStringLiteral("DureeSpin"));
+        DureeSpin->setAccessibleName(QStringLiteral("Durée entre deux images"));
+        DureeSpin->setLocale(QLocale(QLocale::French, QLocale::France));
+        DureeSpin->setDecimals(3);
+        DureeSpin->setRange(0.001, 10);
+        DureeSpin->setSingleStep(0.005);
+        DureeSpin->setSuffix(QStringLiteral(" s"));
+        DureeSpin->setValue(duree_->Valeur() > 0 ? duree_->Valeur() : duree_->Defaut());
+        DureeCheck->setChecked(duree_->Valeur() > 0);
+        DureeSpin->setEnabled(DureeCheck->isChecked());
+        ligneDuree = new QHBoxLayout;
+        ligneDuree->addWidget(DureeCheck);
+        ligneDuree->addWidget(DureeSpin);
+        ligneDuree->addStretch();
+    }
 
     Grille = new QTableView(this);
     Grille->setObjectName(QStringLiteral("Grille"));
@@ -138,14 +177,7 @@ TTableauF::TTableauF(const QString& titre, const std::string& nomFichier, const 
     Graphique = new TGraphiqueVitesse(tableau, couleurs, this);
     CourbeCombo = new QComboBox(this);
     CourbeCombo->setObjectName(QStringLiteral("CourbeCombo"));
-    // In the order of TCourbe; each against the image where there is no time.
-    if (ATemps(tableau))
-        CourbeCombo->addItems({QStringLiteral("v(t) : vitesse"), QStringLiteral("x(t) : abscisse"),
-                               QStringLiteral("y(t) : ordonnée"), QStringLiteral("y(x) : trajectoire")});
-    else
-        CourbeCombo->addItems({QStringLiteral("v : vitesse, image par image"),
-                               QStringLiteral("x : abscisse, image par image"),
-                               QStringLiteral("y : ordonnée, image par image"), QStringLiteral("y(x) : trajectoire")});
+    RemplitCourbes();
     auto* courbeLab = new QLabel(QStringLiteral("C&ourbe :"), this);
     courbeLab->setBuddy(CourbeCombo);
     VRadio = new QRadioButton(QStringLiteral("&v"), this);
@@ -234,10 +266,16 @@ TTableauF::TTableauF(const QString& titre, const std::string& nomFichier, const 
     bas->addWidget(FermerBout);
     auto* colonne = new QVBoxLayout(this);
     colonne->addWidget(RepereLab);
+    if (ligneDuree)
+        colonne->addLayout(ligneDuree);
     colonne->addWidget(Onglets, 1);
     colonne->addLayout(bas);
 
     connect(AfficheeRadio, &QRadioButton::toggled, this, &TTableauF::ChoixClick);
+    if (duree_) {
+        connect(DureeCheck, &QCheckBox::toggled, this, &TTableauF::DureeChange);
+        connect(DureeSpin, &QDoubleSpinBox::valueChanged, this, &TTableauF::DureeChange);
+    }
     connect(CopierBout, &QPushButton::clicked, this, &TTableauF::CopierBoutClick);
     connect(EnregistrerBout, &QPushButton::clicked, this, &TTableauF::EnregistrerBoutClick);
     connect(FermerBout, &QPushButton::clicked, this, &QDialog::reject);
@@ -260,6 +298,11 @@ TTableauF::TTableauF(const QString& titre, const std::string& nomFichier, const 
 void TTableauF::showEvent(QShowEvent* e)
 {
     TDialogue::showEvent(e);
+    PartageColonnes();
+}
+
+void TTableauF::PartageColonnes()
+{
     // The room the columns leave, shared among them.
     Grille->resizeColumnsToContents();
     const int colonnes = modele_->columnCount();
@@ -276,6 +319,34 @@ QString TTableauF::CheminPropose() const
 void TTableauF::ChoixClick()
 {
     modele_->Limite(AfficheeRadio->isChecked() ? imageAffichee_ : ToutesLesImages);
+}
+
+void TTableauF::DureeChange()
+{
+    DureeSpin->setEnabled(DureeCheck->isChecked());
+    duree_->Choisit(DureeCheck->isChecked() ? DureeSpin->value() : 0);
+    const TTableauPositions t = duree_->Applique(modele_->Tableau());
+    modele_->Remplace(t);
+    Graphique->ChoisitTableau(t);
+    RemplitCourbes();
+    ComposanteClick();  // the verdicts give the speed in m/s with a time
+    PartageColonnes();
+}
+
+void TTableauF::RemplitCourbes()
+{
+    // In the order of TCourbe; each against the image where there is no time.
+    const int courbe = std::max(CourbeCombo->currentIndex(), 0);
+    const QSignalBlocker bloque(CourbeCombo);
+    CourbeCombo->clear();
+    if (ATemps(modele_->Tableau()))
+        CourbeCombo->addItems({QStringLiteral("v(t) : vitesse"), QStringLiteral("x(t) : abscisse"),
+                               QStringLiteral("y(t) : ordonnée"), QStringLiteral("y(x) : trajectoire")});
+    else
+        CourbeCombo->addItems({QStringLiteral("v : vitesse, image par image"),
+                               QStringLiteral("x : abscisse, image par image"),
+                               QStringLiteral("y : ordonnée, image par image"), QStringLiteral("y(x) : trajectoire")});
+    CourbeCombo->setCurrentIndex(courbe);
 }
 
 void TTableauF::CopierBoutClick()
@@ -352,7 +423,7 @@ void MontreTableau(QWidget* parent, const QString& titre, const std::string& nom
 void MontreTableau(QWidget* parent, const QString& titre, const std::string& nomFichier,
                    const TTableauPositions& tableau, int imageAffichee, const std::vector<TColor>& couleurs)
 {
-    TTableauF fenetre(titre, nomFichier, tableau, imageAffichee, parent, couleurs);
+    TTableauF fenetre(titre, nomFichier, tableau, imageAffichee, parent, couleurs, DureeDe(parent));
     fenetre.exec();
 }
 

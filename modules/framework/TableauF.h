@@ -10,7 +10,10 @@
 #include "platform/Controles.h"
 #include "platform/Couleur.h"
 
+class QCheckBox;
 class QComboBox;
+class QDoubleSpinBox;
+class TDureeImages;
 class QLabel;
 class QTabWidget;
 class TGraphiqueVitesse;
@@ -24,6 +27,8 @@ class TModeleTableau : public QAbstractTableModel {
 public:
     TModeleTableau(TTableauPositions tableau, QObject* parent);
     void Limite(int derniereImage);
+    // The same rows timed otherwise: their columns and cells again.
+    void Remplace(TTableauPositions tableau);
     int Derniere() const { return derniere_; }
     const TTableauPositions& Tableau() const { return tableau_; }
 
@@ -47,11 +52,18 @@ class TTableauF : public TDialogue {
 public:
     // `titre` is the module's caption; `nomFichier` the first word of the
     // file's default name, "projectile" for "projectile-positions.csv";
-    // `couleurs` the trace colour of each point, for the graph.
+    // `couleurs` the trace colour of each point, for the graph; `duree` the
+    // module's time between two images where its images have none of their
+    // own (the wheel, the disk): the window then offers to change it.
     TTableauF(const QString& titre, const std::string& nomFichier, const TTableauPositions& tableau,
-              int imageAffichee, QWidget* parent = nullptr, const std::vector<TColor>& couleurs = {});
+              int imageAffichee, QWidget* parent = nullptr, const std::vector<TColor>& couleurs = {},
+              TDureeImages* duree = nullptr);
 
     QLabel* RepereLab;
+    // "Durée entre deux images", unticked for speeds per interval; null
+    // where the module times its images itself.
+    QCheckBox* DureeCheck = nullptr;
+    QDoubleSpinBox* DureeSpin = nullptr;
     QTableView* Grille;
     QRadioButton* AfficheeRadio;
     QRadioButton* ToutesRadio;
@@ -80,6 +92,9 @@ protected:
 
 private:
     void ChoixClick();
+    void DureeChange();
+    void RemplitCourbes();  // the curves' names, against the time or the image
+    void PartageColonnes();
     void CopierBoutClick();
     void EnregistrerBoutClick();
     void CourbeChange();
@@ -89,6 +104,7 @@ private:
 
     TModeleTableau* modele_;
     int imageAffichee_;
+    TDureeImages* duree_;
     QString nomFichier_;
 };
 

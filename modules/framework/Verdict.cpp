@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "modules/framework/Positions.h"
+
 namespace {
 
 constexpr double ToleranceTrajectoire = 0.01;
@@ -187,6 +189,22 @@ std::string PhraseVerdict(const TTableauPositions& t, std::size_t point, TCompos
     if (v.Trajectoire != TTrajectoire::Immobile)
         phrase += std::string(c == TComposante::Norme ? ", " : c == TComposante::X ? " ; selon x, " : " ; selon y, ") +
                   mouvements[static_cast<int>(v.Mouvement)];
+    // One speed to state where it does not change: in m/s, and in km/h along a
+    // straight line, a vehicle's (the wheel's hub).
+    if (ATemps(t) && c == TComposante::Norme && v.Mouvement == TMouvement::Uniforme &&
+        v.Trajectoire != TTrajectoire::Immobile) {
+        double somme = 0;
+        int n = 0;
+        for (double x : Vitesses(t, point))
+            if (std::isfinite(x)) {
+                somme += x;
+                ++n;
+            }
+        const double ms = n > 0 ? somme / n * MetresParUnite(t) : 0;
+        phrase += ", v = " + EcritNombre(ms, 2) + " m/s";
+        if (v.Trajectoire == TTrajectoire::Rectiligne)
+            phrase += " soit " + EcritNombre(ms * 3.6, 1) + " km/h";
+    }
     if (!nom.empty())
         return "Point " + nom + " : " + phrase;
     phrase[0] = static_cast<char>(phrase[0] - 'a' + 'A');

@@ -47,6 +47,11 @@ std::vector<double> Vitesses(const TTableauPositions& t, std::size_t point, TCom
     return v;
 }
 
+double MetresParUnite(const TTableauPositions& t)
+{
+    return t.Unite == "cm" ? 0.01 : t.Unite == "mm" ? 0.001 : 1.0;
+}
+
 std::string UniteVitesse(const TTableauPositions& t)
 {
     return t.Unite + (ATemps(t) ? "/s" : "/intervalle");

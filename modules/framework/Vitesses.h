@@ -21,5 +21,8 @@ double TempsLigne(const TTableauPositions& t, std::size_t ligne);
 std::vector<double> Distances(const TTableauPositions& t, std::size_t point, TComposante c = TComposante::Norme);
 std::vector<double> Vitesses(const TTableauPositions& t, std::size_t point, TComposante c = TComposante::Norme);
 
+// The metres in one unit of the table's: 0.01 in a table of centimetres.
+double MetresParUnite(const TTableauPositions& t);
+
 // "m/s", or "cm/intervalle" without a time step.
 std::string UniteVitesse(const TTableauPositions& t);

@@ -35,4 +35,8 @@ TTablesRoue VuesDuVelo(const TTablesRoue& t);
 // from VuesDuVelo), x is taken from the hub; the header names the frame.
 inline constexpr int32_t RayonRoueLog = 2000;
 inline constexpr int32_t RayonRoueCm = 35;
+// The default time between two images, for a bicycle at a plausible 15 km/h
+// (416,7 cm/s): the hub moves 35 cm x 2pi/21 = 10,47 cm an image, in
+// 10,47 / 416,7 = 0,0251 s; 1/40 s rides it at 15,1 km/h.
+inline constexpr double DureeImagesRoue = 0.025;
 TTableauPositions TableauRoue(const TTablesRoue& t, TReferentielRoue referentiel = TReferentielRoue::Route);

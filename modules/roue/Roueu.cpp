@@ -11,7 +11,7 @@ const TDessinModule DessinRoue = {
     [](TCanvas& c, const TEchelle& e, const TVue& v) { DessineMobilesRoue(c, RoueF->Tables(), e, v); },
 };
 
-TRoueF::TRoueF() : TModuleF(DescriptionRoue)
+TRoueF::TRoueF() : TModuleF(DescriptionRoue), duree_(new TDureeImages(DureeImagesRoue, *this))
 {
     auto* groupe = new QActionGroup(this);
     auto item = [this, groupe](const char* nom, const char* texte, TReferentielRoue r) {
@@ -42,6 +42,7 @@ void TRoueF::AvantDimension()
     vuesVelo_ = VuesDuVelo(tables_);
     referentiel_ = TReferentielRoue::Route;
     VuRouteItem->setChecked(true);
+    duree_->Reprend();
 }
 
 void TRoueF::ChoisitReferentiel(TReferentielRoue r)
@@ -82,8 +83,8 @@ QString TRoueF::TexteEntrees() const
 
 TTableauPositions TRoueF::TableauPositions() const
 {
-    return referentiel_ == TReferentielRoue::Route ? TableauRoue(tables_)
-                                                   : TableauRoue(vuesVelo_, TReferentielRoue::Velo);
+    return duree_->Applique(referentiel_ == TReferentielRoue::Route ? TableauRoue(tables_)
+                                                                    : TableauRoue(vuesVelo_, TReferentielRoue::Velo));
 }
 
 std::vector<TMarqueEcran> TRoueF::MarquesEcran() const

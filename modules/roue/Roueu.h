@@ -1,5 +1,6 @@
 #pragma once
 #include "modules/framework/DessinModule.h"
+#include "modules/framework/DureeImages.h"
 #include "modules/framework/ModuleF.h"
 #include "modules/roue/Roue.h"
 #include "platform/ReferenceForme.h"
@@ -45,6 +46,7 @@ protected:
     QString TexteEntrees() const override;  // a print from the bicycle says so
 
 private:
+    TDureeImages* duree_;  // of the table and the measuring tool
     void ChoisitReferentiel(TReferentielRoue r);
 
     TTablesRoue tables_;

@@ -666,8 +666,9 @@ TEST_F(MenuImageTest, TheTableItemShowsEachModulesOwnRows)
         const char* entete;  // the start of the header line
     };
     const std::map<const QWidget*, Cas> dessines = {
-        {RoueF, {50, "Image\tx A (cm)\t"}},
-        {DisqueF, {41, "Image\tx A (cm)\t"}},
+        // Timed by their default duration between two images.
+        {RoueF, {50, "Image\tt (s)\tx A (cm)\t"}},
+        {DisqueF, {41, "Image\tt (s)\tx A (cm)\t"}},
         {BalleF, {87, "Image\tt (s)\tx (m)\t"}},
         {BlocF, {19, "Image\tt (s)\tx (m)\t"}},
         {ChuteF, {11, "Image\tt (s)\t"}},

@@ -107,7 +107,7 @@ TEST_F(MesureTest, BetweenTwoCrossesOfTheProjectileTheTableGivesLengthTimeAndSpe
 }
 
 // After a turn, the marker at image 41 lies on cross 1: a drag from it to
-// cross 7 is six intervals, not thirty-four.
+// cross 7 is six intervals of the default 0,045 s, not thirty-four.
 TEST_F(MesureTest, OnTheDiskAfterATurnTheMarkerCountsAsCrossOne)
 {
     OuvreActive(DisqueF);
@@ -123,10 +123,10 @@ TEST_F(MesureTest, OnTheDiskAfterATurnTheMarkerCountsAsCrossOne)
     ASSERT_EQ(a(41), a(1));
     TMesure* mesure = DisqueF->Mesure();
     Tire(canevas, a(41) + QPoint(1, 2), a(7) + QPoint(-2, 1));
-    EXPECT_EQ(mesure->Texte(), QStringLiteral("d = 8,6 cm   Δt = 6 intervalles   v = 1,4 cm/intervalle"));
+    EXPECT_EQ(mesure->Texte(), QStringLiteral("d = 8,6 cm   Δt = 0,27 s   v = 31,9 cm/s = 0,319 m/s"));
     // And back: cross 39 is two intervals before the marker.
     Tire(canevas, a(39), a(41) + QPoint(-1, -1));
-    EXPECT_TRUE(mesure->Texte().contains(QStringLiteral("Δt = 2 intervalles"))) << mesure->Texte().toStdString();
+    EXPECT_TRUE(mesure->Texte().contains(QStringLiteral("Δt = 0,09 s"))) << mesure->Texte().toStdString();
 }
 
 TEST_F(MesureTest, AResizeOrANewInputClearsTheMeasurement)

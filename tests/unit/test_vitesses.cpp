@@ -11,6 +11,7 @@
 #include "../ui/support/TableauxModules.h"
 #include "modules/bloc/Bloc.h"
 #include "modules/disque/Disque.h"
+#include "modules/framework/Positions.h"
 #include "modules/framework/Verdict.h"
 #include "modules/framework/Vitesses.h"
 
@@ -215,6 +216,52 @@ TEST(Verdict, TheWheelAndTheDisk)
     EXPECT_EQ(PhraseVerdict(d, 0), "Point A : trajectoire circulaire, mouvement uniforme");
     EXPECT_EQ(PhraseVerdict(d, 1), "Point B : trajectoire circulaire, mouvement uniforme");
     EXPECT_EQ(PhraseVerdict(d, 2), "Point C : immobile");
+}
+
+// Timed by the duration a pupil gives between two images: the speeds in cm/s,
+// the verdict's in m/s, and the hub's bicycle at about 15 km/h by default;
+// no duration gives the speeds per interval back.
+TEST(Vitesses, TheWheelAndTheDiskTimedByTheirDurationBetweenTwoImages)
+{
+    TTablesDisque tablesDisque;
+    CalculeDisque(tablesDisque);
+    const TTableauPositions roue = AvecDuree(Roue(), DureeImagesRoue);
+    const TTableauPositions disque = AvecDuree(TableauDisque(tablesDisque), DureeImagesDisque);
+    EXPECT_EQ(UniteVitesse(roue), "cm/s");
+    EXPECT_EQ(roue.Lignes.back().Temps, 1.225) << "49 intervals of 0,025 s";
+    EXPECT_EQ(TempsLigne(roue, 49), 1.225);
+    EXPECT_EQ(disque.Lignes.back().Temps, 1.8) << "a turn at 33 1/3 turns a minute";
+
+    struct Cas {
+        const TTableauPositions& t;
+        std::size_t point;
+        double cmParSeconde;  // on every interval, within 2 %
+        const char* phrase;
+    };
+    const Cas cas[] = {
+        // 35 cm x 2pi/21 = 10,47 cm in 0,025 s.
+        {roue, 2, 35 * 2 * std::numbers::pi / 21 / 0.025,
+         "Point C : trajectoire rectiligne, mouvement uniforme, v = 4,19 m/s soit 15,1 km/h"},
+        // A chord of a 40th of a turn, 9,5 and 5 cm from the centre, in 0,045 s.
+        {disque, 0, 2 * 9.5 * std::sin(std::numbers::pi / 40) / 0.045,
+         "Point A : trajectoire circulaire, mouvement uniforme, v = 0,33 m/s"},
+        {disque, 1, 2 * 5 * std::sin(std::numbers::pi / 40) / 0.045,
+         "Point B : trajectoire circulaire, mouvement uniforme, v = 0,17 m/s"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.phrase);
+        const std::vector<double> v = Vitesses(c.t, c.point);
+        for (std::size_t i = 1; i < v.size(); ++i)
+            EXPECT_NEAR(v[i], c.cmParSeconde, 0.02 * c.cmParSeconde) << i;
+        EXPECT_EQ(PhraseVerdict(c.t, c.point), c.phrase);
+    }
+    EXPECT_NEAR(cas[0].cmParSeconde * 0.036, 15, 0.2) << "km/h";
+    EXPECT_EQ(PhraseVerdict(disque, 2), "Point C : immobile");
+
+    const TTableauPositions sans = AvecDuree(roue, 0);
+    EXPECT_EQ(UniteVitesse(sans), "cm/intervalle");
+    EXPECT_EQ(EcritTableau(sans, TFormatTableau::Tsv), EcritTableau(Roue(), TFormatTableau::Tsv));
+    EXPECT_EQ(PhraseVerdict(sans, 2), "Point C : trajectoire rectiligne, mouvement uniforme");
 }
 
 }  // namespace
