@@ -330,7 +330,8 @@ void TTableauF::DureeChange()
     Graphique->ChoisitTableau(t);
     RemplitCourbes();
     ComposanteClick();  // the verdicts give the speed in m/s with a time
-    PartageColonnes();
+    // Once the view has laid out its new rows and its scroll bar.
+    QMetaObject::invokeMethod(this, &TTableauF::PartageColonnes, Qt::QueuedConnection);
 }
 
 void TTableauF::RemplitCourbes()
