@@ -101,7 +101,11 @@ void TCanvas::TextOut(int x, int y, const QString& texte)
 {
     x = Borne(x);
     y = Borne(y);
-    Incertaine();
+    if (empreinte_) {
+        if (!TexteDansEmpreinte(x, y, texte))
+            Incertaine();
+        return;
+    }
     if (!painter_.isActive())
         return;
     const QFontMetrics mesure(Font, device_);
@@ -112,6 +116,58 @@ void TCanvas::TextOut(int x, int y, const QString& texte)
     painter_.setPen(VersQColor(TextColor));
     painter_.drawText(QPoint(x, y + mesure.ascent()), texte);
     position_ = QPoint(Borne(x + largeur), y);
+}
+
+bool TCanvas::TexteDansEmpreinte(int x, int y, const QString& texte)
+{
+    // Antialiased glyphs blend with what lies below, which a footprint does not know.
+    if (!(Font.styleStrategy() & QFont::NoAntialias))
+        return false;
+    const int ratio = traceur_.Ratio();
+    // Traced as a bitmap of the footprint's ratio traces it, with room for the
+    // glyphs' overhangs, at a whole number of device pixels from the real place.
+    QImage trace(1, 1, QImage::Format_ARGB32_Premultiplied);
+    trace.setDevicePixelRatio(ratio);
+    const QFontMetrics mesure(Font, &trace);
+    const int largeur = mesure.horizontalAdvance(texte), hauteur = mesure.height();
+    const int marge = hauteur;
+    const QRect boite(x - marge, y - marge, largeur + 2 * marge, hauteur + 2 * marge);
+    if (qint64(boite.width()) * boite.height() * ratio * ratio > (qint64(1) << 22))
+        return false;
+    trace = QImage(boite.width() * ratio, boite.height() * ratio, QImage::Format_ARGB32_Premultiplied);
+    trace.setDevicePixelRatio(ratio);
+    trace.fill(Qt::transparent);
+    {
+        QPainter p(&trace);
+        p.setFont(Font);
+        p.setPen(VersQColor(TextColor));
+        p.drawText(QPoint(marge, marge + mesure.ascent()), texte);
+    }
+    if (BkMode == TBkMode::Opaque)
+        traceur_.RemplitDevice(x * ratio, y * ratio, (x + largeur) * ratio - 1, (y + hauteur) * ratio - 1,
+                               VersRgb(BkColor));
+    // Without antialiasing a glyph's pixel is the text's colour or untouched.
+    const QRgb couleur = VersRgb(TextColor);
+    const int x0 = boite.x() * ratio, y0 = boite.y() * ratio;
+    for (int py = 0; py < trace.height(); ++py) {
+        const QRgb* ligne = reinterpret_cast<const QRgb*>(trace.constScanLine(py));
+        for (int px = 0; px < trace.width();) {
+            const int alpha = qAlpha(ligne[px]);
+            if (alpha != 0 && alpha != 255)
+                return false;
+            if (alpha == 0) {
+                ++px;
+                continue;
+            }
+            int fin = px;
+            while (fin + 1 < trace.width() && qAlpha(ligne[fin + 1]) == 255)
+                ++fin;
+            traceur_.RemplitDevice(x0 + px, y0 + py, x0 + fin, y0 + py, couleur);
+            px = fin + 1;
+        }
+    }
+    position_ = QPoint(Borne(x + largeur), y);
+    return true;
 }
 
 int TCanvas::TextWidth(const QString& texte) const

@@ -61,7 +61,9 @@ public:
     void Arc(int l, int t, int r, int b, int x3, int y3, int x4, int y4);
     void MoveTo(int x, int y);
     void LineTo(int x, int y);  // paints the current point, not (x, y)
-    void TextOut(int x, int y, const QString& texte);  // top-left of the text
+    // At the text's top-left. On a footprint, text without antialiasing
+    // (QFont::NoAntialias) is held pixel for pixel; any other leaves it unsure.
+    void TextOut(int x, int y, const QString& texte);
     int TextWidth(const QString& texte) const;
     int TextHeight(const QString& texte) const;
 
@@ -90,6 +92,7 @@ private:
         if (empreinte_)
             empreinte_->Incertaine();
     }
+    bool TexteDansEmpreinte(int x, int y, const QString& texte);
     // The pen and the brush as the shapes take them.
     TOutilsTrace Outils() const;
 

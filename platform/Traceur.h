@@ -55,12 +55,7 @@ public:
     // With the pen, the end excluded, pulled in; a dotted pen goes on from where the last line left it.
     void Trait(int x0, int y0, int x1, int y1, const TOutilsTrace& o);
     void ReprendPointilles() { pointEteint_ = false; }
-
-private:
-    // Logical pixels, inclusive, clipped; each one a ratio_ x ratio_ block.
-    void Remplit(int x0, int y0, int x1, int y1, QRgb couleur);
-    void RemplitBrosse(int x0, int x1, int y, const TOutilsTrace& o);  // one logical row of the inside
-    // The same in device pixels.
+    // Device pixels x0 .. x1 of rows y0 .. y1, inclusive, clipped.
     void RemplitDevice(int x0, int y0, int x1, int y1, QRgb couleur)
     {
         x0 = std::max(x0, 0);
@@ -70,6 +65,11 @@ private:
         if (x0 <= x1 && y0 <= y1)  // never so without a target: it has no size
             cible_->Remplit(x0, y0, x1, y1, couleur);
     }
+
+private:
+    // Logical pixels, inclusive, clipped; each one a ratio_ x ratio_ block.
+    void Remplit(int x0, int y0, int x1, int y1, QRgb couleur);
+    void RemplitBrosse(int x0, int x1, int y, const TOutilsTrace& o);  // one logical row of the inside
     void RemplitBrosseDevice(int x0, int x1, int y, const TOutilsTrace& o);
     // A line from (x0, y0), not a point: its steps along each axis, the major one's first.
     struct TPente {

@@ -34,7 +34,9 @@ void DessineSuivi(TCanvas& c, const TSuivi& s, int numImage, const std::function
         // Clear of the dot and of the bodies drawn there (a ball 12 pixels across at most).
         const QPoint p = position(numImage);
         const QString nom(QChar::fromLatin1(s.Nom));
+        // Without antialiasing, so that a frame's footprint holds the letter.
         c.Font = Police(QStringLiteral("Arial"), PointsVersPixels(9), true);
+        c.Font.setStyleStrategy(QFont::NoAntialias);
         c.TextColor = s.Couleur;
         c.BkMode = TBkMode::Transparent;
         c.TextOut(p.x() + 7, p.y() - 7 - c.TextHeight(nom), nom);

@@ -41,7 +41,7 @@ void Frame(TCanvas& c, std::mt19937& hasard)
         c.BkColor = couleur();
         const int l = n(-20, Largeur), t = n(-20, Hauteur);
         const int r = l + n(1, 60), b = t + n(1, 50);
-        switch (n(0, 5)) {
+        switch (n(0, 6)) {
         case 0:
             c.Ellipse(l, t, r, b);
             break;
@@ -60,6 +60,16 @@ void Frame(TCanvas& c, std::mt19937& hasard)
             c.MoveTo(40, 30 - 4);
             c.LineTo(40, 30 + 4);
             break;
+        case 5: {  // a point's name: text without antialiasing
+            QFont police(QStringLiteral("Arial"));
+            police.setPixelSize(n(9, 16));
+            police.setBold(n(0, 1));
+            police.setStyleStrategy(QFont::NoAntialias);
+            c.Font = police;
+            c.TextColor = couleur();
+            c.TextOut(l, t, n(0, 1) ? QStringLiteral("B") : QStringLiteral("Vitesse"));
+            break;
+        }
         default:
             c.MoveTo(l, t);
             c.LineTo(r, b);
@@ -112,8 +122,9 @@ TEST(Empreinte, FrameAfterFrameTheImageIsTheBackgroundAndTheNewFrame)
     }
 }
 
-// Text and copies take their pixels from fonts and other pictures: a
-// footprint holding them is unsure, and never used; nor is one of another size.
+// Antialiased text and copies take their pixels from what lies below and from
+// other pictures: a footprint holding them is unsure, and never used; nor is
+// one of another size.
 TEST(Empreinte, TextCopiesAndTheWrongSizeAreNeverUsed)
 {
     const TBitmap fond = Fond(1);

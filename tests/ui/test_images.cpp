@@ -167,6 +167,11 @@ TEST_F(ImagesTest, EachFrameEqualsOneComposedFromTheWholeBackground)
                 [&] { Clic(f, "PlayBout"); },
                 [&] { f->PlayTimerTimer(); },
                 [&] { ClicSiPresent(f, "TraceBCheck"); },
+                [&] {  // the names on, as the menu shows it at each opening
+                    auto* noms = f->findChild<QAction*>(QStringLiteral("NomsItem"));
+                    noms->setChecked(false);
+                    noms->trigger();
+                },
                 [&] { f->PlayTimerTimer(); },
                 [&] { Clic(f, "FinBout"); },
                 [&] { ClicSiPresent(f, "TraceCCheck"); },
@@ -202,8 +207,8 @@ TEST_F(ImagesTest, TheScreenAfterPartialUpdatesIsAWholeRepaint)
 
 namespace {
 // A module of the test's own whose moving parts write text: a label beside a
-// disc, both going right. No footprint holds text, so each frame is composed
-// whole and goes to the screen whole.
+// disc, both going right. No footprint holds antialiased text, so each frame
+// is composed whole and goes to the screen whole.
 constexpr TDescriptionModule DescriptionTexte = {
     .Nom = "TexteF",
     .Titre = " Texte",
