@@ -40,7 +40,7 @@ void VerifieNomAvantLeDialogue(QPrintDialog& dialogue)
 }
 
 // The dialog with its page "Couleurs"; false when it is cancelled.
-bool Demande(QPrinter& imprimante, QWidget* parent, bool& couleursImpression)
+bool Demande(QPrinter& imprimante, QWidget* parent, bool& couleursImpression, bool* professeur)
 {
     QPrintDialog dialogue(&imprimante, parent);
     // One page: no range to choose, no copies to collate.
@@ -55,13 +55,31 @@ bool Demande(QPrinter& imprimante, QWidget* parent, bool& couleursImpression)
     couleurs->setChecked(couleursImpression);
     auto* disposition = new QVBoxLayout(page);
     disposition->addWidget(couleurs);
+    QCheckBox* fiche = nullptr;
+    if (professeur) {
+        fiche = new QCheckBox(QStringLiteral("Fiche du professeur"), page);
+        fiche->setObjectName(QStringLiteral("FicheProfesseurCheck"));
+        fiche->setToolTip(QStringLiteral(" Le tableau rempli à partir des positions"));
+        fiche->setChecked(*professeur);
+        disposition->addWidget(fiche);
+    }
     disposition->addStretch();
     dialogue.setOptionTabs({page});
     VerifieNomAvantLeDialogue(dialogue);
     if (dialogue.exec() != QDialog::Accepted)
         return false;
     couleursImpression = couleurs->isChecked();
+    if (fiche)
+        *professeur = fiche->isChecked();
     return true;
+}
+
+void Dessine(QPainter& p, QSize taille, int resolution, const TPage& page)
+{
+    if (page.Dessin)
+        page.Dessin(p, taille, resolution);
+    else
+        DessinePage(p, taille, page.Image, page.Legende);
 }
 
 // The page into the file `chemin` through the program's writer: the PDF
@@ -80,7 +98,7 @@ TImpression EnPdf(const QString& chemin, const QPrinter& modele, const TPage& pa
             QPainter p;
             if (!p.begin(&pdf))
                 return false;
-            DessinePage(p, pdf.pageLayout().paintRectPixels(pdf.resolution()).size(), page.Image, page.Legende);
+            Dessine(p, pdf.pageLayout().paintRectPixels(pdf.resolution()).size(), pdf.resolution(), page);
             return p.end();
         },
         erreur);
@@ -113,12 +131,15 @@ void DessinePage(QPainter& p, QSize taille, const QImage& image, const QString& 
 }
 
 TImpression ImprimeAvecDialogue(QWidget* parent, const QString& pdf, bool& couleursImpression,
-                                const std::function<TPage(bool)>& page, QString& erreur)
+                                const std::function<TPage(bool)>& page, QString& erreur,
+                                const TOptionsImpression& options)
 {
     QPrinter imprimante(QPrinter::HighResolution);
+    if (options.Couchee)
+        imprimante.setPageOrientation(QPageLayout::Landscape);
     if (QPrinterInfo::availablePrinterNames().isEmpty())
         imprimante.setOutputFileName(pdf);  // proposé au dialogue : pas une écriture
-    if (!Demande(imprimante, parent, couleursImpression))
+    if (!Demande(imprimante, parent, couleursImpression, options.Professeur))
         return TImpression::Annulee;
     if (!imprimante.outputFileName().isEmpty())
         return EnPdf(imprimante.outputFileName(), imprimante, page(couleursImpression), erreur);
@@ -127,13 +148,15 @@ TImpression ImprimeAvecDialogue(QWidget* parent, const QString& pdf, bool& coule
     QPainter p;
     if (!p.begin(&imprimante))
         return TImpression::Echouee;
-    DessinePage(p, imprimante.pageRect(QPrinter::DevicePixel).size().toSize(), contenu.Image, contenu.Legende);
+    Dessine(p, imprimante.pageRect(QPrinter::DevicePixel).size().toSize(), imprimante.resolution(), contenu);
     return p.end() ? TImpression::Faite : TImpression::Echouee;
 }
 
-bool ImprimeEnPdf(const QString& chemin, const TPage& page, QString& erreur)
+bool ImprimeEnPdf(const QString& chemin, const TPage& page, QString& erreur, bool couchee)
 {
     QPrinter imprimante(QPrinter::HighResolution);
     imprimante.setOutputFormat(QPrinter::PdfFormat);
+    if (couchee)
+        imprimante.setPageOrientation(QPageLayout::Landscape);
     return EnPdf(chemin, imprimante, page, erreur) == TImpression::Faite;
 }

@@ -11,11 +11,20 @@ class QIODevice;
 class QPainter;
 class QWidget;
 
-// What is printed: the job's name, the picture and its caption.
+// What is printed: the job's name, the picture and its caption; or a page
+// drawn by `Dessin` on `taille` device pixels at `resolution` dots per inch.
 struct TPage {
     QString Document;
     QImage Image;
     QString Legende;
+    std::function<void(QPainter&, QSize taille, int resolution)> Dessin = {};
+};
+
+// What the dialog asks besides the printer: a page on its side; the choice
+// "Fiche du professeur" where `professeur` is given, coming in and going out there.
+struct TOptionsImpression {
+    bool Couchee = false;
+    bool* Professeur = nullptr;
 };
 
 // One page of `taille` device pixels: the picture across the page's width
@@ -33,8 +42,9 @@ enum class TImpression { Faite, Annulee, Echouee };
 // and the name chosen is checked as every save checks it. Echouee when the
 // printer would not start or the file could not be written; `erreur` then says why.
 TImpression ImprimeAvecDialogue(QWidget* parent, const QString& pdf, bool& couleursImpression,
-                                const std::function<TPage(bool)>& page, QString& erreur);
+                                const std::function<TPage(bool)>& page, QString& erreur,
+                                const TOptionsImpression& options = {});
 
 // The page to a PDF file, without the dialog; false, and why in `erreur`,
 // when it cannot be written.
-bool ImprimeEnPdf(const QString& chemin, const TPage& page, QString& erreur);
+bool ImprimeEnPdf(const QString& chemin, const TPage& page, QString& erreur, bool couchee = false);

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Kinovex needs to build, run and test, when missing.
-# qt6-base-dev holds Qt Print Support too; libgif-dev encodes the animations; xclip reads the clipboard in the end-to-end tests.
+# qt6-base-dev holds Qt Print Support too; libgif-dev encodes the animations; xclip reads the clipboard in the end-to-end tests;
+# poppler-utils reads the printed worksheet back.
 set -euo pipefail
 paquets=(cmake g++ make qt6-base-dev libgif-dev qt6-translations-l10n libgl-dev libx11-dev libxcb1-dev pkgconf fonts-liberation2 libgtest-dev libbenchmark-dev
-         xvfb xauth xdotool xclip x11-utils x11-apps imagemagick openbox wmctrl procps python3 strace clang libclang-rt-dev
+         xvfb xauth xdotool xclip x11-utils x11-apps imagemagick poppler-utils openbox wmctrl procps python3 strace clang libclang-rt-dev
          weston qt6-wayland at-spi2-core python3-dbus  # the run under Wayland, driven through the accessibility bus
          # The window managers of the desktops schools run, for the end-to-end tests under each;
          # marco needs MATE's settings schemas, xfwm4 a session bus, kwin its usual decoration.

@@ -12,10 +12,13 @@
 #include <QMenu>
 #include <QShortcut>
 #include <algorithm>
+#include <cmath>
+#include <memory>
 
 #include "modules/framework/Animation.h"
 #include "modules/framework/Dessin.h"
 #include "modules/framework/Enregistrement.h"
+#include "modules/framework/Fiche.h"
 #include "modules/framework/Mesure.h"
 #include "modules/framework/Positions.h"
 #include "modules/framework/TableauF.h"
@@ -25,6 +28,20 @@
 #include "platform/Impression.h"
 #include "settings/Options.h"
 #include "settings/Settings.h"
+
+namespace {
+// A print's bitmap ratio, near the paper's resolution; 0: the screen's.
+int ratioImpose = 0;
+// The worksheet dialog's choices, as last made: white paper at first, the pupils' sheet.
+bool couleursFiche = true;
+bool professeurFiche = false;
+
+// About 600 dots per inch for a picture `largeurCm` wide, within a bitmap of reasonable size.
+int RatioImpression(double largeurCm, int largeurPixels)
+{
+    return std::clamp(int(std::ceil(largeurCm * 600 / 2.54 / std::max(largeurPixels, 1))), 1, 8);
+}
+}  // namespace
 
 void TModuleF::ConstruitMenuImage()
 {
@@ -37,6 +54,8 @@ void TModuleF::ConstruitMenuImage()
     Canevas->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(Canevas, &QWidget::customContextMenuRequested, this, &TModuleF::CanevasMenu);
 
+    // White paper unless the dialog is told otherwise.
+    couleursImpression_ = true;
     MenuImage = new QMenu(this);
     MenuImage->setObjectName(QStringLiteral("MenuImage"));
     // The shortcut works wherever the focus is in the window, or on the
@@ -90,6 +109,70 @@ void TModuleF::ConstruitMenuImage()
     });
     ImprimerItem =
         item("ImprimerItem", QStringLiteral("Imprimer…"), Qt::CTRL | Qt::Key_P, this, &TModuleF::ImprimerItemClick);
+    item("FicheItem", QStringLiteral("Imprimer une fiche…"), Qt::CTRL | Qt::SHIFT | Qt::Key_P, this,
+         [this] {
+             // Traces and names on, whatever the window shows; the image shown.
+             if (imageBmp_.isNull())
+                 return;
+             StopBoutClick();
+             const uint8_t montres = lecture_.PlayFlags;
+             lecture_.PlayFlags |= Flag::TraceA | Flag::TraceB | Flag::TraceC | Flag::Noms;
+             TTableauPositions tableau = TableauPositions();
+             NommePoints(tableau, description_.Points);
+             std::vector<TMarqueEcran> croix;
+             for (const TMarqueEcran& m : MarquesEcran())
+                 if (m.Point == 0)
+                     croix.push_back(m);
+             if (!croix.empty())
+                 croix.pop_back();  // the position shown, a marker or the body, not a cross
+             lecture_.PlayFlags = montres;
+             const double etendue = largeurCanevas_ * UniteParPixel();
+             // Upright or on its side: whichever a round scale fills best, on an A4
+             // page inside its margins, the picture's height within the page's.
+             const double rapport = double(largeurCanevas_) / std::max<int>(hauteurCanevas_, 1);
+             const double debout = std::min(18.0, HauteurImageFiche(25.7) * rapport);
+             const TEchelleFiche nominale = ChoisitEchelle(etendue, tableau.Unite,
+                                                           {debout, std::min(25.7, HauteurImageFiche(18.0) * rapport)});
+             const bool couchee = nominale.PapierCm != debout;
+             const QString pdf =
+                 QDir(DossierPropose(QStandardPaths::DocumentsLocation)).filePath(NomImage(QStringLiteral("fiche.pdf")));
+             auto page = [&, this](bool couleurs) {
+                 TSettings impression = Settings;
+                 if (couleurs)
+                     CouleursImpression(impression);
+                 const TCouleursVue c = CouleursDe(impression);
+                 auto fiche = std::make_shared<TFiche>();
+                 fiche->Titre = QStringLiteral("Kinovex — ") + QString::fromUtf8(description_.Titre).trimmed();
+                 ratioImpose = RatioImpression(nominale.LargeurCm, largeurCanevas_);
+                 lecture_.PlayFlags |= Flag::TraceA | Flag::TraceB | Flag::TraceC | Flag::Noms;
+                 fiche->Image = ImageEnCouleurs(c);
+                 lecture_.PlayFlags = montres;
+                 ratioImpose = 0;
+                 const bool prof = professeurFiche;
+                 const std::vector<TMarqueEcran> lesCroix = croix;
+                 const TTableauPositions t = tableau;
+                 return TPage{fiche->Titre, fiche->Image, QString(),
+                              [fiche, prof, lesCroix, t, etendue](QPainter& p, QSize taille, int resolution) {
+                                  // The scale for this page as it is: its width, and its height
+                                  // less the sheet's text.
+                                  const double largeur = taille.width() * 2.54 / resolution;
+                                  const double hauteur = HauteurImageFiche(taille.height() * 2.54 / resolution);
+                                  const double rapport = double(fiche->Image.width()) / fiche->Image.height();
+                                  fiche->Echelle =
+                                      ChoisitEchelle(etendue, t.Unite, std::min(largeur, hauteur * rapport));
+                                  RemplitFiche(*fiche, t, lesCroix, prof);
+                                  DessineFiche(p, taille, resolution, *fiche);
+                              }};
+             };
+             QString erreur;
+             if (ImprimeAvecDialogue(this, pdf, couleursFiche, page, erreur,
+                                     TOptionsImpression{couchee, &professeurFiche})
+                 == TImpression::Echouee)
+                 Avertissement(erreur.isEmpty()
+                                   ? QStringLiteral("L'impression n'a pas pu commencer.\rVérifiez l'imprimante choisie.")
+                                   : erreur + QStringLiteral("\rLe fichier n'a pas été enregistré."),
+                               this);
+         });
     TableauItem = item("TableauItem", QStringLiteral("Tableau des positions…"), Qt::CTRL | Qt::Key_T, this,
                        &TModuleF::TableauItemClick);
     MesurerItem =
@@ -181,7 +264,7 @@ void TModuleF::OrdonneTabulation()
 
 TBitmap TModuleF::ImageEnCouleurs(const TCouleursVue& couleurs)
 {
-    TBitmap fond = NouveauBitmap(largeurCanevas_, hauteurCanevas_, RatioBitmap(this));
+    TBitmap fond = NouveauBitmap(largeurCanevas_, hauteurCanevas_, ratioImpose ? ratioImpose : RatioBitmap(this));
     if (fond.isNull())
         return fond;
     couleursAutres_ = &couleurs;
@@ -242,12 +325,17 @@ QString TModuleF::Legende() const
 
 TPage TModuleF::Page(bool couleursImpression)
 {
-    TBitmap image = imageBmp_;
-    if (couleursImpression) {
-        TSettings impression = Settings;
-        CouleursImpression(impression);
-        image = ImageEnCouleurs(CouleursDe(impression));
-    }
+    // Drawn again for the paper, the points named, at a ratio near a printer's
+    // resolution: never the screen's bitmap scaled up.
+    TSettings couleurs = Settings;
+    if (couleursImpression)
+        CouleursImpression(couleurs);
+    const uint8_t montres = lecture_.PlayFlags;
+    lecture_.PlayFlags |= Flag::Noms;
+    ratioImpose = RatioImpression(18, largeurCanevas_);
+    const TBitmap image = ImageEnCouleurs(CouleursDe(couleurs));
+    ratioImpose = 0;
+    lecture_.PlayFlags = montres;
     return {QStringLiteral("Kinovex — ") + QString::fromUtf8(description_.Titre).trimmed(), image, Legende()};
 }
 

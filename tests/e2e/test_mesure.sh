@@ -19,7 +19,7 @@ avant=$(pixel 200 100)
 [ -n "$avant" ] || echec "pas de pixel lu"
 
 menu_image "$pid" "$balle" 150 100
-xdotool key Down Down Down Down Down Down Return   # the sixth item, "Mesurer"
+xdotool key Down Down Down Down Down Down Down Return   # the seventh item, "Mesurer"
 menu_ferme() { ! menu_ouvert "$pid"; }
 attend_que "le menu reste ouvert" menu_ferme
 

@@ -14,7 +14,7 @@ balle=$(attend_fenetre "^ Mouvement d'un projectile$")
 
 menu_image "$pid" "$balle" 150 100
 capture tableau-menu.png
-xdotool key Down Down Down Down Down Return   # the fifth item, "Tableau des positions…"
+xdotool key Down Down Down Down Down Down Return   # the sixth item, "Tableau des positions…"
 tableau=$(attend_fenetre "^Tableau des positions")
 capture tableau.png
 xdotool windowfocus --sync "$tableau" key alt+c

@@ -120,7 +120,8 @@ TEST_F(MenuImageTest, ARightClickOnThePictureOpensItsMenuInEveryModule)
     Demarre();
     const QStringList attendu{QStringLiteral("Copier l'image|Ctrl+C"), QStringLiteral("Enregistrer l'image…|Ctrl+S"),
                               QStringLiteral("Enregistrer l'animation…|"),
-                              QStringLiteral("Imprimer…|Ctrl+P"), QStringLiteral("Tableau des positions…|Ctrl+T"),
+                              QStringLiteral("Imprimer…|Ctrl+P"), QStringLiteral("Imprimer une fiche…|Ctrl+Shift+P"),
+                              QStringLiteral("Tableau des positions…|Ctrl+T"),
                               QStringLiteral("Mesurer|Ctrl+M"), QStringLiteral("Noms des points|")};
     for (TModuleF* f : FenetresModules()) {
         SCOPED_TRACE(Nom(f));
@@ -397,12 +398,12 @@ TEST_F(MenuImageTest, ThePrintDialogOffersThePrintColoursAndKeepsTheChoice)
             return;
         }
         vu = {couleurs->isChecked(), fichier->text()};
-        couleurs->setChecked(true);
+        couleurs->setChecked(false);
         fichier->setText(pdf);
         static_cast<QDialog*>(modal)->accept();
     });
     Controle<QAction>(ChuteF, "ImprimerItem")->trigger();
-    EXPECT_FALSE(vu.cochee);
+    EXPECT_TRUE(vu.cochee) << "white paper at first";
     if (QPrinterInfo::availablePrinterNames().isEmpty()) {
         EXPECT_EQ(vu.propose, documents + QStringLiteral("/chute-image-1.pdf")) << "no printer: a PDF file";
     }
@@ -417,7 +418,7 @@ TEST_F(MenuImageTest, ThePrintDialogOffersThePrintColoursAndKeepsTheChoice)
         modal->close();
     });
     QTest::keyClick(Controle(ChuteF, "Canevas"), Qt::Key_P, Qt::ControlModifier);
-    EXPECT_TRUE(vu.cochee);
+    EXPECT_FALSE(vu.cochee) << "the choice kept";
     EXPECT_FALSE(QFile::exists(pdf));
 }
 
