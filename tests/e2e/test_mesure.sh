@@ -15,6 +15,9 @@ balle=$(attend_fenetre "^ Mouvement d'un projectile$")
 pixel() {
   xwd -id "$balle" -silent | convert xwd:- -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null | grep -o '#[0-9A-Fa-f]\{6\}' | head -n 1
 }
+# The picture, not the panel's colour the window shows before its first paint.
+peinte() { [ "$(pixel 200 100)" != "$(pixel 5 240)" ]; }
+attend_que "l'image n'est pas peinte" peinte
 avant=$(pixel 200 100)
 [ -n "$avant" ] || echec "pas de pixel lu"
 
